@@ -1,0 +1,60 @@
+#include "AnsiCodePage.h"
+
+#include <array>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the rest of the page is identical to Latin-1.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// Byte for a character, or -1 when the page has none.
+int ByteFor(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (int i = 0; i < int(kHighControls.size()); ++i)
+        if (kHighControls[i] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+}  // namespace
+
+namespace AnsiCodePage {
+
+QString Decode(QByteArrayView bytes) {
+    // Latin-1 decoding is vectorised; only the 0x80..0x9F range needs a second look.
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = out[i];
+        if (c >= 0x80 && c < 0xA0)
+            out[i] = kHighControls[c - 0x80];
+    }
+    return text;
+}
+
+QByteArray Encode(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = ByteFor(in[i]);
+        out[i] = b < 0 ? '?' : char(b);
+    }
+    return bytes;
+}
+
+bool CanEncode(QStringView text) {
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (in[i] >= 0x80 && ByteFor(in[i]) < 0)
+            return false;
+    return true;
+}
+
+}  // namespace AnsiCodePage

@@ -1,0 +1,58 @@
+#include "FileAccess.h"
+
+#include "Exception.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace FileAccess {
+
+QString OpenErrorText(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason);
+}
+
+QString CreateErrorText(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(OpenErrorText(path, file.errorString()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Exception(OpenErrorText(path, file.errorString()));
+    return bytes;
+}
+
+void WriteAtomically(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QSaveFile file(target);
+    // Without this, a folder we may not create files in would make QSaveFile write in place.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Exception(CreateErrorText(path, file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Exception(CreateErrorText(path, file.errorString()));
+}
+
+bool CreateExclusive(const QString& path, const QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        if (error)
+            *error = file.errorString();
+        file.close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace FileAccess

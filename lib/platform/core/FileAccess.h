@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file reads and safe whole-file writes, with the system's error texts.
+namespace FileAccess {
+
+// Throws Exception "Cannot open file "<path>". <reason>".
+QByteArray ReadAll(const QString& path);
+
+// Writes a temporary file beside the target and renames it over the target, so the target is
+// either the old file or the new one, never a half-written one. An existing target keeps its
+// permissions; a symbolic link keeps pointing at the file it names.
+// Throws Exception "Cannot create file "<path>". <reason>".
+void WriteAtomically(const QString& path, const QByteArray& bytes);
+
+// Creates a new file that must not exist yet; false when it exists or cannot be written.
+bool CreateExclusive(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+QString OpenErrorText(const QString& path, const QString& reason);
+QString CreateErrorText(const QString& path, const QString& reason);
+
+}  // namespace FileAccess

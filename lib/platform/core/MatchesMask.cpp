@@ -1,0 +1,119 @@
+#include "MatchesMask.h"
+
+#include "Exception.h"
+
+namespace {
+
+constexpr int kMaxRuns = 30;
+
+char16_t FoldAscii(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+char16_t LowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+[[noreturn]] void InvalidMask(const QString& mask, qsizetype index) {
+    throw Exception(QStringLiteral("'%1' is an invalid mask at (%2)").arg(mask).arg(index + 1));
+}
+
+}  // namespace
+
+TMask::TMask(const QString& mask) : mask_(mask) {
+    const qsizetype n = mask.size();
+    int runs = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = mask[i].unicode();
+        if (c == u'*') {
+            if (!elements_.empty() && elements_.back().kind == Element::AnyRun)
+                continue;
+            if (++runs > kMaxRuns)
+                InvalidMask(mask, i);
+            elements_.push_back({Element::AnyRun});
+        } else if (c == u'?') {
+            elements_.push_back({Element::AnyChar});
+        } else if (c == u'[') {
+            const qsizetype open = i;
+            Element set{Element::Set};
+            ++i;
+            if (i < n && mask[i] == u'!') {
+                set.negate = true;
+                ++i;
+            }
+            if (i < n && mask[i] == u'-')
+                InvalidMask(mask, i);
+            while (i < n && mask[i] != u']') {
+                const char16_t low = mask[i].unicode();
+                if (i + 2 < n && mask[i + 1] == u'-' && mask[i + 2] != u']') {
+                    set.ranges.push_back({low, mask[i + 2].unicode()});
+                    i += 3;
+                } else {
+                    set.ranges.push_back({low, low});
+                    ++i;
+                }
+            }
+            if (i >= n)
+                InvalidMask(mask, open);
+            if (set.ranges.empty())
+                InvalidMask(mask, i);
+            elements_.push_back(std::move(set));
+        } else {
+            elements_.push_back({Element::Literal, FoldAscii(c)});
+        }
+    }
+    matchesAll_ = elements_.size() == 1 && elements_[0].kind == Element::AnyRun;
+}
+
+bool TMask::ElementMatches(const Element& element, char16_t c) const {
+    switch (element.kind) {
+    case Element::Literal: return FoldAscii(c) == element.literal;
+    case Element::AnyChar: return true;
+    case Element::AnyRun: return false;
+    case Element::Set: break;
+    }
+    const char16_t upper = FoldAscii(c);
+    const char16_t lower = LowerAscii(c);
+    bool inSet = false;
+    for (const Range& r : element.ranges) {
+        if ((c >= r.low && c <= r.high) || (upper >= r.low && upper <= r.high) ||
+            (lower >= r.low && lower <= r.high)) {
+            inSet = true;
+            break;
+        }
+    }
+    return inSet != element.negate;
+}
+
+bool TMask::Matches(QStringView text) const {
+    if (matchesAll_)
+        return true;
+    // Every element but '*' consumes exactly one character, so backtracking to the last '*'
+    // alone is complete: quadratic at worst, never exponential.
+    const char16_t* s = text.utf16();
+    const size_t n = size_t(text.size());
+    const size_t m = elements_.size();
+    size_t si = 0, ei = 0;
+    size_t starElement = SIZE_MAX, starText = 0;
+    while (si < n) {
+        if (ei < m && elements_[ei].kind == Element::AnyRun) {
+            starElement = ei++;
+            starText = si;
+        } else if (ei < m && ElementMatches(elements_[ei], s[si])) {
+            ++ei;
+            ++si;
+        } else if (starElement != SIZE_MAX) {
+            ei = starElement + 1;
+            si = ++starText;
+        } else {
+            return false;
+        }
+    }
+    while (ei < m && elements_[ei].kind == Element::AnyRun)
+        ++ei;
+    return ei == m;
+}
+
+bool MatchesMask(QStringView text, const QString& mask) {
+    return TMask(mask).Matches(text);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// A file-name mask compiled once: '*' any run of characters, '?' one character, "[...]" one
+// character of a set (ranges "a-z", "!" first inverts it); any other character matches itself,
+// the letters a to z without regard to case. The whole text must match; an empty mask matches
+// only the empty text.
+class TMask {
+public:
+    // Throws Exception "'<mask>' is an invalid mask at (<position>)" for an unclosed "[", an
+    // empty set, a "-" at the start of a set, or more than 30 runs of '*'. The position is the
+    // 1-based index of the offending character.
+    explicit TMask(const QString& mask);
+
+    bool Matches(QStringView text) const;
+    const QString& Mask() const { return mask_; }
+
+private:
+    struct Range {
+        char16_t low;
+        char16_t high;
+    };
+    struct Element {
+        enum Kind { Literal, AnyChar, AnyRun, Set } kind;
+        char16_t literal = 0;  // upper-cased for a to z
+        bool negate = false;
+        std::vector<Range> ranges;
+    };
+
+    bool ElementMatches(const Element& element, char16_t c) const;
+
+    QString mask_;
+    std::vector<Element> elements_;
+    bool matchesAll_ = false;
+};
+
+bool MatchesMask(QStringView text, const QString& mask);
