@@ -1,18 +1,11 @@
 #include "MatchesMask.h"
 
+#include "AsciiCase.h"
 #include "Exception.h"
 
 namespace {
 
 constexpr int kMaxRuns = 30;
-
-char16_t FoldAscii(char16_t c) {
-    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
-}
-
-char16_t LowerAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-}
 
 [[noreturn]] void InvalidMask(const QString& mask, qsizetype index) {
     throw Exception(QStringLiteral("'%1' is an invalid mask at (%2)").arg(mask).arg(index + 1));
@@ -30,12 +23,12 @@ TMask::TMask(const QString& mask) : mask_(mask) {
                 continue;
             if (++runs > kMaxRuns)
                 InvalidMask(mask, i);
-            elements_.push_back({Element::AnyRun});
+            elements_.emplace_back(Element::AnyRun);
         } else if (c == u'?') {
-            elements_.push_back({Element::AnyChar});
+            elements_.emplace_back(Element::AnyChar);
         } else if (c == u'[') {
             const qsizetype open = i;
-            Element set{Element::Set};
+            Element set(Element::Set);
             ++i;
             if (i < n && mask[i] == u'!') {
                 set.negate = true;
@@ -59,7 +52,7 @@ TMask::TMask(const QString& mask) : mask_(mask) {
                 InvalidMask(mask, i);
             elements_.push_back(std::move(set));
         } else {
-            elements_.push_back({Element::Literal, FoldAscii(c)});
+            elements_.emplace_back(Element::Literal, AsciiCase::ToUpper(c));
         }
     }
     matchesAll_ = elements_.size() == 1 && elements_[0].kind == Element::AnyRun;
@@ -67,13 +60,13 @@ TMask::TMask(const QString& mask) : mask_(mask) {
 
 bool TMask::ElementMatches(const Element& element, char16_t c) const {
     switch (element.kind) {
-    case Element::Literal: return FoldAscii(c) == element.literal;
+    case Element::Literal: return AsciiCase::ToUpper(c) == element.literal;
     case Element::AnyChar: return true;
     case Element::AnyRun: return false;
     case Element::Set: break;
     }
-    const char16_t upper = FoldAscii(c);
-    const char16_t lower = LowerAscii(c);
+    const char16_t upper = AsciiCase::ToUpper(c);
+    const char16_t lower = AsciiCase::ToLower(c);
     bool inSet = false;
     for (const Range& r : element.ranges) {
         if ((c >= r.low && c <= r.high) || (upper >= r.low && upper <= r.high) ||

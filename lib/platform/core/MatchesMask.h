@@ -24,8 +24,10 @@ private:
         char16_t high;
     };
     struct Element {
-        enum Kind { Literal, AnyChar, AnyRun, Set } kind;
-        char16_t literal = 0;  // upper-cased for a to z
+        enum Kind { Literal, AnyChar, AnyRun, Set };
+        explicit Element(Kind k, char16_t c = 0) : kind(k), literal(c) {}
+        Kind kind;
+        char16_t literal;  // upper-cased for a to z
         bool negate = false;
         std::vector<Range> ranges;
     };

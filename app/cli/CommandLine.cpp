@@ -1,0 +1,149 @@
+#include "CommandLine.h"
+
+#include "Exception.h"
+#include "FormUpdater.h"
+#include "ProgressLine.h"
+#include "RunSettings.h"
+
+#include <QFileInfo>
+
+namespace {
+
+enum ExitStatus { kFinished = 0, kRunError = 1, kUsageError = 2 };
+
+ParsedCommandLine UsageError(const QString& reason) {
+    ParsedCommandLine parsed;
+    parsed.action = ParsedCommandLine::UsageError;
+    parsed.error = reason;
+    return parsed;
+}
+
+}  // namespace
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage: quorvane run [DIR] [--rules FILE] [--test] [--backup|--no-backup]\n"
+        "                    [--log-files|--no-log-files]\n"
+        "\n"
+        "Applies the update rules of a settings file to every *.dfm form file in DIR and its\n"
+        "subdirectories, and prints the run's log.\n"
+        "\n"
+        "  DIR                 directory with the form files (default: the directory stored\n"
+        "                      in the settings file)\n"
+        "  --rules FILE        settings file with the rule table, as the main window saves it\n"
+        "                      (default: the settings file beside the executable)\n"
+        "  --test              test run: report every change, write no form file\n"
+        "  --backup            copy each changed form file to the backup folder first\n"
+        "  --no-backup         do not\n"
+        "  --log-files         log every form file, also those without changes\n"
+        "  --no-log-files      log only the changed form files\n"
+        "  -h, --help          show this help\n"
+        "  --version           show the version\n"
+        "\n"
+        "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well.\n"
+        "Exit status: 0 finished, 1 the run stopped on an error, 2 usage error.\n");
+}
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    ParsedCommandLine parsed;
+    if (arguments.isEmpty())
+        return parsed;
+    const QString& command = arguments.first();
+    if (command == u"-h" || command == u"--help" || command == u"help")
+        return parsed;
+    if (command == u"--version") {
+        parsed.action = ParsedCommandLine::Version;
+        return parsed;
+    }
+    if (command != u"run")
+        return UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
+
+    parsed.action = ParsedCommandLine::Run;
+    RunCommand& run = parsed.run;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (optionsEnded || !arg.startsWith(u'-') || arg == u"-") {
+            if (run.directory)
+                return UsageError(QStringLiteral("more than one directory given (\"%1\")").arg(arg));
+            run.directory = arg;
+        } else if (arg == u"--") {
+            optionsEnded = true;
+        } else if (arg == u"-h" || arg == u"--help") {
+            parsed.action = ParsedCommandLine::Help;
+            return parsed;
+        } else if (arg == u"--rules" || arg.startsWith(QStringLiteral("--rules="))) {
+            if (arg == u"--rules" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--rules needs a file name"));
+            run.rulesFile = arg == u"--rules" ? arguments[i] : arg.mid(8);
+        } else if (arg == u"--test") {
+            run.testRun = true;
+        } else if (arg == u"--backup" || arg == u"--no-backup") {
+            run.createBackup = arg == u"--backup";
+        } else if (arg == u"--log-files" || arg == u"--no-log-files") {
+            run.logFiles = arg == u"--log-files";
+        } else {
+            return UsageError(QStringLiteral("unknown option \"%1\"").arg(arg));
+        }
+    }
+    return parsed;
+}
+
+int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
+                   const ConsoleOutput& console) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    switch (parsed.action) {
+    case ParsedCommandLine::Help:
+        console.out(UsageText());
+        return kFinished;
+    case ParsedCommandLine::Version:
+        console.out(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
+        return kFinished;
+    case ParsedCommandLine::UsageError:
+        console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
+        return kUsageError;
+    case ParsedCommandLine::Run:
+        break;
+    }
+
+    const RunCommand& command = parsed.run;
+    const QString settingsFile = command.rulesFile.value_or(defaultSettingsFile);
+    if (command.rulesFile && !QFileInfo(settingsFile).isFile()) {
+        console.err(QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
+        return kUsageError;
+    }
+    RunSettings settings;
+    try {
+        settings = ReadRunSettings(settingsFile);
+    } catch (const Exception& e) {
+        console.err(QStringLiteral("quorvane: cannot read rules file: %1\n").arg(e.Message()));
+        return kUsageError;
+    }
+    const QString directory = command.directory.value_or(settings.Directory);
+    if (directory.trimmed().isEmpty()) {
+        console.err(QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n").arg(settingsFile));
+        return kUsageError;
+    }
+
+    RunOptions options;
+    options.TestRun = command.testRun;
+    options.CreateBackup = command.createBackup.value_or(settings.CreateBackup);
+    options.LogFiles = command.logFiles.value_or(settings.LogFiles);
+
+    TFormUpdater updater;
+    ProgressLine progress(console.err, console.errIsTerminal);
+    updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
+    updater.OnLogLine = [&](const QString& line) {
+        progress.Clear();
+        console.out(line + u'\n');
+    };
+    try {
+        updater.Run(directory, settings.Rules, options);
+    } catch (const Exception& e) {
+        progress.Clear();
+        console.err(e.Message() + u'\n');
+        return kRunError;
+    }
+    progress.Clear();
+    return kFinished;
+}

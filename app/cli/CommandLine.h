@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// The parsed command line of "quorvane run".
+struct RunCommand {
+    std::optional<QString> directory;
+    std::optional<QString> rulesFile;
+    bool testRun = false;
+    std::optional<bool> createBackup;
+    std::optional<bool> logFiles;
+};
+
+struct ParsedCommandLine {
+    enum Action { Help, Version, Run, UsageError } action = Help;
+    RunCommand run;
+    QString error;  // for UsageError: the one-line reason
+};
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+QString UsageText();
+
+// Where the command line writes: the log to out, messages to err; progress only when err is a
+// terminal.
+struct ConsoleOutput {
+    std::function<void(const QString&)> out;
+    std::function<void(const QString&)> err;
+    bool errIsTerminal = false;
+};
+
+// Runs the command line (arguments without the program name) and returns the exit status:
+// 0 finished, 1 the run stopped on an error, 2 usage error.
+int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
+                   const ConsoleOutput& console);

@@ -1,0 +1,144 @@
+#include "FormUpdater.h"
+
+#include "Exception.h"
+#include "FileAccess.h"
+#include "RuleRewriter.h"
+#include "TextEncoding.h"
+#include "vfiletool.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+QString TrimmedDirectory(const QString& text) {
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text[begin].unicode() <= 32)
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// Binary form files start with the resource header FF 0A 00 or with the "TPF0" signature.
+bool IsBinaryForm(const QByteArray& bytes) {
+    return bytes.startsWith(QByteArrayView("\xFF\x0A\x00", 3)) || bytes.startsWith("TPF0");
+}
+
+}  // namespace
+
+void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
+                       const RunOptions& options) {
+    Log.Clear();
+    UpdFiles = UpdProps = BinarySkipped = 0;
+    const QString dir = AddTrailingBackslash(TrimmedDirectory(directory));
+    if (dir.isEmpty())
+        throw Exception(QStringLiteral("No directory given: enter the directory with the DFM "
+                                       "files to update."));
+    // Every mask is checked before anything is created or changed.
+    SetRules(rules);
+    SetOptions(options);
+
+    BkDir = AddTrailingBackslash(dir + QStringLiteral("_backup_log") + QDir::separator() +
+                                 Clock().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    QDir().mkpath(BkDir);
+
+    FindFilesRecursive(mFList, dir, QStringLiteral("*.dfm"));
+    for (int i = 0; i < mFList.Count(); ++i) {
+        if (OnProgress)
+            OnProgress(i, mFList.Count(), mFList[i]);
+        UpdateFile(mFList[i], options.TestRun);
+    }
+    if (OnProgress)
+        OnProgress(mFList.Count(), mFList.Count(), QString());
+
+    if (BinarySkipped > 0)
+        AddLog(QStringLiteral("Binary form files skipped: %1").arg(BinarySkipped));
+    AddLog(QStringLiteral("Files to update: %1; Properties to update: %2").arg(UpdFiles).arg(UpdProps));
+    AddLog(QStringLiteral("FINISHED."));
+    WriteLogFile();
+}
+
+void TFormUpdater::SetRules(const RuleTable& rules) {
+    std::vector<CompiledRule> compiled;
+    compiled.reserve(size_t(rules.size()));
+    for (const UpdateRule& rule : rules)
+        compiled.emplace_back(rule);
+    rules_ = std::move(compiled);
+}
+
+void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
+    UpdMsg = fileName;
+    const QByteArray bytes = FileAccess::ReadAll(fileName);
+    if (IsBinaryForm(bytes)) {
+        AddLog(fileName + QStringLiteral("  >> SKIPPED: binary form file"));
+        ++BinarySkipped;
+        return;
+    }
+    DecodedText decoded = DecodeText(bytes);
+    mFile.SetText(std::move(decoded.text));
+
+    int sum = 0;
+    for (const CompiledRule& rule : rules_)
+        sum += ApplyRule(rule);
+
+    if (options_.LogFiles || sum > 0)
+        for (const QString& line : UpdMsg.split(kLineBreak))
+            AddLog(line);
+    if (sum == 0)
+        return;
+    UpdProps += sum;
+    ++UpdFiles;
+    if (testRun)
+        return;
+    if (options_.CreateBackup)
+        WriteBackup(fileName, bytes);
+    FileAccess::WriteAtomically(fileName, EncodeText(mFile.JoinCrLf(true), decoded.encoding));
+}
+
+int TFormUpdater::ApplyRule(const QString& ClassMask, const QString& PropMask,
+                            const QString& OldValueMask, const QString& NewValue,
+                            bool DeleteProp, const QString& CompMask, const QString& NewClass) {
+    return ApplyRule(CompiledRule(
+        {ClassMask, PropMask, OldValueMask, NewValue, DeleteProp, CompMask, NewClass}));
+}
+
+int TFormUpdater::ApplyRule(const CompiledRule& rule) {
+    return ApplyRuleToLines(mFile, rule, [this](const QString& text) { AddUpdMsg(text); });
+}
+
+void TFormUpdater::AddUpdMsg(const QString& Text) {
+    if (Text.isEmpty())
+        return;
+    if (!UpdMsg.isEmpty())
+        UpdMsg += kLineBreak;
+    UpdMsg += Text;
+}
+
+void TFormUpdater::AddLog(const QString& text) {
+    Log.Add(text);
+    if (OnLogLine)
+        OnLogLine(text);
+}
+
+// The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten.
+void TFormUpdater::WriteBackup(const QString& fileName, const QByteArray& bytes) const {
+    const QString base = BkDir + QFileInfo(fileName).completeBaseName();
+    for (int n = 1;; ++n) {
+        const QString path = base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) +
+                             QStringLiteral(".df_bak");
+        QString error;
+        if (FileAccess::CreateExclusive(path, bytes, &error))
+            return;
+        if (!QFileInfo::exists(path))
+            throw Exception(FileAccess::CreateErrorText(path, error));
+    }
+}
+
+void TFormUpdater::WriteLogFile() const {
+    const QString text = Log.Text();
+    FileAccess::WriteAtomically(BkDir + QStringLiteral("_log.txt"),
+                                EncodeText(text, LosslessEncodingFor(text)));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "UpdateRule.h"
+
+#include <QString>
+
+// What the main window's settings file holds for a run: the directory, the two options and
+// the rule table.
+struct RunSettings {
+    QString Directory;
+    bool CreateBackup = true;
+    bool LogFiles = false;
+    RuleTable Rules;
+};
+
+// Reads a settings file as the main window saves it; a missing file gives the defaults.
+// Throws Exception "Cannot open file ..." when the file exists but cannot be read.
+RunSettings ReadRunSettings(const QString& fileName);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <QStringView>
+
+// Case folding of the letters a to z only: the rule of masks and form-file keywords, which
+// must not depend on the locale.
+namespace AsciiCase {
+
+constexpr char16_t ToUpper(char16_t c) {
+    return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+}
+
+constexpr char16_t ToLower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// word must be lower case.
+inline bool Equals(QStringView text, QLatin1StringView word) {
+    if (text.size() != word.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (ToLower(text[i].unicode()) != char16_t(word[i].unicode()))
+            return false;
+    return true;
+}
+
+}  // namespace AsciiCase
