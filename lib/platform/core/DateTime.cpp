@@ -278,9 +278,11 @@ private:
         int digits = 0;  // 0: a month name
     };
 
+    // Direction marks count as blanks: some locales put them around the date separator.
     bool SkipBlanks() {
         const qsizetype start = pos_;
-        while (pos_ < text_.size() && text_[pos_] == u' ')
+        while (pos_ < text_.size() &&
+               (text_[pos_] == u' ' || text_[pos_].category() == QChar::Other_Format))
             ++pos_;
         return pos_ > start;
     }

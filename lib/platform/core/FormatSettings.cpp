@@ -28,8 +28,10 @@ qsizetype SkipQtQuoted(const QString& pattern, qsizetype start, QString* text) {
     return i;
 }
 
-// The first mark between fields of a Qt pattern; blanks and direction marks do not count.
-QChar SeparatorOf(const QString& pattern, QChar fallback) {
+// The first mark between the fields of a Qt pattern, direction marks left aside; a blank only
+// when there is no other mark and blanks count.
+QChar SeparatorOf(const QString& pattern, bool blankCounts, QChar fallback) {
+    bool hasBlank = false;
     qsizetype i = 0;
     while (i < pattern.size()) {
         const QChar c = pattern[i];
@@ -37,11 +39,13 @@ QChar SeparatorOf(const QString& pattern, QChar fallback) {
             i = SkipQtQuoted(pattern, i, nullptr);
             continue;
         }
-        if (!c.isLetterOrNumber() && !c.isSpace() && c.category() != QChar::Other_Format)
+        if (c.isSpace())
+            hasBlank = true;
+        else if (!c.isLetterOrNumber() && c.category() != QChar::Other_Format)
             return c;
         ++i;
     }
-    return fallback;
+    return hasBlank && blankCounts ? QChar(u' ') : fallback;
 }
 
 QChar FirstCharOf(const QString& text, QChar fallback) {
@@ -129,8 +133,8 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale) {
     s.ThousandSeparator = FirstCharOf(locale.groupSeparator(), fallback.ThousandSeparator);
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString shortTime = locale.timeFormat(QLocale::ShortFormat);
-    s.DateSeparator = SeparatorOf(shortDate, fallback.DateSeparator);
-    s.TimeSeparator = SeparatorOf(shortTime, fallback.TimeSeparator);
+    s.DateSeparator = SeparatorOf(shortDate, true, fallback.DateSeparator);  // "d MMM yyyy"
+    s.TimeSeparator = SeparatorOf(shortTime, false, fallback.TimeSeparator);
     s.ShortDateFormat = FormatFromQtPattern(shortDate);
     s.LongDateFormat = FormatFromQtPattern(locale.dateFormat(QLocale::LongFormat));
     s.ShortTimeFormat = FormatFromQtPattern(shortTime);
