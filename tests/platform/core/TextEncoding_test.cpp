@@ -1,0 +1,75 @@
+#include "AnsiCodePage.h"
+#include "TStringList.h"
+#include "TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AnsiCodePage, EveryByteSurvivesAReadAndAWrite) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = AnsiCodePage::Decode(all);
+    EXPECT_EQ(AnsiCodePage::Encode(text), all);
+    EXPECT_EQ(text[0x80], QChar(0x20AC));
+    EXPECT_EQ(text[0x81], QChar(0x0081));
+    EXPECT_EQ(text[0x9F], QChar(0x0178));
+    EXPECT_TRUE(AnsiCodePage::CanEncode(text));
+    EXPECT_FALSE(AnsiCodePage::CanEncode(QStringLiteral("\u0436")));
+    EXPECT_EQ(AnsiCodePage::Encode(QStringLiteral("a\u0436")), QByteArray("a?"));
+}
+
+TEST(TextEncoding, ReadsByByteOrderMarkAndWritesItBack) {
+    const QString text = QStringLiteral("Gr\u00FC\u00DF \u0436");
+    const TEncoding encodings[] = {TEncoding::UTF8(), TEncoding::Unicode(), TEncoding::BigEndianUnicode()};
+    for (const TEncoding& encoding : encodings) {
+        const QByteArray bytes = EncodeText(text, encoding);
+        const DecodedText decoded = DecodeText(bytes);
+        EXPECT_EQ(decoded.text, text);
+        EXPECT_EQ(decoded.encoding, encoding);
+        EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), bytes);
+    }
+    const DecodedText ansi = DecodeText("Gr\xFC\xDF");
+    EXPECT_EQ(ansi.text, QStringLiteral("Gr\u00FC\u00DF"));
+    EXPECT_EQ(ansi.encoding, TEncoding::ANSI());
+    EXPECT_EQ(LosslessEncodingFor(QStringLiteral("\u20AC")), TEncoding::ANSI());
+    EXPECT_EQ(LosslessEncodingFor(QStringLiteral("\u0436")), TEncoding::UTF8());
+}
+
+TEST(TStringList, SplitsAtEveryLineBreakAndWritesCrLf) {
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\n\r", {"a", ""}},
+    };
+    for (const auto& c : cases) {
+        TStringList list;
+        list.SetText(QString::fromLatin1(c.text));
+        EXPECT_EQ(list.Lines(), c.lines) << c.text;
+    }
+    TStringList list(QStringList{"a", "", "b"});
+    EXPECT_EQ(list.Text(), QStringLiteral("a\r\n\r\nb\r\n"));
+}
+
+TEST(TStringList, NameValueAccessIgnoresCase) {
+    TStringList list;
+    list.Add("Text=hello=world");
+    list.Add("plain");
+    EXPECT_EQ(list.Values(u"TEXT"), "hello=world");
+    EXPECT_EQ(list.Names(0), "Text");
+    EXPECT_EQ(list.IndexOfName(u"plain"), -1);
+    list.SetValues("State", "1");
+    EXPECT_EQ(list.Strings(2), "State=1");
+    list.SetValues("text", "");
+    EXPECT_EQ(list.Lines(), QStringList({"plain", "State=1"}));
+}
+
+}  // namespace
