@@ -55,3 +55,16 @@ FormValue FormValue::FromCollection(QVector<FormCollectionItem> items) {
     v.collection = std::move(items);
     return v;
 }
+
+bool operator==(const FormValue& a, const FormValue& b) {
+    return a.type == b.type && a.integer == b.integer && a.real == b.real && a.text == b.text && a.set == b.set
+        && a.list == b.list && a.binary == b.binary && a.collection == b.collection;
+}
+
+bool operator==(const FormProperty& a, const FormProperty& b) {
+    return a.name == b.name && a.value == b.value && a.line == b.line;
+}
+
+bool operator==(const FormCollectionItem& a, const FormCollectionItem& b) {
+    return a.properties == b.properties;
+}

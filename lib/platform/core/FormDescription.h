@@ -30,7 +30,9 @@ struct FormValue {
     static FormValue FromBinary(QByteArray bytes);
     static FormValue FromCollection(QVector<FormCollectionItem> items);
 
-    friend bool operator==(const FormValue&, const FormValue&) = default;
+    // Defined out of line: the types refer to each other, so their containers' comparisons
+    // are usable only once all of them are complete.
+    friend bool operator==(const FormValue&, const FormValue&);
 };
 
 // `Name = value`; the name may be a dotted path such as "Font.Height". `line` is 1-based.
@@ -39,13 +41,13 @@ struct FormProperty {
     FormValue value;
     int line = 0;
 
-    friend bool operator==(const FormProperty&, const FormProperty&) = default;
+    friend bool operator==(const FormProperty&, const FormProperty&);
 };
 
 struct FormCollectionItem {
     QVector<FormProperty> properties;
 
-    friend bool operator==(const FormCollectionItem&, const FormCollectionItem&) = default;
+    friend bool operator==(const FormCollectionItem&, const FormCollectionItem&);
 };
 
 // One `object`, `inherited` or `inline` block with its properties and child objects, in the

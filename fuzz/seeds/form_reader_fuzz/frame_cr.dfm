@@ -1,0 +1,1 @@
+inline F: TFrame [3]  Tag = 1.5s  object TLabel    Caption = #1234  endend

@@ -1,0 +1,3 @@
+﻿object A: T
+  Caption = 'Grüße'
+end
