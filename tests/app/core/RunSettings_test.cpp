@@ -1,0 +1,54 @@
+#include "RunSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir& dir, const QByteArray& text) {
+    const QString path = dir.filePath(QStringLiteral("rules.ini"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return path;
+}
+
+TEST(RunSettings, ReadsDirectoryOptionsAndRuleRows) {
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir,
+        "[Main.eDir]\r\nText=/src/forms_#9_x\r\n\r\n"
+        "[Main.chLogFiles]\r\nState=1\r\n\r\n"
+        "[Main.chBackup]\r\nState=0\r\n\r\n"
+        "[Main.gr]\r\nColCount=7\r\nRowCount=4\r\n\r\n"
+        "[Main.gr.Column0]\r\nItemsCount=4\r\nItem0=Class name\r\nItem1=TPanel\r\nItem2=T*\r\n\r\n"
+        "[Main.gr.Column1]\r\nItemsCount=4\r\nItem0=Property name\r\nItem1=Color\r\nItem2=Tag\r\n\r\n"
+        "[Main.gr.Column3]\r\nItemsCount=4\r\nItem1=clRed\r\n\r\n"
+        "[main.GR.column4]\r\nITEMSCOUNT=4\r\nItem1=0\r\nItem2=1\r\n\r\n"
+        "[Main.gr.Column6]\r\nItemsCount=0x4\r\nItem3=TNew\r\n\r\n");
+    const RunSettings settings = ReadRunSettings(path);
+    EXPECT_EQ(settings.Directory, QStringLiteral("/src/forms\tx"));
+    EXPECT_FALSE(settings.CreateBackup);
+    EXPECT_TRUE(settings.LogFiles);
+    ASSERT_EQ(settings.Rules.size(), 3);
+    EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");
+    EXPECT_EQ(settings.Rules[0].PropMask, "Color");
+    EXPECT_EQ(settings.Rules[0].NewValue, "clRed");
+    EXPECT_FALSE(settings.Rules[0].DeleteProp);
+    EXPECT_TRUE(settings.Rules[1].DeleteProp);
+    EXPECT_EQ(settings.Rules[2].NewClass, "TNew");
+    EXPECT_EQ(settings.Rules[2].ClassMask, "");
+}
+
+TEST(RunSettings, MissingFileOrKeysGiveTheWindowsDefaults) {
+    QTemporaryDir dir;
+    for (const QString& path : {dir.filePath("absent.ini"), WriteFile(dir, "[Other]\r\nx=1\r\n")}) {
+        const RunSettings settings = ReadRunSettings(path);
+        EXPECT_TRUE(settings.CreateBackup);
+        EXPECT_FALSE(settings.LogFiles);
+        EXPECT_TRUE(settings.Directory.isEmpty());
+        EXPECT_TRUE(settings.Rules.isEmpty());
+    }
+}
+
+}  // namespace
