@@ -1,0 +1,32 @@
+// Input: seven lines with the cells of a rule (the delete cell is "1" or not), then form text.
+#include "Exception.h"
+#include "RuleRewriter.h"
+#include "TextEncoding.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString input = DecodeText(QByteArrayView(data, qsizetype(size))).text;
+    QStringList parts = input.split(u'\n');
+    while (parts.size() < 8)
+        parts.append(QString());
+    const UpdateRule rule{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1", parts[5], parts[6]};
+    const QString form = parts.mid(7).join(u'\n');
+    try {
+        const CompiledRule compiled(rule);
+        FormLines lines;
+        lines.SetText(form);
+        const int before = lines.Count();
+        int messages = 0;
+        const int changes = ApplyRuleToLines(lines, compiled, [&](const QString&) { ++messages; });
+        // Lines are rewritten in place, never added or removed; each change has its message.
+        if (lines.Count() != before || changes != messages)
+            abort();
+        // A second rule over the rewritten lines sees them as they are now.
+        ApplyRuleToLines(lines, compiled, [](const QString&) {});
+        lines.JoinCrLf(true);
+    } catch (const Exception&) {
+        // An invalid mask is an ordinary outcome.
+    }
+    return 0;
+}
