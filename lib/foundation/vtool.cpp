@@ -3,6 +3,7 @@
 #include "vstring.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -86,13 +87,14 @@ int TFormattedText::PieceOf(QChar letter, int occurrence) const {
 int TFormattedText::NumberIn(int piece, QChar letter) const {
     const QString& letters = pieces_[piece];
     const QString& value = values_[piece];
+    const auto isLetter = [letter](QChar c) { return c.toLower() == letter.toLower(); };
     QString digits;
-    if (letters.compare(QStringView(&letter, 1), Qt::CaseInsensitive) == 0) {
+    if (std::all_of(letters.begin(), letters.end(), isLetter)) {
         digits = value;
     } else {
         // A piece like "yyyymmdd" takes its digits from the letter's places.
         for (qsizetype i = 0; i < letters.size() && i < value.size(); ++i)
-            if (letters[i].toLower() == letter.toLower())
+            if (isLetter(letters[i]))
                 digits += value[i];
     }
     int number;
