@@ -61,5 +61,5 @@ struct FormObject {
     int childIndex = -1;  // the `[n]` after the header; -1 when absent
     QVector<FormProperty> properties;
     QVector<FormObject> children;
-    int line = 0;
+    int line = 0;  // of the keyword, 1-based
 };

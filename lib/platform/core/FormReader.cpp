@@ -51,7 +51,7 @@ private:
         return std::nullopt;
     }
 
-    // Words that end or open an object can be no property name nor identifier value.
+    // Words that open or end an object are never a name or an identifier value.
     bool IsStructureKeyword() const { return IsKeyword(u"end") || ObjectKind(); }
 
     void EnterNesting() {

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 // Failure messages show values in the form's own notation.
 static QString Render(const FormValue& value) {
