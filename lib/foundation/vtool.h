@@ -9,9 +9,11 @@
 
 // Reads text laid out as format: format and text are cut in step at the marks
 // " .-/:*_[]{}()" (at most 10 pieces; a "/" in the format also matches the settings' date
-// separator), and each piece of the format names which letters its text piece holds. A format
-// without a year reads the current year; 12 AM is hour 0, 12 PM hour 12 and 1 to 11 PM add 12.
-// value is written only when a date or time was read and is possible; never throws.
+// separator). A format piece of one letter ("dd", "yyyy") reads its whole text piece, a mixed
+// one ("yyyymmdd") the characters at its letters' places; "mmm" also reads month names. A date
+// without a year, or with year 0, is in the current year; years below 100 in the current
+// century. 12 AM is hour 0, 12 PM hour 12, 1 to 11 PM add 12. value is written only when a
+// date or time was read and is possible; never throws.
 bool ParseDateTimeByFormat(const QString& text, const QString& format, TDateTime& value,
                            const TFormatSettings& settings);
 bool ParseDateTimeByFormat(const QString& text, const QString& format, TDateTime& value);
