@@ -10,10 +10,10 @@
 // Reads text laid out as format: format and text are cut in step at the marks
 // " .-/:*_[]{}()" (at most 10 pieces; a "/" in the format also matches the settings' date
 // separator). A format piece of one letter ("dd", "yyyy") reads its whole text piece, a mixed
-// one ("yyyymmdd") the characters at its letters' places; "mmm" also reads month names. A date
-// without a year, or with year 0, is in the current year; years below 100 in the current
-// century. 12 AM is hour 0, 12 PM hour 12, 1 to 11 PM add 12. value is written only when a
-// date or time was read and is possible; never throws.
+// one ("yyyymmdd") the characters at its letters' places; a month that is no number may be a
+// short or long month name. A date without a year, or with year 0, is in the current year;
+// years below 100 in the current century. 12 AM is hour 0, 12 PM hour 12, 1 to 11 PM add 12.
+// value is written only when a date or time was read and is possible; never throws.
 bool ParseDateTimeByFormat(const QString& text, const QString& format, TDateTime& value,
                            const TFormatSettings& settings);
 bool ParseDateTimeByFormat(const QString& text, const QString& format, TDateTime& value);
