@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "RuleRewriter.h"
 #include "TextEncoding.h"
+#include "TrimText.h"
 #include "vfiletool.h"
 
 #include <QDir>
@@ -12,15 +13,6 @@
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
-
-QString TrimmedDirectory(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text[begin].unicode() <= 32)
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 // Binary form files start with the resource header FF 0A 00 or with the "TPF0" signature.
 bool IsBinaryForm(const QByteArray& bytes) {
@@ -33,7 +25,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
                        const RunOptions& options) {
     Log.Clear();
     UpdFiles = UpdProps = BinarySkipped = 0;
-    const QString dir = AddTrailingBackslash(TrimmedDirectory(directory));
+    const QString dir = AddTrailingBackslash(TrimText(directory).toString());
     if (dir.isEmpty())
         throw Exception(QStringLiteral("No directory given: enter the directory with the DFM "
                                        "files to update."));
