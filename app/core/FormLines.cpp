@@ -2,9 +2,15 @@
 
 #include "AsciiCase.h"
 
+#include <algorithm>
+
 namespace {
 
 using Part = LineToken::Part;
+
+// The span length that marks a line whose text is in replaced_, so that reading any other line
+// needs no lookup.
+constexpr int kReplacedLine = -1;
 
 bool IsBlank(QChar c) {
     return c.unicode() <= 32;
@@ -29,6 +35,33 @@ bool IsWord(QStringView line, Part part, QLatin1StringView word) {
     return AsciiCase::Equals(line.sliced(part.begin, part.end - part.begin), word);
 }
 
+// Texts are searched in blocks of this many characters: the search of a whole block has no
+// early exit, so it vectorises, and it finds the first character of interest in one go.
+constexpr int kBlock = 32;
+
+// The position of the first CR or LF in the block, or kBlock.
+int FirstLineBreakInBlock(const char16_t* s) {
+    short first = kBlock;
+    for (short k = 0; k < kBlock; ++k) {
+        const bool lineBreak = (s[k] == u'\n') | (s[k] == u'\r');
+        first = std::min<short>(first, lineBreak ? k : short(kBlock));
+    }
+    return first;
+}
+
+// The position of the first quote or bracket ("'", "(", ")", "[", "]", "{", "}", "<", ">") in
+// the block, or kBlock.
+int FirstValueSyntaxInBlock(const char16_t* s) {
+    short first = kBlock;
+    for (short k = 0; k < kBlock; ++k) {
+        const char16_t c = s[k];
+        const bool syntax = (char16_t(c - u'\'') <= 2) | ((c | 0x20) == u'{') |
+                            ((c | 0x20) == u'}') | ((c | 2) == u'>');
+        first = std::min<short>(first, syntax ? k : short(kBlock));
+    }
+    return first;
+}
+
 // The brackets a value leaves open, and whether it ends in a '+' that joins the next line.
 // Quoted text does not count.
 struct ValueScan {
@@ -37,18 +70,22 @@ struct ValueScan {
     bool endsWithPlus = false;
 
     void Scan(QStringView line, Part part) {
+        const char16_t* s = line.utf16();
         bool quoted = false;
-        bool plus = false;
-        for (int i = part.begin; i < part.end; ++i) {
-            const char16_t c = line[i].unicode();
+        for (int i = part.begin; i < part.end;) {
+            if (part.end - i >= kBlock) {
+                const int offset = FirstValueSyntaxInBlock(s + i);
+                i += offset;
+                if (offset == kBlock)
+                    continue;
+            }
+            const char16_t c = s[i++];
             if (c == u'\'') {
                 quoted = !quoted;
-                plus = false;
                 continue;
             }
-            if (quoted || c <= 32)
+            if (quoted)
                 continue;
-            plus = c == u'+';
             switch (c) {
             case u'(': case u'[': case u'{': ++depth; break;
             case u')': case u']': case u'}': if (depth > 0) --depth; break;
@@ -57,7 +94,11 @@ struct ValueScan {
             default: break;
             }
         }
-        endsWithPlus = plus && !quoted;
+        // Outside quotes at the end, the last non-blank character is outside them too.
+        int last = part.end - 1;
+        while (last >= part.begin && IsBlank(s[last]))
+            --last;
+        endsWithPlus = !quoted && last >= part.begin && s[last] == u'+';
     }
 };
 
@@ -115,26 +156,40 @@ LineToken Classify(QStringView line, int index, ValueScan& scan) {
     return token;
 }
 
+// Splits text into lines at CR LF, LF and CR; a final line break adds no empty line.
+template <typename AddLine>
+void SplitLines(QStringView text, AddLine addLine) {
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (n - i >= kBlock) {
+            const int offset = FirstLineBreakInBlock(s + i);
+            i += offset;
+            if (offset == kBlock)
+                continue;
+        } else if (s[i] != u'\r' && s[i] != u'\n') {
+            ++i;
+            continue;
+        }
+        addLine(start, i - start);
+        if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n')
+            ++i;
+        start = ++i;
+    }
+    if (start < n)
+        addLine(start, n - start);
+}
+
 }  // namespace
 
 void FormLines::SetText(QString text) {
     text_ = std::move(text);
     spans_.clear();
     replaced_.clear();
-    const char16_t* s = reinterpret_cast<const char16_t*>(text_.constData());
-    const qsizetype n = text_.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        spans_.push_back({start, int(i - start)});
-        if (c == u'\r' && i + 1 < n && s[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        spans_.push_back({start, int(n - start)});
+    SplitLines(text_, [this](qsizetype start, qsizetype length) {
+        spans_.push_back({start, int(length)});
+    });
     Tokenise();
 }
 
@@ -148,8 +203,9 @@ QStringView FormLines::Original(int index) const {
 }
 
 QStringView FormLines::Line(int index) const {
-    const auto it = replaced_.constFind(index);
-    return it == replaced_.constEnd() ? Original(index) : QStringView(*it);
+    if (spans_[size_t(index)].length == kReplacedLine)
+        return *replaced_.constFind(index);
+    return Original(index);
 }
 
 QStringView FormLines::Part(int index, int part) const {
@@ -195,6 +251,7 @@ void FormLines::Tokenise() {
 
 void FormLines::ReplaceLine(int index, const QString& text) {
     replaced_.insert(index, text);
+    spans_[size_t(index)].length = kReplacedLine;
     ValueScan ignored;
     tokens_[size_t(index)] = Classify(text, index, ignored);
 }

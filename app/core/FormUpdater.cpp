@@ -129,8 +129,22 @@ void TFormUpdater::WriteBackup(const QString& fileName, const QByteArray& bytes)
     }
 }
 
+// Encoded line by line: the log as one text as well would double the run's peak memory.
 void TFormUpdater::WriteLogFile() const {
-    const QString text = Log.Text();
-    FileAccess::WriteAtomically(BkDir + QStringLiteral("_log.txt"),
-                                EncodeText(text, LosslessEncodingFor(text)));
+    const QStringList& lines = Log.Lines();
+    bool ansi = true;
+    qsizetype chars = 0;
+    for (const QString& line : lines) {
+        ansi = ansi && LosslessEncodingFor(line) == TEncoding::ANSI();
+        chars += line.size() + kLineBreak.size();
+    }
+    const TEncoding encoding = ansi ? TEncoding::ANSI() : TEncoding::UTF8();
+    const TEncoding withoutBom{encoding.kind, false};
+    QByteArray bytes = EncodeText(QStringView(), encoding);
+    bytes.reserve(bytes.size() + chars);
+    for (const QString& line : lines) {
+        bytes += EncodeText(line, withoutBom);
+        bytes += "\r\n";
+    }
+    FileAccess::WriteAtomically(BkDir + QStringLiteral("_log.txt"), bytes);
 }

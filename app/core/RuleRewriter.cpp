@@ -31,11 +31,22 @@ public:
             } else if (kind == LineToken::Property && rule_.propMask) {
                 TryProperty(i);
             }
+            if (kind == LineToken::Property)
+                i = LastLineOfValue(i);
         }
         return changes_;
     }
 
 private:
+    // The further lines of a value are never headers, ends or properties, so the pass skips them.
+    int LastLineOfValue(int i) const {
+        const int last = lines_.Token(i).valueLast;
+        if (last == i)
+            return i;
+        const LineToken& lastToken = lines_.Token(last);
+        return lastToken.kind == LineToken::Continuation && lastToken.owner == i ? last : i;
+    }
+
     void TryHeader(int i) {
         const QStringView className = lines_.Part(i, ClassName);
         if (!rule_.classMask.Matches(className))
@@ -43,19 +54,25 @@ private:
         if (rule_.compMask && !rule_.compMask->Matches(lines_.Part(i, Component)))
             return;
         inObject_ = true;
-        component_ = lines_.Part(i, Component).toString();
-        className_ = className.toString();
-        const QString remainder = lines_.Part(i, Remainder).toString();
+        // Copied, as rewriting the header must not change them; most headers match, so the
+        // buffers are reused.
+        CopyInto(component_, lines_.Part(i, Component));
+        CopyInto(className_, className);
+        // The text after the class name is what the closing test sees on a header line.
+        const bool closes = IsEnd(lines_.Part(i, Remainder));
         if (!rule_.newClass.isEmpty()) {
-            const QString keyword = lines_.Part(i, Keyword).toString();
-            lines_.ReplaceLine(i, keyword + u' ' + component_ + u": " + rule_.newClass + u' ' +
-                                      remainder);
+            lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + component_ + u": " +
+                                      rule_.newClass + u' ' + lines_.Part(i, Remainder));
             Change(LineLabel(i) + u", Object: " + component_ + u", Class: " + className_ +
                    u"  >> SET NEW CLASS: " + rule_.newClass);
         }
-        // The text after the class name is what the closing test sees on a header line.
-        if (IsEnd(remainder))
+        if (closes)
             inObject_ = false;
+    }
+
+    static void CopyInto(QString& target, QStringView text) {
+        target.resize(0);
+        target.append(text);
     }
 
     void TryProperty(int i) {
@@ -101,5 +118,10 @@ private:
 }  // namespace
 
 int ApplyRuleToLines(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage) {
+    // Without a new class, and without a property change to make, no line can change: such a
+    // rule (an empty grid row, for one) needs no pass.
+    const bool changesProperties = rule.propMask && (rule.deleteProp || !rule.newValue.isEmpty());
+    if (rule.newClass.isEmpty() && !changesProperties)
+        return 0;
     return RuleApplication(lines, rule, addMessage).Run();
 }

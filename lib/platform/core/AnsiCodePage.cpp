@@ -1,5 +1,6 @@
 #include "AnsiCodePage.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,19 +22,36 @@ int ByteFor(char16_t c) {
     return -1;
 }
 
+constexpr qsizetype kBlock = 64;
+
+// Without an early exit the loop vectorises.
+bool BlockHasHighBytes(const uchar* in, qsizetype size) {
+    uchar found = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        found |= in[i];
+    return found >= 0x80;
+}
+
 }  // namespace
 
 namespace AnsiCodePage {
 
 QString Decode(QByteArrayView bytes) {
-    // Latin-1 decoding is vectorised; only the 0x80..0x9F range needs a second look.
+    // Latin-1 decoding is vectorised; only the 0x80..0x9F range needs a second look, and only
+    // blocks with a byte above 0x7F can hold one.
     QString text = QString::fromLatin1(bytes.data(), bytes.size());
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = out[i];
-        if (c >= 0x80 && c < 0xA0)
-            out[i] = kHighControls[c - 0x80];
+    for (qsizetype begin = 0; begin < n; begin += kBlock) {
+        const qsizetype end = std::min(n, begin + kBlock);
+        if (!BlockHasHighBytes(in + begin, end - begin))
+            continue;
+        for (qsizetype i = begin; i < end; ++i) {
+            const char16_t c = out[i];
+            if (c >= 0x80 && c < 0xA0)
+                out[i] = kHighControls[c - 0x80];
+        }
     }
     return text;
 }

@@ -89,18 +89,27 @@ bool TMask::Matches(QStringView text) const {
     size_t si = 0, ei = 0;
     size_t starElement = SIZE_MAX, starText = 0;
     while (si < n) {
-        if (ei < m && elements_[ei].kind == Element::AnyRun) {
-            starElement = ei++;
-            starText = si;
-        } else if (ei < m && ElementMatches(elements_[ei], s[si])) {
-            ++ei;
-            ++si;
-        } else if (starElement != SIZE_MAX) {
-            ei = starElement + 1;
-            si = ++starText;
-        } else {
-            return false;
+        if (ei < m) {
+            const Element& element = elements_[ei];
+            // Literals, the most frequent elements, are compared here without a call.
+            const bool matched = element.kind == Element::Literal
+                                     ? AsciiCase::ToUpper(s[si]) == element.literal
+                                     : ElementMatches(element, s[si]);
+            if (matched) {
+                ++ei;
+                ++si;
+                continue;
+            }
+            if (element.kind == Element::AnyRun) {
+                starElement = ei++;
+                starText = si;
+                continue;
+            }
         }
+        if (starElement == SIZE_MAX)
+            return false;
+        ei = starElement + 1;
+        si = ++starText;
     }
     while (ei < m && elements_[ei].kind == Element::AnyRun)
         ++ei;
