@@ -19,6 +19,20 @@ bool IsBinaryForm(const QByteArray& bytes) {
     return bytes.startsWith(QByteArrayView("\xFF\x0A\x00", 3)) || bytes.startsWith("TPF0");
 }
 
+// Calls f with each line of text, the lines being separated by CR LF.
+template <typename F>
+void ForEachLine(QStringView text, F f) {
+    // A search for the LF alone is much faster than one for the pair.
+    qsizetype start = 0;
+    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0; lf = text.indexOf(u'\n', lf + 1)) {
+        if (lf > start && text[lf - 1] == u'\r') {
+            f(text.sliced(start, lf - 1 - start));
+            start = lf + 1;
+        }
+    }
+    f(text.sliced(start));
+}
+
 }  // namespace
 
 void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
@@ -77,8 +91,7 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
         sum += ApplyRule(rule);
 
     if (options_.LogFiles || sum > 0)
-        for (const QString& line : UpdMsg.split(kLineBreak))
-            AddLog(line);
+        ForEachLine(UpdMsg, [this](QStringView line) { AddLog(line.toString()); });
     if (sum == 0)
         return;
     UpdProps += sum;

@@ -21,7 +21,8 @@ public:
         : lines_(lines), rule_(rule), addMessage_(addMessage) {}
 
     int Run() {
-        for (int i = 0; i < lines_.Count(); ++i) {
+        const int count = lines_.Count();  // a rule never adds or removes lines
+        for (int i = 0; i < count; ++i) {
             const LineToken::Kind kind = lines_.Token(i).kind;
             if (!inObject_) {
                 if (kind == LineToken::Header)

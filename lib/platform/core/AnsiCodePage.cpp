@@ -24,12 +24,19 @@ int ByteFor(char16_t c) {
 
 constexpr qsizetype kBlock = 64;
 
-// Without an early exit the loop vectorises.
+// Without an early exit these loops vectorise.
 bool BlockHasHighBytes(const uchar* in, qsizetype size) {
     uchar found = 0;
     for (qsizetype i = 0; i < size; ++i)
         found |= in[i];
     return found >= 0x80;
+}
+
+bool BlockIsAscii(const char16_t* in, qsizetype size) {
+    char16_t found = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        found |= in[i];
+    return found < 0x80;
 }
 
 }  // namespace
@@ -60,9 +67,19 @@ QByteArray Encode(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
     const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = ByteFor(in[i]);
-        out[i] = b < 0 ? '?' : char(b);
+    const qsizetype n = text.size();
+    // Blocks of plain ASCII, the usual case, are copied by a loop that vectorises.
+    for (qsizetype begin = 0; begin < n; begin += kBlock) {
+        const qsizetype end = std::min(n, begin + kBlock);
+        if (BlockIsAscii(in + begin, end - begin)) {
+            for (qsizetype i = begin; i < end; ++i)
+                out[i] = char(in[i]);
+            continue;
+        }
+        for (qsizetype i = begin; i < end; ++i) {
+            const int b = ByteFor(in[i]);
+            out[i] = b < 0 ? '?' : char(b);
+        }
     }
     return bytes;
 }
