@@ -1,0 +1,195 @@
+#include "TControl.h"
+
+#include "TWinControl.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* owner, QWidget* parent)
+    : QWidget(parent),
+      TComponent(owner),
+      margins_(new TMargins(this, 3)),
+      constraints_(new TSizeConstraints(this)) {
+    margins_->OnChange = [this] { if (alignWithMargins_) RequestAlign(); };
+    constraints_->OnChange = [this] { SetBounds(left_, top_, width_, height_); };
+    RegisterNotifyEvent(QStringLiteral("OnClick"), OnClick);
+    RegisterNotifyEvent(QStringLiteral("OnDblClick"), OnDblClick);
+    RegisterNotifyEvent(QStringLiteral("OnResize"), OnResize);
+}
+
+TControl::~TControl() {
+    Destroying();
+}
+
+TWinControl* TControl::Parent() const {
+    return dynamic_cast<TWinControl*>(parentWidget());
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == Parent())
+        return;
+    TWinControl* old = Parent();
+    setParent(parent);
+    if (parent) {
+        setGeometry(left_, top_, width_, height_);
+        QWidget::setVisible(visible_);
+        parent->ControlInserted(this);
+    }
+    if (old)
+        old->RequestAlignControls();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    width = constraints_->ConstrainWidth(width);
+    height = constraints_->ConstrainHeight(height);
+    if (left == left_ && top == top_ && width == width_ && height == height_ &&
+        geometry() == QRect(left, top, width, height))
+        return;
+    const QSize old(width_, height_);
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    setGeometry(left, top, width, height);
+    if (old != QSize(width, height))
+        SizeChanged(old);
+    if (align_ != alNone)
+        RequestAlign();
+}
+
+void TControl::SizeChanged(QSize) {
+    Resize();
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == align_)
+        return;
+    align_ = align;
+    RequestAlign();
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (parentWidget())
+        QWidget::setVisible(visible);
+    RequestAlign();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    QWidget::setEnabled(enabled);
+}
+
+void TControl::SetHint(const QString& hint) {
+    hint_ = hint;
+    UpdateToolTip();
+}
+
+void TControl::SetShowHint(bool value) {
+    showHint_ = value;
+    parentShowHint_ = false;
+    UpdateToolTip();
+}
+
+bool TControl::EffectiveShowHint() const {
+    if (!parentShowHint_)
+        return showHint_;
+    const TControl* parent = Parent();
+    return parent ? parent->EffectiveShowHint() : showHint_;
+}
+
+void TControl::UpdateToolTip() {
+    setToolTip(EffectiveShowHint() ? hint_ : QString());
+}
+
+void TControl::SetCursor(int cursor) {
+    cursor_ = cursor;
+}
+
+void TControl::SetAlignWithMargins(bool value) {
+    if (value == alignWithMargins_)
+        return;
+    alignWithMargins_ = value;
+    RequestAlign();
+}
+
+void TControl::RequestAlign() {
+    if (TWinControl* parent = Parent())
+        parent->RequestAlignControls();
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    UpdateToolTip();
+}
+
+void TControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TControl::Resize() {
+    if (OnResize)
+        OnResize(this);
+}
+
+void TControl::MouseDown(TMouseButton, Qt::KeyboardModifiers, int, int) {}
+void TControl::MouseMove(Qt::KeyboardModifiers, int, int) {}
+void TControl::MouseUp(TMouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TControl::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    const QPoint p = event->position().toPoint();
+    MouseDown(ButtonOf(event->button()), event->modifiers(), p.x(), p.y());
+}
+
+void TControl::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(p);
+    pressed_ = false;
+    MouseUp(ButtonOf(event->button()), event->modifiers(), p.x(), p.y());
+    if (click)
+        Click();
+}
+
+void TControl::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    DblClick();
+}
+
+void TControl::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize old(width_, height_);
+    if (old == size())
+        return;
+    width_ = width();
+    height_ = height();
+    SizeChanged(old);
+}
+
+void TControl::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    left_ = x();
+    top_ = y();
+}

@@ -1,0 +1,213 @@
+#include "TForm.h"
+
+#include "FormLoader.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    SetVisible(false);
+    RegisterNotifyEvent(QStringLiteral("OnCreate"), OnCreate);
+    RegisterNotifyEvent(QStringLiteral("OnDestroy"), OnDestroy);
+    RegisterNotifyEvent(QStringLiteral("OnShow"), OnShow);
+    RegisterNotifyEvent(QStringLiteral("OnHide"), OnHide);
+    RegisterNotifyEvent(QStringLiteral("OnActivate"), OnActivate);
+    RegisterNotifyEvent(QStringLiteral("OnDeactivate"), OnDeactivate);
+}
+
+TForm::~TForm() {
+    Destroying();
+    if (OnDestroy)
+        OnDestroy(this);
+    DestroyComponents();
+}
+
+void TForm::LoadDescription(const QString& path) {
+    LoadFormResource(this, path);
+    DoCreate();
+}
+
+void TForm::DoCreate() {
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::SetClientWidth(int value) {
+    SetBounds(Left(), Top(), value, Height());
+}
+
+void TForm::SetClientHeight(int value) {
+    SetBounds(Left(), Top(), Width(), value);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    TWinControl::SetBounds(left, top, width, height);
+    setMinimumSize(Constraints()->MinWidth(), Constraints()->MinHeight());
+    if (Constraints()->MaxWidth() > 0 || Constraints()->MaxHeight() > 0)
+        setMaximumSize(Constraints()->MaxWidth() > 0 ? Constraints()->MaxWidth() : QWIDGETSIZE_MAX,
+                       Constraints()->MaxHeight() > 0 ? Constraints()->MaxHeight() : QWIDGETSIZE_MAX);
+    move(left, top);
+}
+
+TWindowState TForm::WindowState() const {
+    const Qt::WindowStates states = windowState();
+    if (states.testFlag(Qt::WindowMinimized))
+        return wsMinimized;
+    if (states.testFlag(Qt::WindowMaximized))
+        return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+    switch (state) {
+    case wsMinimized: setWindowState(Qt::WindowMinimized); break;
+    case wsMaximized: setWindowState(Qt::WindowMaximized); break;
+    case wsNormal: setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+QRect TForm::RestoredBounds() const {
+    return WindowState() == wsNormal ? BoundsRect() : normalGeometry();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle style) {
+    formStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    switch (borderStyle_) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+    }
+    if (formStyle_ == fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible)
+        show();
+}
+
+void TForm::SetModalResult(int value) {
+    modalResult_ = value;
+    if (value != 0 && modalLoop_)
+        modalLoop_->quit();
+}
+
+void TForm::SetVisible(bool visible) {
+    TControl::SetVisible(visible);
+    if (ComponentState().testFlag(csLoading))
+        return;
+    if (visible)
+        Show();
+    else
+        hide();
+}
+
+void TForm::Show() {
+    PlaceOnFirstShow();
+    show();
+}
+
+void TForm::PlaceOnFirstShow() {
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    QRect area;
+    switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+        if (auto* owner = dynamic_cast<TForm*>(Owner()))
+            area = owner->frameGeometry();
+        else if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+        break;
+    default:
+        return;
+    }
+    if (area.isValid())
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+}
+
+int TForm::ShowModal() {
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (modalResult_ == 0 && isVisible())
+        loop.exec();
+    modalLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::DoShow() {
+    if (OnShow)
+        OnShow(this);
+}
+
+void TForm::DoHide() {
+    if (OnHide)
+        OnHide(this);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    TWinControl::showEvent(event);
+    DoShow();
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+    TWinControl::hideEvent(event);
+    if (!ComponentState().testFlag(csDestroying))
+        DoHide();
+}
+
+void TForm::changeEvent(QEvent* event) {
+    TWinControl::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && OnActivate)
+        OnActivate(this);
+    else if (!isActiveWindow() && OnDeactivate)
+        OnDeactivate(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    TCloseAction action = caHide;
+    if (OnClose)
+        OnClose(this, action);
+    if (action == caNone) {
+        event->ignore();
+        return;
+    }
+    if (modalLoop_ && modalResult_ == 0)
+        SetModalResult(2);  // mrCancel
+    if (action == caMinimize) {
+        event->ignore();
+        SetWindowState(wsMinimized);
+        return;
+    }
+    event->accept();
+    if (action == caFree)
+        deleteLater();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "TWinControl.h"
+
+// A top-level window. Its size and place follow the design's rules (client size, constraints,
+// position kinds, window state with restored bounds); OnDestroy runs before the components it
+// owns are destroyed, last to first.
+class TForm : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(Controls::TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(Controls::TWindowState WindowState READ WindowState WRITE SetWindowState)
+    Q_PROPERTY(Controls::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(Controls::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
+    Q_PROPERTY(bool KeyPreview READ KeyPreview WRITE SetKeyPreview)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+public:
+    using TCloseAction = int;  // caNone, caHide, caFree, caMinimize
+    enum { caNone, caHide, caFree, caMinimize };
+    using TCloseEvent = std::function<void(QObject* Sender, TCloseAction& Action)>;
+
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetClientWidth(int value);
+    void SetClientHeight(int value);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition value) { position_ = value; }
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    // The bounds the window has when it is neither minimised nor maximised.
+    QRect RestoredBounds() const;
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool value) { keyPreview_ = value; }
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int value);
+
+    void SetVisible(bool visible) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void Show();
+    void Hide() { SetVisible(false); }
+    void Close() { close(); }
+    // Shows the form and runs a local event loop until ModalResult is set or it is closed.
+    int ShowModal();
+    // Builds the form's components from a description (file or resource) and runs OnCreate.
+    void LoadDescription(const QString& path);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+
+protected:
+    virtual void DoCreate();
+    virtual void DoShow();
+    virtual void DoHide();
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PlaceOnFirstShow();
+    void ApplyWindowFlags();
+
+    TPosition position_ = poDefaultPosOnly;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TFormStyle formStyle_ = fsNormal;
+    bool keyPreview_ = false;
+    int modalResult_ = 0;
+    bool shownOnce_ = false;
+    class QEventLoop* modalLoop_ = nullptr;
+};
