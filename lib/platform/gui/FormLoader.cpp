@@ -5,6 +5,7 @@
 #include "FileAccess.h"
 #include "FormReader.h"
 #include "IntegerIdents.h"
+#include "StandardIdents.h"
 #include "TCollection.h"
 #include "TWinControl.h"
 
@@ -247,6 +248,7 @@ private:
 }  // namespace
 
 void LoadFormDescription(TComponent* root, const FormObject& description, const QString& descriptionName) {
+    RegisterStandardIdents();
     FormLoader(root, descriptionName).Load(description);
 }
 

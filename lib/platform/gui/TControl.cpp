@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "TCursor.h"
 #include "TWinControl.h"
 
 #include <QMouseEvent>
@@ -20,7 +21,13 @@ TControl::TControl(TComponent* owner, QWidget* parent)
     : QWidget(parent),
       TComponent(owner),
       margins_(new TMargins(this, 3)),
-      constraints_(new TSizeConstraints(this)) {
+      constraints_(new TSizeConstraints(this)),
+      font_(new TFont(this)) {
+    font_->OnChange = [this] {
+        if (!syncingFont_)
+            parentFont_ = false;
+        FontChanged();
+    };
     margins_->OnChange = [this] { if (alignWithMargins_) RequestAlign(); };
     constraints_->OnChange = [this] { SetBounds(left_, top_, width_, height_); };
     RegisterNotifyEvent(QStringLiteral("OnClick"), OnClick);
@@ -42,6 +49,8 @@ void TControl::SetParent(TWinControl* parent) {
     TWinControl* old = Parent();
     setParent(parent);
     if (parent) {
+        ParentFontChanged();
+        ParentColorChanged();
         setGeometry(left_, top_, width_, height_);
         QWidget::setVisible(visible_);
         parent->ControlInserted(this);
@@ -115,6 +124,64 @@ void TControl::UpdateToolTip() {
 
 void TControl::SetCursor(int cursor) {
     cursor_ = cursor;
+    setCursor(ToQCursor(TCursor(cursor)));
+}
+
+void TControl::SetParentFont(bool value) {
+    parentFont_ = value;
+    if (value)
+        ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    const TControl* parent = Parent();
+    if (!parentFont_ || !parent)
+        return;
+    syncingFont_ = true;
+    font_->Assign(*parent->Font());
+    syncingFont_ = false;
+}
+
+void TControl::FontChanged() {
+    setFont(font_->ToQFont());
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ToQColor(font_->Color()));
+    p.setColor(QPalette::Text, ToQColor(font_->Color()));
+    p.setColor(QPalette::ButtonText, ToQColor(font_->Color()));
+    setPalette(p);
+    for (QObject* child : children())
+        if (auto* control = dynamic_cast<TControl*>(child))
+            control->ParentFontChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    color_ = color;
+    parentColor_ = false;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool value) {
+    parentColor_ = value;
+    if (value)
+        ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    const TControl* parent = Parent();
+    if (!parentColor_ || !parent)
+        return;
+    color_ = parent->Color();
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(color_));
+    setPalette(p);
+    setAutoFillBackground(true);
+    for (QObject* child : children())
+        if (auto* control = dynamic_cast<TControl*>(child))
+            control->ParentColorChanged();
 }
 
 void TControl::SetAlignWithMargins(bool value) {

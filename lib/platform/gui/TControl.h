@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ControlTypes.h"
+#include "TColor.h"
 #include "TComponent.h"
+#include "TFont.h"
 #include "TMargins.h"
 
 #include <QRect>
@@ -31,6 +33,10 @@ class TControl : public QWidget, public TComponent {
     Q_PROPERTY(bool AlignWithMargins READ AlignWithMargins WRITE SetAlignWithMargins)
     Q_PROPERTY(QObject* Constraints READ ConstraintsObject)
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+    Q_PROPERTY(QObject* Font READ FontObject)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
 public:
     explicit TControl(TComponent* owner, QWidget* parent = nullptr);
     ~TControl() override;
@@ -78,6 +84,15 @@ public:
     int HelpContext() const { return helpContext_; }
     void SetHelpContext(int value) { helpContext_ = value; }
 
+    TFont* Font() const { return font_; }
+    QObject* FontObject() const { return font_; }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool value);
+
     void Invalidate() { update(); }
     void Repaint() { repaint(); }
     void Loaded() override;
@@ -98,6 +113,12 @@ protected:
     void RequestAlign();
     // The size changed, through SetBounds or from outside (the window manager).
     virtual void SizeChanged(QSize old);
+    // The font or colour took effect; controls that wrap a Qt widget pass them on.
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    // A parent's font or colour changed: children that follow it take it over.
+    void ParentFontChanged();
+    void ParentColorChanged();
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -124,4 +145,9 @@ private:
     TSizeConstraints* constraints_;
     int helpContext_ = 0;
     bool pressed_ = false;
+    TFont* font_;
+    bool parentFont_ = true;
+    bool syncingFont_ = false;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = false;
 };

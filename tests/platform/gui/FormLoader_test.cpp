@@ -4,6 +4,7 @@
 #include "FormReader.h"
 #include "TCollection.h"
 #include "TForm.h"
+#include "TCursor.h"
 #include "TStrings.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,9 @@ const char* kForm = R"(object TestForm: TTestForm
     Margins.Left = 7
     AlignWithMargins = True
     Tag = 42
+    Color = clWindow
+    Cursor = crHandPoint
+    Font.Style = [fsBold]
   end
   object Holder: TTestHolder
     Partner = Later
@@ -176,6 +180,11 @@ TEST_F(FormLoaderTest, BuildsOwnsPlacesAndLoadsInOrder) {
     EXPECT_EQ(top->BoundsRect(), QRect(0, 0, 300, 30));
     EXPECT_EQ(client->BoundsRect(), QRect(7, 33, 290, 164));
     EXPECT_EQ(client->Tag(), 42);
+    EXPECT_EQ(client->Color(), clWindow);
+    EXPECT_EQ(client->Cursor(), crHandPoint);
+    EXPECT_TRUE(client->Font()->Style().testFlag(fsBold));
+    EXPECT_FALSE(client->ParentFont());
+    EXPECT_TRUE(top->ParentFont());
     EXPECT_EQ(top->Hint(), "Top\r\npanel");
     EXPECT_EQ(holder->Partner(), form->FindComponent(u"Later")->AsObject());
     EXPECT_EQ(holder->lines_->Strings(), QStringList({"one", "two"}));
