@@ -1,0 +1,76 @@
+#include "TImageGraphic.h"
+
+#include "Exception.h"
+#include "FileAccess.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace {
+
+bool HasSizePrefix(const QByteArray& data) {
+    return data.size() >= 4 &&
+           qFromLittleEndian<quint32>(data.constData()) == quint32(data.size() - 4);
+}
+
+}  // namespace
+
+void TImageGraphic::LoadFromEncoded(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QString format = QString::fromLatin1(reader.format());
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Exception(QStringLiteral("Picture image is not valid"));
+    encoded_ = bytes;
+    image_ = image.convertToFormat(QImage::Format_ARGB32);
+    format_ = format;
+    Changed();
+}
+
+QString TImageGraphic::FormClassName() const {
+    if (!formClassName_.isEmpty())
+        return formClassName_;
+    if (format_ == u"png")
+        return QStringLiteral("TPngImage");
+    if (format_ == u"jpeg")
+        return QStringLiteral("TJPEGImage");
+    if (format_ == u"gif")
+        return QStringLiteral("TGIFImage");
+    if (format_ == u"ico")
+        return QStringLiteral("TIcon");
+    return QStringLiteral("TWICImage");
+}
+
+QByteArray TImageGraphic::SaveToData() const {
+    if (format_ != u"jpeg")
+        return encoded_;
+    QByteArray data(4, '\0');
+    qToLittleEndian<quint32>(quint32(encoded_.size()), data.data());
+    return data + encoded_;
+}
+
+void TImageGraphic::LoadFromData(const QByteArray& data) {
+    LoadFromEncoded(HasSizePrefix(data) ? data.mid(4) : data);
+}
+
+void TImageGraphic::LoadFromFile(const QString& path) {
+    LoadFromEncoded(FileAccess::ReadAll(path));
+}
+
+void TImageGraphic::SaveToFile(const QString& path) const {
+    FileAccess::WriteAtomically(path, encoded_);
+}
+
+std::unique_ptr<TGraphic> TImageGraphic::Clone() const {
+    auto copy = std::make_unique<TImageGraphic>();
+    copy->encoded_ = encoded_;
+    copy->image_ = image_;
+    copy->format_ = format_;
+    copy->formClassName_ = formClassName_;
+    copy->SetTransparent(Transparent());
+    return copy;
+}
