@@ -6,7 +6,7 @@ TGridLookStyleTable MakeGridLookStyles() {
     const TGridLookStyleDef standard{QStringLiteral("(default)"), TColor(0xFFFFFF),
                                      TColor(0xD6D6D6), clWindowText, clWindowText, clWindow,
                                      clInfoBk, clNone};
-    // Every style starts as the default one, so a colour a style leaves out stays usable.
+    // Every style starts as a copy of the default one.
     TGridLookStyleTable styles;
     styles.fill(standard);
     const auto set = [&styles](TGridLookStyles style, const char* name, TColor gradientStart,

@@ -31,6 +31,7 @@ bool TVemoCompConfig::GetConfig_OnOffAuto(int CfgValue, bool AutoValue) {
 }
 
 TVemoCompConfig& VemoCompConfig() {
+    // The unit's start-up: the defaults, then the look-style table and the built-in glyphs.
     static TVemoCompConfig config = [] {
         TVemoCompConfig defaults;
         GridLookStyles();

@@ -43,6 +43,7 @@ struct TvGroupBoxCfg {
     bool UseSimpleTabColor = false;
 };
 
+// File-dialog and message-dialog defaults.
 struct TvDBToolCfg {
     TOpenOptions FileDialog_Options = ofNoChangeDir | ofFileMustExist | ofEnableSizing;
     // Called with each new file dialog of the library.
