@@ -1,0 +1,8 @@
+#include "DisplayComponents.h"
+
+#include "ClassRegistry.h"
+#include "vStringsHolder.h"
+
+void RegisterDisplayComponents() {
+    ClassRegistry::Register<TvStringsHolder>(QStringLiteral("TvStringsHolder"));
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the display components for form descriptions.
+void RegisterDisplayComponents();

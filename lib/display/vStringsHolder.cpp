@@ -1,0 +1,4 @@
+#include "vStringsHolder.h"
+
+TvStringsHolder::TvStringsHolder(TComponent* owner)
+    : TNonVisualComponent(owner), strings_(new TStrings(this)) {}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TComponent.h"
+#include "TStrings.h"
+
+// A non-visual component that owns one string list, so a form can hold lines of text as a
+// component, filled from its form description.
+class TvStringsHolder : public TNonVisualComponent {
+    Q_OBJECT
+    Q_PROPERTY(QObject* Strings READ StringsObject)
+public:
+    explicit TvStringsHolder(TComponent* owner);
+
+    // The owned list itself; callers change it in place.
+    TStringList& Strings() { return strings_->List(); }
+    const TStringList& Strings() const { return strings_->List(); }
+    // Copies the lines and their objects; the owned list stays the same object.
+    void SetStrings(const TStringList& source) { strings_->Assign(source); }
+    QObject* StringsObject() const { return strings_; }
+
+private:
+    TStrings* strings_;
+};
