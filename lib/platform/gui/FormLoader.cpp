@@ -26,7 +26,7 @@ public:
         auto* container = dynamic_cast<TWinControl*>(root_);
         if (container)
             container->DisableAlign();
-        CreateChildren(description.children, container, root_);
+        CreateChildren(description.children, container, root_, root_);
         ResolveReferences();
         root_->Loaded();
         for (TComponent* component : created_)
@@ -53,7 +53,8 @@ private:
 
     // Inherited objects name components that already exist in scope: the form for an
     // inherited form, the frame for the objects inside an inline frame.
-    void CreateChildren(const QVector<FormObject>& children, TWinControl* container, TComponent* scope) {
+    void CreateChildren(const QVector<FormObject>& children, TWinControl* container, TComponent* scope,
+                        TComponent* parent) {
         for (const FormObject& child : children) {
             TComponent* component = nullptr;
             if (child.kind == FormObject::Inherited) {
@@ -75,10 +76,12 @@ private:
             auto* control = dynamic_cast<TControl*>(component);
             if (control && container && control->Parent() != container)
                 control->SetParent(container);
+            else if (!control && parent != root_)
+                component->SetParentComponent(parent);
             ApplyProperties(component->AsObject(), child.properties, Label(child));
             auto* childContainer = dynamic_cast<TWinControl*>(component);
             CreateChildren(child.children, childContainer ? childContainer : container,
-                           child.kind == FormObject::Inline ? component : scope);
+                           child.kind == FormObject::Inline ? component : scope, component);
         }
     }
 

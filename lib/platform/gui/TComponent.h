@@ -76,6 +76,9 @@ public:
     // A component is being removed (opRemove) or inserted; the default forwards the news to
     // every owned component, so references to it can be cleared.
     virtual void Notification(TComponent* component, TOperation operation);
+    // A form description nests this non-visual component inside parent (a menu item in its
+    // menu); controls get their parent through SetParent instead.
+    virtual void SetParentComponent(TComponent* parent) { (void)parent; }
 
     // Events a form description may name, bound by name to methods of the form.
     bool BindEvent(const QString& event, QObject* target, const QMetaMethod& method);

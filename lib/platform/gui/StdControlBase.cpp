@@ -1,0 +1,112 @@
+#include "StdControlBase.h"
+
+#include "StdMenus.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+TStdControl::TStdControl(TComponent* owner) : TWinControl(owner) {}
+
+void TStdControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == popupMenu_)
+        return;
+    popupMenu_ = menu;
+    if (menu)
+        FreeNotification(menu);
+    PopupMenuChanged();
+}
+
+QObject* TStdControl::PopupMenuObject() const {
+    return popupMenu_;
+}
+
+void TStdControl::SetPopupMenuObject(QObject* menu) {
+    SetPopupMenu(qobject_cast<TPopupMenu*>(menu));
+}
+
+void TStdControl::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation == TOperation::opRemove && component == popupMenu_) {
+        popupMenu_ = nullptr;
+        PopupMenuChanged();
+    }
+}
+
+void TStdControl::contextMenuEvent(QContextMenuEvent* event) {
+    if (!popupMenu_) {
+        TWinControl::contextMenuEvent(event);
+        return;
+    }
+    popupMenu_->SetPopupComponent(this);
+    popupMenu_->Popup(event->globalPos());
+    event->accept();
+}
+
+TWrappedControl::TWrappedControl(TComponent* owner, QWidget* widget, QPalette::ColorRole colorRole)
+    : TStdControl(owner), widget_(widget), colorRole_(colorRole) {
+    widget_->setParent(this);
+    widget_->setGeometry(rect());
+    setFocusProxy(widget_);
+    widget_->installEventFilter(this);
+}
+
+void TWrappedControl::FontChanged() {
+    TStdControl::FontChanged();
+    widget_->setFont(Font()->ToQFont());
+    QPalette p = widget_->palette();
+    const QColor text = ToQColor(Font()->Color());
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    widget_->setPalette(p);
+}
+
+void TWrappedControl::ColorChanged() {
+    TStdControl::ColorChanged();
+    QPalette p = widget_->palette();
+    p.setColor(colorRole_, ToQColor(Color()));
+    widget_->setPalette(p);
+}
+
+void TWrappedControl::SizeChanged(QSize old) {
+    widget_->setGeometry(rect());
+    TStdControl::SizeChanged(old);
+}
+
+void TWrappedControl::PopupMenuChanged() {
+    widget_->setContextMenuPolicy(PopupMenu() ? Qt::NoContextMenu : Qt::DefaultContextMenu);
+}
+
+bool TWrappedControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != widget_)
+        return TStdControl::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = keyEvent->key();
+        KeyDown(key, keyEvent->modifiers());
+        if (key == 0)
+            return true;
+        if (!keyEvent->text().isEmpty()) {
+            QChar c = keyEvent->text().front();
+            KeyPress(c);
+            if (c.isNull())
+                return true;
+        }
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        int key = keyEvent->key();
+        KeyUp(key, keyEvent->modifiers());
+        return key == 0;
+    }
+    case QEvent::FocusIn:
+        DoEnter();
+        return false;
+    case QEvent::FocusOut:
+        DoExit();
+        return false;
+    default:
+        return false;
+    }
+}

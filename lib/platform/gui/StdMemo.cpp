@@ -1,0 +1,81 @@
+#include "StdMemo.h"
+
+#include <QPlainTextEdit>
+
+TCustomMemo::TCustomMemo(TComponent* owner)
+    : TCustomEdit(owner, new QPlainTextEdit), lines_(new TStrings(this)) {
+    lines_->OnChange = [this] {
+        showingLines_ = true;
+        TextEdit()->setPlainText(lines_->List().Lines().join(u'\n'));
+        showingLines_ = false;
+    };
+    QObject::connect(TextEdit(), &QPlainTextEdit::textChanged, this, [this] {
+        if (!showingLines_)
+            lines_->List().SetText(TextEdit()->toPlainText());
+        Change();
+    });
+    SetScrollBars(scrollBars_);
+    SetWordWrap(wordWrap_);
+    SetWantTabs(wantTabs_);
+}
+
+QPlainTextEdit* TCustomMemo::TextEdit() const {
+    return static_cast<QPlainTextEdit*>(Widget());
+}
+
+QString TCustomMemo::Text() const {
+    return TextEdit()->toPlainText();
+}
+
+void TCustomMemo::SetText(const QString& text) {
+    TextEdit()->setPlainText(text);
+}
+
+bool TCustomMemo::ReadOnly() const {
+    return TextEdit()->isReadOnly();
+}
+
+void TCustomMemo::SetReadOnly(bool value) {
+    TextEdit()->setReadOnly(value);
+}
+
+int TCustomMemo::SelStart() const {
+    return TextEdit()->textCursor().selectionStart();
+}
+
+int TCustomMemo::SelLength() const {
+    const QTextCursor cursor = TextEdit()->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TCustomMemo::Select(int start, int length) {
+    QTextCursor cursor = TextEdit()->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    TextEdit()->setTextCursor(cursor);
+}
+
+void TCustomMemo::SetScrollBars(TScrollStyle value) {
+    scrollBars_ = value;
+    const bool horizontal = value == ssHorizontal || value == ssBoth;
+    const bool vertical = value == ssVertical || value == ssBoth;
+    TextEdit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    TextEdit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TCustomMemo::SetWordWrap(bool value) {
+    wordWrap_ = value;
+    TextEdit()->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TCustomMemo::SetWantTabs(bool value) {
+    wantTabs_ = value;
+    TextEdit()->setTabChangesFocus(!value);
+}
+
+void TCustomMemo::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TCustomEdit::KeyDown(key, shift);
+    if (!wantReturns_ && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        !shift.testFlag(Qt::ControlModifier))
+        key = 0;
+}

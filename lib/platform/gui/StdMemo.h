@@ -1,0 +1,59 @@
+#pragma once
+
+#include "StdEdit.h"
+#include "TStrings.h"
+
+class QPlainTextEdit;
+
+// A multi-line edit whose Lines and widget text follow each other both ways.
+class TCustomMemo : public TCustomEdit {
+    Q_OBJECT
+    Q_PROPERTY(QObject* Lines READ LinesObject)
+    Q_PROPERTY(StdCtrls::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(bool WantReturns READ WantReturns WRITE SetWantReturns)
+    Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
+public:
+    explicit TCustomMemo(TComponent* owner);
+
+    // The lines joined by line feeds.
+    QString Text() const override;
+    void SetText(const QString& text) override;
+    bool ReadOnly() const override;
+    void SetReadOnly(bool value) override;
+    int SelStart() const override;
+    int SelLength() const override;
+    void Select(int start, int length) override;
+
+    // Changing the list directly needs Lines()->Changed() to show.
+    TStrings* Lines() const { return lines_; }
+    QObject* LinesObject() const { return lines_; }
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle value);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool value);
+    bool WantReturns() const { return wantReturns_; }
+    void SetWantReturns(bool value) { wantReturns_ = value; }
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool value);
+
+protected:
+    // Without WantReturns, Return (but not Ctrl+Return) is no line break.
+    void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+private:
+    QPlainTextEdit* TextEdit() const;
+
+    TStrings* lines_;
+    bool showingLines_ = false;
+    TScrollStyle scrollBars_ = ssNone;
+    bool wordWrap_ = true;
+    bool wantReturns_ = true;
+    bool wantTabs_ = false;
+};
+
+class TMemo : public TCustomMemo {
+    Q_OBJECT
+public:
+    using TCustomMemo::TCustomMemo;
+};
