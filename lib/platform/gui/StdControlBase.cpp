@@ -1,5 +1,6 @@
 #include "StdControlBase.h"
 
+#include "KeyCodes.h"
 #include "StdMenus.h"
 
 #include <QContextMenuEvent>
@@ -81,13 +82,14 @@ bool TWrappedControl::eventFilter(QObject* watched, QEvent* event) {
         return TStdControl::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        int key = keyEvent->key();
-        KeyDown(key, keyEvent->modifiers());
-        if (key == 0)
+        // Keys without a virtual key code still reach the widget.
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int code = KeyCodeFromQt(*keyEvent);
+        int key = code;
+        KeyDown(key, ShiftStateFromQt(keyEvent->modifiers()));
+        if (code != 0 && key == 0)
             return true;
-        if (!keyEvent->text().isEmpty()) {
-            QChar c = keyEvent->text().front();
+        if (QChar c = KeyCharFromQt(*keyEvent); !c.isNull()) {
             KeyPress(c);
             if (c.isNull())
                 return true;
@@ -95,10 +97,11 @@ bool TWrappedControl::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::KeyRelease: {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        int key = keyEvent->key();
-        KeyUp(key, keyEvent->modifiers());
-        return key == 0;
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int code = KeyCodeFromQt(*keyEvent);
+        int key = code;
+        KeyUp(key, ShiftStateFromQt(keyEvent->modifiers()));
+        return code != 0 && key == 0;
     }
     case QEvent::FocusIn:
         DoEnter();

@@ -73,9 +73,8 @@ void TCustomMemo::SetWantTabs(bool value) {
     TextEdit()->setTabChangesFocus(!value);
 }
 
-void TCustomMemo::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+void TCustomMemo::KeyDown(int& key, TShiftState shift) {
     TCustomEdit::KeyDown(key, shift);
-    if (!wantReturns_ && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
-        !shift.testFlag(Qt::ControlModifier))
+    if (!wantReturns_ && key == VK_RETURN && !shift.testFlag(ssCtrl))
         key = 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyCodes.h"
 #include "StdEdit.h"
 #include "TStrings.h"
 
@@ -39,7 +40,7 @@ public:
 
 protected:
     // Without WantReturns, Return (but not Ctrl+Return) is no line break.
-    void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void KeyDown(int& key, TShiftState shift) override;
 
 private:
     QPlainTextEdit* TextEdit() const;

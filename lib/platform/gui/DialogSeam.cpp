@@ -1,0 +1,192 @@
+#include "DialogSeam.h"
+
+#include "Exception.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <deque>
+
+namespace DialogSeam {
+namespace {
+
+struct ScriptedAnswer {
+    Kind kind;
+    Answer answer;
+};
+
+struct ScriptState {
+    bool active = false;
+    std::deque<ScriptedAnswer> answers;
+    std::vector<Request> requests;
+};
+
+ScriptState& State() {
+    static ScriptState state;
+    return state;
+}
+
+QString KindName(Kind kind) {
+    switch (kind) {
+    case Kind::OpenFile: return QStringLiteral("open-file");
+    case Kind::SaveFile: return QStringLiteral("save-file");
+    case Kind::Folder: return QStringLiteral("folder");
+    case Kind::Font: return QStringLiteral("font");
+    case Kind::Color: return QStringLiteral("colour");
+    case Kind::Message: return QStringLiteral("message");
+    case Kind::Input: return QStringLiteral("input");
+    }
+    return {};
+}
+
+QString Describe(const Request& request) {
+    return QStringLiteral("the %1 dialog \"%2\"").arg(KindName(request.kind), request.title);
+}
+
+Answer AskScripted(const Request& request) {
+    ScriptState& state = State();
+    state.requests.push_back(request);
+    if (state.answers.empty())
+        throw Exception(QStringLiteral("No scripted answer for %1").arg(Describe(request)));
+    const ScriptedAnswer next = state.answers.front();
+    if (next.kind != request.kind)
+        throw Exception(QStringLiteral("The next scripted answer is for a %1 dialog, not for %2")
+                            .arg(KindName(next.kind), Describe(request)));
+    state.answers.pop_front();
+    return next.answer;
+}
+
+Answer AskFile(const Request& request) {
+    const TOpenOptions options = request.options;
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
+        dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
+    dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (request.kind == Kind::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.testFlag(ofOverwritePrompt));
+    } else {
+        dialog.setFileMode(options.testFlag(ofAllowMultiSelect) ? QFileDialog::ExistingFiles
+                           : options.testFlag(ofFileMustExist) ? QFileDialog::ExistingFile
+                                                               : QFileDialog::AnyFile);
+    }
+    dialog.setOption(QFileDialog::DontResolveSymlinks, options.testFlag(ofNoDereferenceLinks));
+    if (options.testFlag(ofForceShowHidden))
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
+    Answer answer;
+    answer.accepted = dialog.exec() == QDialog::Accepted;
+    if (answer.accepted) {
+        answer.files = dialog.selectedFiles();
+        answer.filterIndex = int(request.filters.indexOf(dialog.selectedNameFilter())) + 1;
+    }
+    return answer;
+}
+
+Answer AskReal(const Request& request) {
+    if (QGuiApplication::platformName() == u"offscreen")
+        throw Exception(QStringLiteral("Cannot show %1 off-screen; script its answer").arg(Describe(request)));
+    QWidget* parent = QApplication::activeWindow();
+    Answer answer;
+    switch (request.kind) {
+    case Kind::OpenFile:
+    case Kind::SaveFile:
+        return AskFile(request);
+    case Kind::Folder:
+        answer.text = QFileDialog::getExistingDirectory(parent, request.title, request.initialDir);
+        answer.accepted = !answer.text.isEmpty();
+        return answer;
+    case Kind::Font:
+        answer.font = QFontDialog::getFont(&answer.accepted, request.font, parent, request.title);
+        return answer;
+    case Kind::Color: {
+        const QColor color = QColorDialog::getColor(ToQColor(request.color), parent, request.title);
+        answer.accepted = color.isValid();
+        answer.color = answer.accepted ? FromQColor(color) : request.color;
+        return answer;
+    }
+    case Kind::Message: {
+        QMessageBox box(request.icon, request.title, request.text, request.buttons, parent);
+        answer.button = QMessageBox::StandardButton(box.exec());
+        answer.accepted = answer.button != QMessageBox::NoButton;
+        return answer;
+    }
+    case Kind::Input:
+        answer.text = QInputDialog::getText(parent, request.title, request.text, QLineEdit::Normal,
+                                            request.value, &answer.accepted);
+        return answer;
+    }
+    return answer;
+}
+
+}  // namespace
+
+Answer Answer::Files(QStringList files, int filterIndex) {
+    Answer answer;
+    answer.accepted = true;
+    answer.files = std::move(files);
+    answer.filterIndex = filterIndex;
+    return answer;
+}
+
+Answer Answer::Text(QString text) {
+    Answer answer;
+    answer.accepted = true;
+    answer.text = std::move(text);
+    return answer;
+}
+
+Answer Answer::Button(QMessageBox::StandardButton button) {
+    Answer answer;
+    answer.accepted = true;
+    answer.button = button;
+    return answer;
+}
+
+Answer Answer::Chosen(TColor color) {
+    Answer answer;
+    answer.accepted = true;
+    answer.color = color;
+    return answer;
+}
+
+Answer Answer::Chosen(QFont font) {
+    Answer answer;
+    answer.accepted = true;
+    answer.font = std::move(font);
+    return answer;
+}
+
+Answer Ask(const Request& request) {
+    return State().active ? AskScripted(request) : AskReal(request);
+}
+
+void Script(Kind kind, Answer answer) {
+    State().active = true;
+    State().answers.push_back({kind, std::move(answer)});
+}
+
+const std::vector<Request>& Requests() {
+    return State().requests;
+}
+
+int PendingAnswers() {
+    return int(State().answers.size());
+}
+
+void ResetScript() {
+    State().active = true;
+    State().answers.clear();
+    State().requests.clear();
+}
+
+void EndScript() {
+    ResetScript();
+    State().active = false;
+}
+
+}  // namespace DialogSeam

@@ -1,0 +1,45 @@
+#include "StdFileDialogs.h"
+
+#include <QFileInfo>
+
+TOpenDialog::TOpenDialog(TComponent* owner) : TNonVisualComponent(owner) {}
+
+QStringList TOpenDialog::QtFilters(const QString& filter) {
+    const QStringList parts = filter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
+        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+    }
+    return filters;
+}
+
+QString TOpenDialog::WithDefaultExt(const QString& path) const {
+    QString ext = defaultExt_;
+    if (ext.startsWith(u'.'))
+        ext.remove(0, 1);
+    if (ext.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + u'.' + ext;
+}
+
+bool TOpenDialog::Execute() {
+    DialogSeam::Request request;
+    request.kind = Kind();
+    request.title = title_;
+    request.fileName = fileName_;
+    request.initialDir = initialDir_.isEmpty() && !fileName_.isEmpty() ? QFileInfo(fileName_).path() : initialDir_;
+    request.filters = QtFilters(filter_);
+    request.filterIndex = filterIndex_;
+    request.defaultExt = defaultExt_.startsWith(u'.') ? defaultExt_.mid(1) : defaultExt_;
+    request.options = options_;
+    const DialogSeam::Answer answer = DialogSeam::Ask(request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return false;
+    files_.clear();
+    for (const QString& file : answer.files)
+        files_.append(WithDefaultExt(file));
+    fileName_ = files_.first();
+    filterIndex_ = answer.filterIndex;
+    return true;
+}
