@@ -216,26 +216,29 @@ void TControl::Resize() {
         OnResize(this);
 }
 
-void TControl::MouseDown(TMouseButton, Qt::KeyboardModifiers, int, int) {}
-void TControl::MouseMove(Qt::KeyboardModifiers, int, int) {}
-void TControl::MouseUp(TMouseButton, Qt::KeyboardModifiers, int, int) {}
+void TControl::MouseDown(TMouseButton, TShiftState, int, int) {}
+void TControl::MouseMove(TShiftState, int, int) {}
+void TControl::MouseUp(TMouseButton, TShiftState, int, int) {}
 
 void TControl::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     const QPoint p = event->position().toPoint();
-    MouseDown(ButtonOf(event->button()), event->modifiers(), p.x(), p.y());
+    TShiftState shift = ShiftStateFromQt(event->modifiers(), event->buttons());
+    if (event->type() == QEvent::MouseButtonDblClick)
+        shift |= ssDouble;
+    MouseDown(ButtonOf(event->button()), shift, p.x(), p.y());
 }
 
 void TControl::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    MouseMove(event->modifiers(), p.x(), p.y());
+    MouseMove(ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
 }
 
 void TControl::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(p);
     pressed_ = false;
-    MouseUp(ButtonOf(event->button()), event->modifiers(), p.x(), p.y());
+    MouseUp(ButtonOf(event->button()), ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y());
     if (click)
         Click();
 }

@@ -3,6 +3,7 @@
 #include "ControlTypes.h"
 #include "TColor.h"
 #include "TComponent.h"
+#include "KeyCodes.h"
 #include "TFont.h"
 #include "TMargins.h"
 
@@ -106,9 +107,9 @@ protected:
     virtual void Click();
     virtual void DblClick();
     virtual void Resize();
-    virtual void MouseDown(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    virtual void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    virtual void MouseUp(TMouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     // The parent lays its children out again when one of them changes where it goes.
     void RequestAlign();
     // The size changed, through SetBounds or from outside (the window manager).

@@ -168,12 +168,12 @@ bool TWinControl::Focused() const {
     return hasFocus() || (focusProxy() && focusProxy()->hasFocus());
 }
 
-void TWinControl::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+void TWinControl::KeyDown(int& key, TShiftState shift) {
     if (OnKeyDown)
         OnKeyDown(this, key, shift);
 }
 
-void TWinControl::KeyUp(int& key, Qt::KeyboardModifiers shift) {
+void TWinControl::KeyUp(int& key, TShiftState shift) {
     if (OnKeyUp)
         OnKeyUp(this, key, shift);
 }
@@ -193,15 +193,15 @@ void TWinControl::DoExit() {
         OnExit(this);
 }
 
+// KeyDown may swallow a key by setting it to 0, KeyPress a character by making it null.
 void TWinControl::keyPressEvent(QKeyEvent* event) {
-    int key = event->key();
-    KeyDown(key, event->modifiers());
+    int key = KeyCodeFromQt(*event);
+    KeyDown(key, ShiftStateFromQt(event->modifiers()));
     if (key == 0) {
         event->accept();
         return;
     }
-    if (!event->text().isEmpty()) {
-        QChar c = event->text().front();
+    if (QChar c = KeyCharFromQt(*event); !c.isNull()) {
         KeyPress(c);
         if (c.isNull()) {
             event->accept();
@@ -212,8 +212,8 @@ void TWinControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void TWinControl::keyReleaseEvent(QKeyEvent* event) {
-    int key = event->key();
-    KeyUp(key, event->modifiers());
+    int key = KeyCodeFromQt(*event);
+    KeyUp(key, ShiftStateFromQt(event->modifiers()));
     QWidget::keyReleaseEvent(event);
 }
 

@@ -12,7 +12,8 @@ class TWinControl : public TControl {
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(QObject* Padding READ PaddingObject)
 public:
-    using TKeyEvent = std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
+    // Keys are the design's virtual key codes.
+    using TKeyEvent = std::function<void(QObject* Sender, int& Key, TShiftState Shift)>;
     using TKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
 
     explicit TWinControl(TComponent* owner, QWidget* parent = nullptr);
@@ -52,8 +53,8 @@ protected:
     virtual void AlignControls(QRect rect);
     void UpdateTabOrder();
 
-    virtual void KeyDown(int& key, Qt::KeyboardModifiers shift);
-    virtual void KeyUp(int& key, Qt::KeyboardModifiers shift);
+    virtual void KeyDown(int& key, TShiftState shift);
+    virtual void KeyUp(int& key, TShiftState shift);
     virtual void KeyPress(QChar& key);
     virtual void DoEnter();
     virtual void DoExit();
