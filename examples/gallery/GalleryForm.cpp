@@ -1,0 +1,24 @@
+#include "GalleryForm.h"
+
+#include "ClassRegistry.h"
+#include "DisplayComponents.h"
+#include "DrawingSheet.h"
+#include "GlyphSheet.h"
+
+TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
+    LoadDescription(QStringLiteral(":/gallery/gallery.dfm"));
+}
+
+void RegisterGalleryClasses() {
+    RegisterDisplayComponents();
+    ClassRegistry::Register<TGlyphSheet>(QStringLiteral("TGlyphSheet"));
+    ClassRegistry::Register<TDrawingSheet>(QStringLiteral("TDrawingSheet"));
+}
+
+QImage RenderGallery() {
+    RegisterGalleryClasses();
+    TGalleryForm form(nullptr);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.Show();
+    return form.grab().toImage();
+}
