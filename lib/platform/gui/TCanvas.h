@@ -35,7 +35,6 @@ public:
     void SetDevice(QPaintDevice* device);
     QPaintDevice* Device() const { return device_; }
     void Release();
-    bool HandleAllocated() const { return painter_.isActive(); }
 
     TFont* Font() const { return font_.get(); }
     TBrush* Brush() const { return brush_.get(); }

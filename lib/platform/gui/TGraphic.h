@@ -17,7 +17,7 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     bool Transparent() const { return transparent_; }
-    virtual void SetTransparent(bool value);
+    void SetTransparent(bool value);
 
     // The picture as a canvas draws it: transparent parts have alpha 0.
     virtual QImage ImageForDrawing() const = 0;

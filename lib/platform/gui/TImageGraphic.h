@@ -18,8 +18,6 @@ public:
     int Height() const override { return image_.height(); }
     // "png", "jpeg", ... as Qt names the format; empty while there is no picture.
     const QString& Format() const { return format_; }
-    // The encoded bytes.
-    const QByteArray& Encoded() const { return encoded_; }
 
     QImage ImageForDrawing() const override { return image_; }
     // The class that form descriptions name for the format; a name read with the data is kept.
