@@ -131,6 +131,7 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
     options.LogFiles = command.logFiles.value_or(settings.LogFiles);
 
     TFormUpdater updater;
+    updater.KeepLog = false;  // the lines go to stdout and the log file as they come
     ProgressLine progress(console.err, console.errIsTerminal);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
     updater.OnLogLine = [&](const QString& line) {

@@ -38,6 +38,7 @@ void ForEachLine(QStringView text, F f) {
 void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
                        const RunOptions& options) {
     Log.Clear();
+    logFile_.reset();
     UpdFiles = UpdProps = BinarySkipped = 0;
     const QString dir = AddTrailingBackslash(TrimText(directory).toString());
     if (dir.isEmpty())
@@ -50,6 +51,8 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
     BkDir = AddTrailingBackslash(dir + QStringLiteral("_backup_log") + QDir::separator() +
                                  Clock().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     QDir().mkpath(BkDir);
+    // A log folder that cannot be made is reported at the end, once every form is done.
+    logFile_ = std::make_unique<RunLogFile>(BkDir + QStringLiteral("_log.txt"));
 
     FindFilesRecursive(mFList, dir, QStringLiteral("*.dfm"));
     for (int i = 0; i < mFList.Count(); ++i) {
@@ -64,7 +67,8 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
         AddLog(QStringLiteral("Binary form files skipped: %1").arg(BinarySkipped));
     AddLog(QStringLiteral("Files to update: %1; Properties to update: %2").arg(UpdFiles).arg(UpdProps));
     AddLog(QStringLiteral("FINISHED."));
-    WriteLogFile();
+    std::unique_ptr<RunLogFile> logFile = std::move(logFile_);
+    logFile->Commit();
 }
 
 void TFormUpdater::SetRules(const RuleTable& rules) {
@@ -123,7 +127,10 @@ void TFormUpdater::AddUpdMsg(const QString& Text) {
 }
 
 void TFormUpdater::AddLog(const QString& text) {
-    Log.Add(text);
+    if (KeepLog)
+        Log.Add(text);
+    if (logFile_)
+        logFile_->Add(text);
     if (OnLogLine)
         OnLogLine(text);
 }
@@ -140,24 +147,4 @@ void TFormUpdater::WriteBackup(const QString& fileName, const QByteArray& bytes)
         if (!QFileInfo::exists(path))
             throw Exception(FileAccess::CreateErrorText(path, error));
     }
-}
-
-// Encoded line by line: the log as one text as well would double the run's peak memory.
-void TFormUpdater::WriteLogFile() const {
-    const QStringList& lines = Log.Lines();
-    bool ansi = true;
-    qsizetype chars = 0;
-    for (const QString& line : lines) {
-        ansi = ansi && LosslessEncodingFor(line) == TEncoding::ANSI();
-        chars += line.size() + kLineBreak.size();
-    }
-    const TEncoding encoding = ansi ? TEncoding::ANSI() : TEncoding::UTF8();
-    const TEncoding withoutBom{encoding.kind, false};
-    QByteArray bytes = EncodeText(QStringView(), encoding);
-    bytes.reserve(bytes.size() + chars);
-    for (const QString& line : lines) {
-        bytes += EncodeText(line, withoutBom);
-        bytes += "\r\n";
-    }
-    FileAccess::WriteAtomically(BkDir + QStringLiteral("_log.txt"), bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLines.h"
+#include "RunLogFile.h"
 #include "TStringList.h"
 #include "UpdateRule.h"
 
@@ -30,7 +31,10 @@ public:
 
     TStringList mFList;  // the form files of the run
     FormLines mFile;     // the lines of the form file in hand
-    TStringList Log;     // the run's log, line by line
+    TStringList Log;     // the run's log, line by line, while KeepLog is set
+    // Whether Log keeps the lines (the window shows them); without it the log goes only to
+    // OnLogLine and the log file, so memory stays flat however long the log grows.
+    bool KeepLog = true;
 
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTime(); };
     // Before each form file: how many are done, how many were found, the file.
@@ -54,8 +58,8 @@ public:
 private:
     void AddLog(const QString& text);
     void WriteBackup(const QString& fileName, const QByteArray& bytes) const;
-    void WriteLogFile() const;
 
     std::vector<CompiledRule> rules_;
+    std::unique_ptr<RunLogFile> logFile_;
     RunOptions options_;
 };
