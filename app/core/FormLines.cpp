@@ -215,6 +215,8 @@ QStringView FormLines::Part(int index, int part) const {
 
 void FormLines::Tokenise() {
     tokens_.assign(spans_.size(), LineToken());
+    headers_.clear();
+    headersChanged_ = false;
     int continued = -1;  // the property whose value goes on in the next line
     int depth = 0;
     std::vector<int> openCollections;
@@ -235,6 +237,8 @@ void FormLines::Tokenise() {
         }
         ValueScan scan;
         token = Classify(line, i, scan);
+        if (token.kind == LineToken::Header)
+            headers_.push_back(i);
         if (token.kind == LineToken::Property) {
             if (scan.depth > 0 || scan.endsWithPlus) {
                 continued = i;
@@ -253,7 +257,10 @@ void FormLines::ReplaceLine(int index, const QString& text) {
     replaced_.insert(index, text);
     spans_[size_t(index)].length = kReplacedLine;
     ValueScan ignored;
+    const bool wasHeader = tokens_[size_t(index)].kind == LineToken::Header;
     tokens_[size_t(index)] = Classify(text, index, ignored);
+    if (wasHeader != (tokens_[size_t(index)].kind == LineToken::Header))
+        headersChanged_ = true;
 }
 
 QStringList FormLines::ToStringList() const {

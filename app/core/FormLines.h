@@ -48,6 +48,11 @@ public:
     // The line becomes text, seen as a line on its own.
     void ReplaceLine(int index, const QString& text);
 
+    // The indices of the header lines, ascending; a rule looking for objects visits only these.
+    const std::vector<int>& HeaderLines() const { return headers_; }
+    // A rewrite made a line a header or took that from one: HeaderLines is out of date.
+    bool HeadersChanged() const { return headersChanged_; }
+
     QStringList ToStringList() const;
     // Every line followed by CR LF; with dropEmpty, lines of length zero are left out.
     QString JoinCrLf(bool dropEmpty) const;
@@ -64,5 +69,7 @@ private:
     QString text_;
     std::vector<Span> spans_;
     std::vector<LineToken> tokens_;
+    std::vector<int> headers_;
+    bool headersChanged_ = false;
     QHash<int, QString> replaced_;
 };

@@ -2,6 +2,8 @@
 
 #include "AsciiCase.h"
 
+#include <algorithm>
+
 namespace {
 
 enum HeaderPart { Keyword = 0, Component = 1, ClassName = 2, Remainder = 3 };
@@ -22,7 +24,17 @@ public:
 
     int Run() {
         const int count = lines_.Count();  // a rule never adds or removes lines
+        const std::vector<int>& headers = lines_.HeaderLines();
+        auto nextHeader = headers.begin();
         for (int i = 0; i < count; ++i) {
+            // Outside an object only headers matter: go straight to the next one, unless a
+            // rewrite has changed which lines are headers.
+            if (!inObject_ && !lines_.HeadersChanged()) {
+                nextHeader = std::lower_bound(nextHeader, headers.end(), i);
+                if (nextHeader == headers.end())
+                    break;
+                i = *nextHeader;
+            }
             const LineToken::Kind kind = lines_.Token(i).kind;
             if (!inObject_) {
                 if (kind == LineToken::Header)
