@@ -21,16 +21,3 @@ void TCustomControl::paintEvent(QPaintEvent*) {
     canvas_->Brush()->SetColor(Color());
     PaintOnCanvas(this, *canvas_, [this] { Paint(); });
 }
-
-TGraphicControl::TGraphicControl(TComponent* owner, QWidget* parent)
-    : TControl(owner, parent), canvas_(std::make_unique<TCanvas>()) {}
-
-TGraphicControl::~TGraphicControl() = default;
-
-void TGraphicControl::Paint() {}
-
-void TGraphicControl::paintEvent(QPaintEvent*) {
-    canvas_->SetFont(*Font());
-    canvas_->Brush()->SetColor(Color());
-    PaintOnCanvas(this, *canvas_, [this] { Paint(); });
-}

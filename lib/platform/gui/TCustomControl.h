@@ -5,29 +5,13 @@
 
 #include <memory>
 
-// Paints itself: Paint draws on Canvas, which is open only during a paint event.
+// Paints itself: Paint draws on Canvas, which is open only during a paint event. Controls
+// that paint without taking focus or children (labels, images) are of this kind too.
 class TCustomControl : public TWinControl {
     Q_OBJECT
 public:
     explicit TCustomControl(TComponent* owner, QWidget* parent = nullptr);
     ~TCustomControl() override;
-
-    TCanvas* Canvas() const { return canvas_.get(); }
-
-protected:
-    virtual void Paint();
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    std::unique_ptr<TCanvas> canvas_;
-};
-
-// A control without children or focus of its own that paints itself (labels, images).
-class TGraphicControl : public TControl {
-    Q_OBJECT
-public:
-    explicit TGraphicControl(TComponent* owner, QWidget* parent = nullptr);
-    ~TGraphicControl() override;
 
     TCanvas* Canvas() const { return canvas_.get(); }
 
