@@ -72,7 +72,40 @@ void TButton::Click() {
     TButtonControl::Click();
 }
 
-TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner, new QCheckBox) {
+namespace {
+
+// Qt's three-state box cycles unchecked, grayed, checked, as the design's does; a grayed state
+// set from code must show even when clicks leave it out.
+class CheckBoxWidget : public QCheckBox {
+public:
+    explicit CheckBoxWidget(const bool& allowGrayed) : allowGrayed_(allowGrayed) { setTristate(true); }
+
+protected:
+    void nextCheckState() override {
+        switch (checkState()) {
+        case Qt::Unchecked: setCheckState(allowGrayed_ ? Qt::PartiallyChecked : Qt::Checked); break;
+        case Qt::Checked: setCheckState(Qt::Unchecked); break;
+        default: setCheckState(Qt::Checked); break;
+        }
+    }
+
+private:
+    const bool& allowGrayed_;
+};
+
+// Alone in its wrapper, a Qt radio button would uncheck on a click; exclusion is the
+// wrapper's business.
+class RadioButtonWidget : public QRadioButton {
+public:
+    RadioButtonWidget() { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override { setChecked(true); }
+};
+
+}  // namespace
+
+TCheckBox::TCheckBox(TComponent* owner) : TButtonControl(owner, new CheckBoxWidget(allowGrayed_)) {
     QObject::connect(CheckBox(), &QCheckBox::stateChanged, this, [this] {
         if (!ComponentState().testFlag(csLoading))
             Click();
@@ -94,16 +127,9 @@ TCheckBoxState TCheckBox::State() const {
 void TCheckBox::SetState(TCheckBoxState value) {
     static constexpr Qt::CheckState states[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
     CheckBox()->setCheckState(states[value]);
-    // Setting the grayed state turns on Qt's three-state cycle; clicks follow AllowGrayed.
-    CheckBox()->setTristate(allowGrayed_);
 }
 
-void TCheckBox::SetAllowGrayed(bool value) {
-    allowGrayed_ = value;
-    CheckBox()->setTristate(value);
-}
-
-TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, new QRadioButton) {
+TRadioButton::TRadioButton(TComponent* owner) : TButtonControl(owner, new RadioButtonWidget) {
     QObject::connect(RadioButton(), &QRadioButton::toggled, this, [this](bool checked) {
         if (!checked)
             return;
@@ -121,16 +147,8 @@ bool TRadioButton::Checked() const {
     return RadioButton()->isChecked();
 }
 
-// Each Qt radio button is alone in its wrapper, where auto-exclusion keeps a click from
-// unchecking it but would also refuse an uncheck from code.
 void TRadioButton::SetChecked(bool value) {
-    if (value) {
-        RadioButton()->setChecked(true);
-        return;
-    }
-    RadioButton()->setAutoExclusive(false);
-    RadioButton()->setChecked(false);
-    RadioButton()->setAutoExclusive(true);
+    RadioButton()->setChecked(value);
 }
 
 void TRadioButton::TurnSiblingsOff() {

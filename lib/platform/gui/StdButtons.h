@@ -71,7 +71,7 @@ public:
     TCheckBoxState State() const;
     void SetState(TCheckBoxState value);
     bool AllowGrayed() const { return allowGrayed_; }
-    void SetAllowGrayed(bool value);
+    void SetAllowGrayed(bool value) { allowGrayed_ = value; }
 
 private:
     QCheckBox* CheckBox() const;

@@ -1,6 +1,24 @@
 #include "StdEdit.h"
 
 #include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+// Changes typed text to one case before the edit takes it, so OnChange sees it once.
+class CaseValidator : public QValidator {
+public:
+    CaseValidator(TEditCharCase charCase, QObject* parent) : QValidator(parent), charCase_(charCase) {}
+    State validate(QString& input, int&) const override {
+        input = charCase_ == ecUpperCase ? input.toUpper() : input.toLower();
+        return Acceptable;
+    }
+
+private:
+    TEditCharCase charCase_;
+};
+
+}  // namespace
 
 TCustomEdit::TCustomEdit(TComponent* owner, QWidget* widget)
     : TWrappedControl(owner, widget, QPalette::Base) {
@@ -16,14 +34,6 @@ void TCustomEdit::Change() {
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner, new QLineEdit) {
     QObject::connect(LineEdit(), &QLineEdit::textChanged, this, [this] { Change(); });
-    QObject::connect(LineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString cased = Cased(text);
-        if (cased == text)
-            return;
-        const int cursor = LineEdit()->cursorPosition();
-        LineEdit()->setText(cased);
-        LineEdit()->setCursorPosition(cursor);
-    });
 }
 
 QLineEdit* TEdit::LineEdit() const {
@@ -78,6 +88,8 @@ void TEdit::SetPasswordChar(const QString& value) {
 
 void TEdit::SetCharCase(TEditCharCase value) {
     charCase_ = value;
+    delete LineEdit()->validator();
+    LineEdit()->setValidator(value == ecNormal ? nullptr : new CaseValidator(value, LineEdit()));
     SetText(Text());
 }
 

@@ -75,6 +75,14 @@ void TCustomMemo::SetWantTabs(bool value) {
 
 void TCustomMemo::KeyDown(int& key, TShiftState shift) {
     TCustomEdit::KeyDown(key, shift);
-    if (!wantReturns_ && key == VK_RETURN && !shift.testFlag(ssCtrl))
+    if (key != VK_RETURN)
+        return;
+    // Ctrl+Return breaks the line whatever WantReturns says.
+    if (shift.testFlag(ssCtrl)) {
+        if (!ReadOnly())
+            TextEdit()->insertPlainText(QStringLiteral("\n"));
         key = 0;
+    } else if (!wantReturns_) {
+        key = 0;
+    }
 }

@@ -39,7 +39,7 @@ public:
     void SetWantTabs(bool value);
 
 protected:
-    // Without WantReturns, Return (but not Ctrl+Return) is no line break.
+    // Without WantReturns, Return is no line break; Ctrl+Return always is.
     void KeyDown(int& key, TShiftState shift) override;
 
 private:
