@@ -65,7 +65,8 @@ QString ColorToText(TColor color, bool displayName) {
     const int index = IndexOfColor(color);
     if (index >= 0)
         return ColorNameFromIndex(index, displayName);
-    return u'$' + QStringLiteral("%1").arg(quint32(ColorToRGB(color)), 8, 16, QChar(u'0')).toUpper();
+    const quint32 rgb = quint32(ColorToRGB(color));
+    return u'$' + QStringLiteral("%1").arg(rgb, 8, 16, QChar(u'0')).toUpper();
 }
 
 TColor TextToColor(QStringView text) {

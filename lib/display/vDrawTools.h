@@ -22,7 +22,9 @@ namespace vDrawTools {
 Q_NAMESPACE
 
 // The shape of a step indicator (DrawStatusBar).
-enum TvStatusBarType { sbtProgressBar, sbtDots, sbtCircles, sbtEllipses, sbtSignalStrength, sbtPie };
+enum TvStatusBarType {
+    sbtProgressBar, sbtDots, sbtCircles, sbtEllipses, sbtSignalStrength, sbtPie
+};
 Q_ENUM_NS(TvStatusBarType)
 
 }  // namespace vDrawTools

@@ -78,7 +78,8 @@ void BlitBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitma
                                      rect.Top + (rect.Height() - bitmap.Height()) / 2,
                                      bitmap.Width(), bitmap.Height());
     const TRect whole{0, 0, bitmap.Width(), bitmap.Height()};
-    const TColor bottomLeft = transparent ? bitmap.Canvas()->Pixels(0, bitmap.Height() - 1) : clNone;
+    const TColor bottomLeft =
+        transparent ? bitmap.Canvas()->Pixels(0, bitmap.Height() - 1) : clNone;
     CopyBitmapPart(canvas, dest, bitmap, whole, transparent, bottomLeft);
 }
 
@@ -147,7 +148,8 @@ void ResampleBitmap(TBitmap& source, TBitmap& target) {
             QRgb pixel = 0xFF000000;
             for (int shift : {0, 8, 16}) {
                 const auto channel = [shift](QRgb rgb) { return qint64((rgb >> shift) & 0xFF); };
-                const qint64 top = channel(above[x0]) * (one - weightX) + channel(above[x1]) * weightX;
+                const qint64 top =
+                    channel(above[x0]) * (one - weightX) + channel(above[x1]) * weightX;
                 const qint64 bottom =
                     channel(below[x0]) * (one - weightX) + channel(below[x1]) * weightX;
                 const qint64 value = (top * (one - weightY) + bottom * weightY) >> 32;

@@ -65,22 +65,22 @@ int KeyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
 int KeyCodeFromQt(const QKeyEvent& event) { return KeyCodeFromQt(event.key(), event.modifiers()); }
 
 QChar KeyCharFromQt(const QKeyEvent& event) {
+    const bool ctrlOnly = (event.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) ==
+                          Qt::ControlModifier;
     switch (event.key()) {
     case Qt::Key_Backspace:
-        return QChar(0x08);
+        return QChar(ctrlOnly ? 0x7F : 0x08);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return QChar(0x09);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return QChar(0x0D);
+        return QChar(ctrlOnly ? 0x0A : 0x0D);
     case Qt::Key_Escape:
         return QChar(0x1B);
     default:
         break;
     }
-    const bool ctrlOnly = (event.modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier) ==
-                          Qt::ControlModifier;
     if (ctrlOnly && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
         return QChar(event.key() - Qt::Key_A + 1);
     const QString text = event.text();

@@ -70,7 +70,8 @@ int KeyCodeFromQt(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 int KeyCodeFromQt(const QKeyEvent& event);
 
 // The character a key press types, as the design's KeyPress sees it: control characters for
-// Backspace, Tab, Return, Escape and Ctrl+letter; a null QChar when the key types nothing.
+// Backspace, Tab, Return, Escape and Ctrl+letter (Ctrl+Return a line feed, Ctrl+Backspace
+// DEL); a null QChar when the key types nothing.
 QChar KeyCharFromQt(const QKeyEvent& event);
 
 // ssDouble is the caller's to add.

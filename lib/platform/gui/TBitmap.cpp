@@ -2,13 +2,13 @@
 
 #include "Exception.h"
 #include "FileAccess.h"
+#include "GraphicData.h"
 #include "ImageTransparency.h"
 #include "TCanvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
-#include <QtEndian>
 
 namespace {
 
@@ -126,16 +126,11 @@ QImage TBitmap::ImageForDrawing() const {
 }
 
 QByteArray TBitmap::SaveToData() const {
-    const QByteArray bmp = Empty() ? QByteArray() : Encode(Image(), "BMP");
-    QByteArray data(4, '\0');
-    qToLittleEndian<quint32>(quint32(bmp.size()), data.data());
-    return data + bmp;
+    return WithSizePrefix(Empty() ? QByteArray() : Encode(Image(), "BMP"));
 }
 
 void TBitmap::LoadFromData(const QByteArray& data) {
-    QByteArray bytes = data;
-    if (data.size() >= 4 && qFromLittleEndian<quint32>(data.constData()) == quint32(data.size() - 4))
-        bytes = data.mid(4);
+    const QByteArray bytes = WithoutSizePrefix(data);
     if (bytes.isEmpty())
         Replace(QImage(), 0, 0);
     else

@@ -55,27 +55,14 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = {x, y};
 }
 
-void TCanvas::Polyline(const QVector<TPoint>& points) {
-    QPainter* painter = BeginShape(true, false);
-    if (!painter)
-        return;
-    QPolygon polygon;
-    for (const TPoint& point : points)
-        polygon << point.ToQPoint();
-    painter->drawPolyline(polygon);
-}
-
-void TCanvas::Polygon(const QVector<TPoint>& points) {
-    QPainter* painter = BeginShape(true, true);
-    if (!painter)
-        return;
-    QPolygon polygon;
-    for (const TPoint& point : points)
-        polygon << point.ToQPoint();
-    painter->drawPolygon(polygon);
-}
-
 namespace {
+
+QPolygon ToQPolygon(const QVector<TPoint>& points) {
+    QPolygon polygon;
+    for (const TPoint& point : points)
+        polygon << point.ToQPoint();
+    return polygon;
+}
 
 // The outline of a one-pixel pen then covers exactly the pixels from (x1, y1) to
 // (x2 - 1, y2 - 1); a fill without outline covers one pixel less in each direction.
@@ -103,6 +90,16 @@ int SpanAngle16(int start16, int end16) {
 }
 
 }  // namespace
+
+void TCanvas::Polyline(const QVector<TPoint>& points) {
+    if (QPainter* painter = BeginShape(true, false))
+        painter->drawPolyline(ToQPolygon(points));
+}
+
+void TCanvas::Polygon(const QVector<TPoint>& points) {
+    if (QPainter* painter = BeginShape(true, true))
+        painter->drawPolygon(ToQPolygon(points));
+}
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (QPainter* painter = BeginShape(true, true))

@@ -8,22 +8,9 @@ namespace {
 
 void DrawTextLine(QPainter& painter, const QFontMetrics& metrics, int x, int baseline,
                   const TTextLine& line, bool expandTabs) {
-    if (!expandTabs) {
-        painter.drawText(QPoint(x, baseline), line.text);
-    } else {
-        int segmentX = x;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i <= line.text.size(); ++i) {
-            if (i < line.text.size() && line.text[i] != u'\t')
-                continue;
-            const QString segment = line.text.sliced(start, i - start);
-            painter.drawText(QPoint(segmentX, baseline), segment);
-            segmentX += metrics.horizontalAdvance(segment);
-            if (i < line.text.size())
-                segmentX = x + NextTabStop(segmentX - x, metrics);
-            start = i + 1;
-        }
-    }
+    TextLineWidth(line.text, metrics, expandTabs, [&](int offset, const QString& piece) {
+        painter.drawText(QPoint(x + offset, baseline), piece);
+    });
     for (int index : line.underlined) {
         const int from = x + TextLineWidth(QStringView(line.text).left(index), metrics, expandTabs);
         const int to =

@@ -2,19 +2,10 @@
 
 #include "Exception.h"
 #include "FileAccess.h"
+#include "GraphicData.h"
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
-
-namespace {
-
-bool HasSizePrefix(const QByteArray& data) {
-    return data.size() >= 4 &&
-           qFromLittleEndian<quint32>(data.constData()) == quint32(data.size() - 4);
-}
-
-}  // namespace
 
 void TImageGraphic::LoadFromEncoded(const QByteArray& bytes) {
     QBuffer buffer;
@@ -46,15 +37,11 @@ QString TImageGraphic::FormClassName() const {
 }
 
 QByteArray TImageGraphic::SaveToData() const {
-    if (format_ != u"jpeg")
-        return encoded_;
-    QByteArray data(4, '\0');
-    qToLittleEndian<quint32>(quint32(encoded_.size()), data.data());
-    return data + encoded_;
+    return format_ == u"jpeg" ? WithSizePrefix(encoded_) : encoded_;
 }
 
 void TImageGraphic::LoadFromData(const QByteArray& data) {
-    LoadFromEncoded(HasSizePrefix(data) ? data.mid(4) : data);
+    LoadFromEncoded(WithoutSizePrefix(data));
 }
 
 void TImageGraphic::LoadFromFile(const QString& path) {

@@ -101,22 +101,20 @@ QString Elide(const QString& line, int maxWidth, const QFontMetrics& metrics, bo
 
 }  // namespace
 
-int NextTabStop(int x, const QFontMetrics& metrics) {
+int TextLineWidth(QStringView line, const QFontMetrics& metrics, bool expandTabs,
+                  const std::function<void(int x, const QString& piece)>& piece) {
     const int tab = 8 * std::max(metrics.averageCharWidth(), 1);
-    return (x / tab + 1) * tab;
-}
-
-int TextLineWidth(QStringView line, const QFontMetrics& metrics, bool expandTabs) {
-    if (!expandTabs)
-        return metrics.horizontalAdvance(line.toString());
     int x = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != u'\t')
+        if (i < line.size() && !(expandTabs && line[i] == u'\t'))
             continue;
-        x += metrics.horizontalAdvance(line.sliced(start, i - start).toString());
+        const QString part = line.sliced(start, i - start).toString();
+        if (piece)
+            piece(x, part);
+        x += metrics.horizontalAdvance(part);
         if (i < line.size())
-            x = NextTabStop(x, metrics);
+            x = (x / tab + 1) * tab;
         start = i + 1;
     }
     return x;

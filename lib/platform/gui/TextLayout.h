@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVector>
+#include <functional>
 
 // One line of formatted text as it is drawn.
 struct TTextLine {
@@ -22,7 +23,6 @@ QVector<TTextLine> LayoutText(QStringView text, TTextFormats format, int maxWidt
                               const QFontMetrics& metrics);
 
 // The width of one line; with expandTabs a tab moves on to the next multiple of eight average
-// character widths.
-int TextLineWidth(QStringView line, const QFontMetrics& metrics, bool expandTabs);
-// Where a tab at x moves to.
-int NextTabStop(int x, const QFontMetrics& metrics);
+// character widths. piece, when given, gets each part of the line between tabs with its offset.
+int TextLineWidth(QStringView line, const QFontMetrics& metrics, bool expandTabs,
+                  const std::function<void(int x, const QString& piece)>& piece = {});

@@ -48,6 +48,8 @@ TEST(KeyCharFromQt, GivesTheCharacterAKeyPressTypes) {
         {Qt::Key_A, Qt::ShiftModifier, "A", u'A'},
         {Qt::Key_C, Qt::ControlModifier, "", QChar(3)},
         {Qt::Key_Return, {}, "", QChar(13)},
+        {Qt::Key_Return, Qt::ControlModifier, "", QChar(10)},
+        {Qt::Key_Backspace, Qt::ControlModifier, "", QChar(0x7F)},
         {Qt::Key_Escape, {}, "\x1b", QChar(27)},
         {Qt::Key_Backspace, {}, "", QChar(8)},
         {Qt::Key_Backtab, Qt::ShiftModifier, "", QChar(9)},

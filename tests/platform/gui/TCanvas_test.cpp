@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ShapeCase{"FillRectLeavesRightAndBottomOut",
                   [](TCanvas& c) { c.FillRect({2, 2, 8, 6}); },
-                  {{2, 2, clRed}, {7, 5, clRed}, {8, 5, clWhite}, {7, 6, clWhite}, {1, 2, clWhite}}},
+                  {{2, 2, clRed}, {7, 5, clRed}, {8, 5, clWhite}, {7, 6, clWhite},
+                   {1, 2, clWhite}}},
         ShapeCase{"FillRectWithAClearBrushDrawsNothing",
                   [](TCanvas& c) {
                       c.Brush()->SetStyle(bsClear);

@@ -159,7 +159,8 @@ TEST_F(TextTest, EllipsisDrawsTheShortenedText) {
 }
 
 TEST_F(TextTest, PrefixUnderlinesTheNextCharacterOnly) {
-    const int underlineRow = canvas().FontMetrics().ascent() + canvas().FontMetrics().underlinePos();
+    const QFontMetrics metrics = canvas().FontMetrics();
+    const int underlineRow = metrics.ascent() + metrics.underlinePos();
     TRect rect{0, 0, 200, 20};
     canvas().TextRect(rect, QStringLiteral("H&H"), tfSingleLine);
     const QImage image = bitmap.Image();
