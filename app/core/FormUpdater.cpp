@@ -14,11 +14,6 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// Binary form files start with the resource header FF 0A 00 or with the "TPF0" signature.
-bool IsBinaryForm(const QByteArray& bytes) {
-    return bytes.startsWith(QByteArrayView("\xFF\x0A\x00", 3)) || bytes.startsWith("TPF0");
-}
-
 // Calls f with each line of text, the lines being separated by CR LF.
 template <typename F>
 void ForEachLine(QStringView text, F f) {
@@ -55,10 +50,11 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
     logFile_ = std::make_unique<RunLogFile>(BkDir + QStringLiteral("_log.txt"));
 
     FindFilesRecursive(mFList, dir, QStringLiteral("*.dfm"));
+    FormPrefetcher prefetcher(mFList.Lines());
     for (int i = 0; i < mFList.Count(); ++i) {
         if (OnProgress)
             OnProgress(i, mFList.Count(), mFList[i]);
-        UpdateFile(mFList[i], options.TestRun);
+        ProcessForm(prefetcher.Next(), options.TestRun);
     }
     if (OnProgress)
         OnProgress(mFList.Count(), mFList.Count(), QString());
@@ -80,15 +76,20 @@ void TFormUpdater::SetRules(const RuleTable& rules) {
 }
 
 void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
+    ProcessForm(PrepareForm(fileName), testRun);
+}
+
+void TFormUpdater::ProcessForm(PreparedForm form, bool testRun) {
+    const QString& fileName = form.fileName;
     UpdMsg = fileName;
-    const QByteArray bytes = FileAccess::ReadAll(fileName);
-    if (IsBinaryForm(bytes)) {
+    if (!form.readError.isEmpty())
+        throw Exception(form.readError);
+    if (form.binary) {
         AddLog(fileName + QStringLiteral("  >> SKIPPED: binary form file"));
         ++BinarySkipped;
         return;
     }
-    DecodedText decoded = DecodeText(bytes);
-    mFile.SetText(std::move(decoded.text));
+    mFile = std::move(form.lines);
 
     int sum = 0;
     for (const CompiledRule& rule : rules_)
@@ -103,8 +104,8 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
     if (testRun)
         return;
     if (options_.CreateBackup)
-        WriteBackup(fileName, bytes);
-    FileAccess::WriteAtomically(fileName, EncodeText(mFile.JoinCrLf(true), decoded.encoding));
+        WriteBackup(fileName, form.bytes);
+    FileAccess::WriteAtomically(fileName, EncodeText(mFile.JoinCrLf(true), form.encoding));
 }
 
 int TFormUpdater::ApplyRule(const QString& ClassMask, const QString& PropMask,

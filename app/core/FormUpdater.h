@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormLines.h"
+#include "FormPrefetcher.h"
 #include "RunLogFile.h"
 #include "TStringList.h"
 #include "UpdateRule.h"
@@ -56,6 +57,7 @@ public:
     void AddUpdMsg(const QString& Text);
 
 private:
+    void ProcessForm(PreparedForm form, bool testRun);
     void AddLog(const QString& text);
     void WriteBackup(const QString& fileName, const QByteArray& bytes) const;
 

@@ -27,7 +27,7 @@ void Walk(TStringList& list, const QString& dir, const TMask& mask) {
         if (info.isDir()) {
             if (!info.isSymLink() && !name.startsWith(u'.'))
                 subdirs.append(name);
-        } else if (mask.Matches(name)) {
+        } else if (info.isFile() && mask.Matches(name)) {
             list.Add(base + name);
         }
     }

@@ -16,5 +16,7 @@ QString GetAppDir();
 // (MatchesMask rules, so case is ignored), returning their number. Each directory lists its
 // matching files first, then walks its subdirectories depth first; both sorted by name without
 // regard to case (equal names by their exact text). Directories whose name begins with "." and
-// links to directories are not entered. A directory that cannot be read adds nothing.
+// links to directories are not entered; only regular files are listed (no pipes or devices,
+// which could block a reader, and no broken links). A directory that cannot be read adds
+// nothing.
 int FindFilesRecursive(TStringList& list, const QString& dir, const QString& mask);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -239,6 +240,20 @@ TEST_F(UpdateRunTest, LogWithCharactersOutsideTheAnsiPageIsUtf8) {
     Write(QStringLiteral("\u0436.dfm"), "object F: TForm\r\n  Tag = 1\r\nend\r\n");
     Run({Rule("TForm", "Tag", "2")}, true);
     EXPECT_TRUE(Read(BackupDir() + "_log.txt").startsWith(QByteArray(QByteArray("\xEF\xBB\xBF") + Path(QStringLiteral("\u0436.dfm")).toUtf8())));
+}
+
+TEST_F(UpdateRunTest, SpecialFilesAreNotFormsAndAMissingFileIsAnOpenError) {
+    Write("a.dfm", kButtonForm);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.dfm")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path("gone.dfm"), Path("broken.dfm")));
+    Run({Rule("TButton", "Tag", "2")}, true);
+    EXPECT_EQ(updater_.mFList.Lines(), QStringList{Path("a.dfm")});
+    try {
+        updater_.UpdateFile(Path("gone.dfm"), true);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("Cannot open file \"" + Path("gone.dfm") + "\". "));
+    }
 }
 
 TEST(UpdMsg, AddsLinesWithCrLf) {
