@@ -195,9 +195,11 @@ void TWinControl::DoExit() {
 
 // KeyDown may swallow a key by setting it to 0, KeyPress a character by making it null.
 void TWinControl::keyPressEvent(QKeyEvent* event) {
-    int key = KeyCodeFromQt(*event);
+    // Keys without a virtual key code (punctuation on some layouts) still type their character.
+    const int code = KeyCodeFromQt(*event);
+    int key = code;
     KeyDown(key, ShiftStateFromQt(event->modifiers()));
-    if (key == 0) {
+    if (code != 0 && key == 0) {
         event->accept();
         return;
     }
