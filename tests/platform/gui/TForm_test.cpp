@@ -1,0 +1,72 @@
+#include "TForm.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TForm, ClientSizeFollowsTheConstraints) {
+    TForm form(nullptr);
+    form.Constraints()->SetMinWidth(600);
+    form.Constraints()->SetMinHeight(500);
+    form.SetClientWidth(728);
+    form.SetClientHeight(593);
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), QSize(728, 593));
+    form.SetBounds(form.Left(), form.Top(), 300, 200);
+    EXPECT_EQ(QSize(form.Width(), form.Height()), QSize(600, 500));
+    EXPECT_EQ(form.minimumSize(), QSize(600, 500));
+}
+
+TEST(TForm, ScreenCentredPositionIsAppliedOnFirstShow) {
+    TForm form(nullptr);
+    form.SetPosition(poScreenCenter);
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.Show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form.pos(), QPoint(screen.left() + (screen.width() - 200) / 2,
+                                 screen.top() + (screen.height() - 100) / 2));
+}
+
+TEST(TForm, ShowAndHideEventsAndModalResult) {
+    TForm form(nullptr);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    QStringList events;
+    form.OnShow = [&](QObject*) { events << "show"; };
+    form.OnHide = [&](QObject*) { events << "hide"; };
+    // The modal loop ends as soon as a modal result is set; nothing waits for a person.
+    QTimer::singleShot(0, &form, [&] { form.SetModalResult(1); });
+    EXPECT_EQ(form.ShowModal(), 1);
+    EXPECT_EQ(events, QStringList({"show", "hide"}));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TForm, CloseActionNoneKeepsTheFormOpen) {
+    TForm form(nullptr);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.OnClose = [](QObject*, TForm::TCloseAction& action) { action = TForm::caNone; };
+    form.Show();
+    form.Close();
+    EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TForm, MaximisedKeepsItsRestoredBounds) {
+    TForm form(nullptr);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.SetBounds(10, 20, 300, 200);
+    form.Show();
+    form.SetWindowState(wsMaximized);
+    EXPECT_EQ(form.WindowState(), wsMaximized);
+    EXPECT_EQ(form.RestoredBounds().size(), QSize(300, 200));
+    form.SetWindowState(wsNormal);
+    EXPECT_EQ(form.WindowState(), wsNormal);
+}
+
+}  // namespace
