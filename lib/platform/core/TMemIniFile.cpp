@@ -1,6 +1,7 @@
 #include "TMemIniFile.h"
 
 #include "FileAccess.h"
+#include "LineBreaks.h"
 #include "TrimText.h"
 
 #include <QFileInfo>
@@ -129,19 +130,7 @@ struct TMemIniFile::Data {
     void ParseText(QStringView text) {
         Clear();
         Parser parser{*this};
-        qsizetype start = 0;
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = text[i];
-            if (c != u'\r' && c != u'\n')
-                continue;
-            parser.Feed(text.sliced(start, i - start));
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-        if (start < n)
-            parser.Feed(text.sliced(start));
+        ForEachTextLine(text, [&parser](QStringView line) { parser.Feed(line); });
     }
 };
 

@@ -1,6 +1,7 @@
 #include "TStringList.h"
 
 #include "FileAccess.h"
+#include "LineBreaks.h"
 
 TStringList::TStringList(QStringList lines)
     : lines_(std::move(lines)), objects_(size_t(lines_.size()), nullptr) {}
@@ -97,19 +98,7 @@ QString TStringList::Text() const {
 
 QStringList TStringList::SplitLines(QStringView text) {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.sliced(start, i - start).toString());
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.sliced(start).toString());
+    ForEachTextLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
