@@ -135,7 +135,8 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
     ProgressLine progress(console.err, console.errIsTerminal);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
     updater.OnLogLine = [&](const QString& line) {
-        progress.Clear();
+        if (console.outIsTerminal)
+            progress.Clear();
         console.out(line + u'\n');
     };
     try {

@@ -30,6 +30,7 @@ struct ConsoleOutput {
     std::function<void(const QString&)> out;
     std::function<void(const QString&)> err;
     bool errIsTerminal = false;
+    bool outIsTerminal = false;  // then the progress line makes room for each log line
 };
 
 // Runs the command line (arguments without the program name) and returns the exit status:

@@ -13,7 +13,7 @@ ProgressLine::ProgressLine(std::function<void(const QString&)> write, bool enabl
 void ProgressLine::Show(int done, int total, const QString& file) {
     if (!enabled_ || file.isEmpty())
         return;
-    if (visible_ && sinceLastDraw_.isValid() && sinceLastDraw_.elapsed() < kRedrawMs)
+    if (sinceLastDraw_.isValid() && sinceLastDraw_.elapsed() < kRedrawMs)
         return;
     sinceLastDraw_.start();
     const QString shown = file.size() > kMaxFileChars

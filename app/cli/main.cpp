@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
         fflush(stderr);
     };
     console.errIsTerminal = isatty(fileno(stderr)) != 0;
+    console.outIsTerminal = isatty(fileno(stdout)) != 0;
     const int status = RunCommandLine(arguments, DefaultSettingsFile(), console);
     fflush(stdout);
     return status;
