@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the persistence components for form descriptions.
+void RegisterPersistenceComponents();

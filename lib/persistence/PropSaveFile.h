@@ -1,0 +1,152 @@
+#pragma once
+
+#include "DateTime.h"
+#include "TComponent.h"
+#include "TMemIniFileEx.h"
+#include "TStringList.h"
+#include "TextEncoding.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QIODevice;
+class TFont;
+
+// Enters with no encoding; the handler may choose one for a plain settings file.
+using TGetEncodingEvent = std::function<void(std::optional<TEncoding>& Encoding)>;
+// Called with every typed value read (after unescaping) or about to be written (before
+// escaping); the handler may change it.
+using TReadValueEvent =
+    std::function<void(const QString& Section, const QString& Ident, QVariant& Value)>;
+using TWriteValueEvent = TReadValueEvent;
+
+// Null as the typed values understand it: written, it deletes the key. An invalid QVariant is
+// the empty value, which writes an empty text.
+inline QVariant NullVariant() {
+    return QVariant::fromValue(nullptr);
+}
+inline bool IsNullVariant(const QVariant& value) {
+    return value.typeId() == QMetaType::Nullptr;
+}
+
+// Owns one in-memory settings store and binds it to a settings file (plain or compressed) or
+// a stream, with typed access to its values. Loads when loaded from a form description and
+// saves when destroyed.
+class TPropSaveFile : public TNonVisualComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
+    Q_PROPERTY(bool DisableAll READ DisableAll WRITE SetDisableAll)
+    Q_PROPERTY(bool CompressFile READ CompressFile WRITE SetCompressFile)
+    Q_PROPERTY(bool UseAsGlobalFile READ UseAsGlobalFile WRITE SetUseAsGlobalFile)
+public:
+    explicit TPropSaveFile(TComponent* owner);
+    ~TPropSaveFile() override;
+
+    void Loaded() override;
+
+    const QString& FileName() const { return FFileName; }
+    // Re-targets an existing store to a non-empty value, unchanged and without reading.
+    void SetFileName(const QString& value);
+    // Switches writing to disk and to streams off.
+    bool DisableAll() const { return FDisableAll; }
+    void SetDisableAll(bool value) { FDisableAll = value; }
+    bool CompressFile() const { return FCompressFile; }
+    // Sets the store's flag too; nothing is read or written.
+    void SetCompressFile(bool value);
+    bool UseAsGlobalFile() const { return FUseAsGlobalFile; }
+    // Turned on, registers this component as the library-wide settings file.
+    void SetUseAsGlobalFile(bool value);
+
+    TGetEncodingEvent OnGetIniFileEncoding;
+    // Replace the automatic load and save.
+    TNotifyEvent OnLoadContent;
+    TNotifyEvent OnSaveContent;
+    TReadValueEvent OnReadValue;
+    TWriteValueEvent OnWriteValue;
+
+    // Replaces the store by one read from AFileName; an empty name reloads the store's target,
+    // else names the configured or the default file. Never changes FileName.
+    void LoadFile(const QString& AFileName = QString());
+    // True when written or when there is nothing to write (no store, DisableAll); on failure
+    // the previous file stays whole. SaveFile also shows "Error during saving file ...".
+    bool SaveFile(const QString& AFileName = QString());
+    bool SaveFileSilent(const QString& AFileName = QString());
+    // The rest of Source, compressed when CompressFile, else text in the ANSI code page.
+    // Throws Exception for data that cannot be inflated, leaving the store unchanged.
+    void LoadFromStream(QIODevice& Source);
+    void SaveToStream(QIODevice& Dest);
+    // The store's target name; empty without a store.
+    QString GetFileName() const;
+    // Converts a plain settings file into a compressed one; FileName becomes DestFileName.
+    void DoCompressFile(const QString& OrigFileName, const QString& DestFileName,
+                        bool DeleteOrigFile);
+
+    // Typed values. Texts escape tabs as "_#9_"; unreadable numbers, flags and dates yield
+    // the default. Dates travel as QDateTime (UTC spec, so no local-time shift applies).
+    QVariant ReadVariant(const QString& Section, const QString& Ident, const QVariant& Default);
+    // A value that is (or that OnWriteValue turns into) NullVariant() deletes the key.
+    void WriteVariant(const QString& Section, const QString& Ident, const QVariant& Value);
+    QString ReadString(const QString& Section, const QString& Ident, const QString& Default);
+    void WriteString(const QString& Section, const QString& Ident, const QString& Value);
+    int ReadInteger(const QString& Section, const QString& Ident, int Default);
+    void WriteInteger(const QString& Section, const QString& Ident, int Value);
+    quint16 ReadWord(const QString& Section, const QString& Ident, quint16 Default);
+    void WriteWord(const QString& Section, const QString& Ident, quint16 Value);
+    bool ReadBool(const QString& Section, const QString& Ident, bool Default);
+    void WriteBool(const QString& Section, const QString& Ident, bool Value);
+    TDateTime ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default);
+    void WriteDateTime(const QString& Section, const QString& Ident, TDateTime Value);
+    double ReadFloat(const QString& Section, const QString& Ident, double Default);
+    void WriteFloat(const QString& Section, const QString& Ident, double Value);
+
+    // Direct store operations: no escaping, no events. Without a store they act on an empty
+    // one made on demand.
+    bool SectionExists(const QString& Section);
+    bool ValueExists(const QString& Section, const QString& Ident);
+    // The section's lines as stored (key=value, still escaped); Strings is cleared first.
+    void ReadSection(const QString& Section, TStringList& Strings);
+    // Writes each "key=value" line (a line without "=" is a key with an empty value).
+    void WriteSection(const QString& Section, const TStringList& Strings);
+    void EraseSection(const QString& Section);
+    void DeleteKey(const QString& Section, const QString& Ident);
+    // Empties the store; nothing is written.
+    void Clear();
+    // Erase the sections whose names match at least one mask / match none.
+    void EraseSectionWithMasks(const QStringList& SectionMasks);
+    void EraseSectionExceptMasks(const QStringList& SectionMasks);
+    // Appends the lines of the INI text to List.
+    void GetStrings(TStringList& List);
+    void SetStrings(const TStringList& List);
+    // The first section holding a line that matches the mask Line; empty without a match.
+    QString GetSectionFromLine(const QString& Line);
+
+    // A list in a section of its own: "ItemsCount" and "Item0", "Item1", ...
+    void WriteStrings(const QString& Key, const TStringList& L);
+    void ReadStrings(const QString& Key, TStringList& L);
+    void DeleteStrings(const QString& Key);
+    // Sizes are stored for a ratio of 1: divided by ScaleRatio when written, multiplied when
+    // read, rounded half to even.
+    void WriteFont(const QString& Key, const TFont& Font, double ScaleRatio);
+    void ReadFont(const QString& Key, TFont& Font, double ScaleRatio);
+    void DeleteFont(const QString& Key);
+
+protected:
+    void CreateIniFile(const QString& AFileName, bool Recreate);
+    bool InternalSaveFile(const QString& AFileName, bool ShowErr);
+
+private:
+    void SaveOnDestruction();
+    void EraseSectionsByMasks(const QStringList& SectionMasks, bool eraseMatching);
+    // The store, made empty and without target name when there is none yet.
+    TMemIniFileEx& Store();
+
+    std::unique_ptr<TMemIniFileEx> IniFile;
+    QString FFileName;
+    bool FDisableAll = false;
+    bool FCompressFile = false;
+    bool FUseAsGlobalFile = false;
+};

@@ -1,0 +1,86 @@
+#include "PropSaveFile.h"
+
+#include "TFont.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace {
+
+const QString ItemsCountKey = QStringLiteral("ItemsCount");
+
+QString ItemKey(int index) {
+    return QStringLiteral("Item%1").arg(index);
+}
+
+// Nearest integer, ties to even (the default rounding mode).
+int RoundHalfEven(double value) {
+    return int(std::nearbyint(value));
+}
+
+const QString FontCharsetKey = QStringLiteral("FontCharset");
+const QString FontColorKey = QStringLiteral("FontColor");
+const QString FontNameKey = QStringLiteral("FontName");
+const QString FontHeightKey = QStringLiteral("FontHeight");
+const QString FontSizeKey = QStringLiteral("FontSize");
+const QString FontStyleKey = QStringLiteral("FontStyle");
+
+}  // namespace
+
+void TPropSaveFile::WriteStrings(const QString& Key, const TStringList& L) {
+    WriteInteger(Key, ItemsCountKey, L.Count());
+    for (int i = 0; i < L.Count(); ++i)
+        WriteString(Key, ItemKey(i), L[i]);
+}
+
+void TPropSaveFile::ReadStrings(const QString& Key, TStringList& L) {
+    const int count = ReadInteger(Key, ItemsCountKey, -1);
+    if (count == -1)
+        return;
+    L.BeginUpdate();
+    L.Clear();
+    for (int i = 0; i < count; ++i)
+        L.Add(ReadString(Key, ItemKey(i), QString()));
+    L.EndUpdate();
+}
+
+void TPropSaveFile::DeleteStrings(const QString& Key) {
+    const int count = ReadInteger(Key, ItemsCountKey, -1);
+    for (int i = count - 1; i >= 0; --i)
+        DeleteKey(Key, ItemKey(i));
+    DeleteKey(Key, ItemsCountKey);
+}
+
+void TPropSaveFile::WriteFont(const QString& Key, const TFont& Font, double ScaleRatio) {
+    WriteInteger(Key, FontCharsetKey, int(Font.Charset()));
+    WriteInteger(Key, FontColorKey, Font.Color());
+    WriteString(Key, FontNameKey, Font.Name());
+    WriteInteger(Key, FontHeightKey, RoundHalfEven(Font.Height() / ScaleRatio));
+    WriteInteger(Key, FontSizeKey, RoundHalfEven(Font.Size() / ScaleRatio));
+    WriteInteger(Key, FontStyleKey, int(Font.Style()));
+}
+
+void TPropSaveFile::ReadFont(const QString& Key, TFont& Font, double ScaleRatio) {
+    const int charset = ReadInteger(Key, FontCharsetKey, int(Font.Charset()));
+    Font.SetCharset(Graphics::TFontCharset(qBound(0, charset, 255)));
+    Font.SetColor(ReadInteger(Key, FontColorKey, Font.Color()));
+    Font.SetName(ReadString(Key, FontNameKey, Font.Name()));
+    if (ValueExists(Key, FontHeightKey))
+        Font.SetHeight(RoundHalfEven(ScaleRatio * ReadInteger(Key, FontHeightKey, Font.Height())));
+    else if (ValueExists(Key, FontSizeKey))
+        Font.SetSize(RoundHalfEven(ScaleRatio * ReadInteger(Key, FontSizeKey, Font.Size())));
+    const int style = ReadInteger(Key, FontStyleKey, -1);
+    if (style == -1)
+        return;
+    Graphics::TFontStyles styles;
+    for (const Graphics::TFontStyle bit :
+         {Graphics::fsBold, Graphics::fsItalic, Graphics::fsUnderline, Graphics::fsStrikeOut})
+        styles.setFlag(bit, (style & int(bit)) != 0);
+    Font.SetStyle(styles);
+}
+
+void TPropSaveFile::DeleteFont(const QString& Key) {
+    for (const QString& ident :
+         {FontCharsetKey, FontColorKey, FontNameKey, FontHeightKey, FontSizeKey, FontStyleKey})
+        DeleteKey(Key, ident);
+}

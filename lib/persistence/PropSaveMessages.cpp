@@ -1,0 +1,30 @@
+#include "PropSaveMessages.h"
+
+#include "DialogSeam.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void ShowMessage(const QString& text) {
+    DialogSeam::Request request;
+    request.kind = DialogSeam::Kind::Message;
+    request.title = QGuiApplication::applicationDisplayName();
+    request.text = text;
+    request.buttons = QMessageBox::Ok;
+    DialogSeam::Ask(request);
+}
+
+}  // namespace
+
+namespace PropSaveMessages {
+
+void ShowCannotOpenFile(const QString& fileName) {
+    ShowMessage(QStringLiteral("Cannot open file \"%1\".").arg(fileName));
+}
+
+void ShowErrorSavingFile(const QString& fileName) {
+    ShowMessage(QStringLiteral("Error during saving file \"%1\".").arg(fileName));
+}
+
+}  // namespace PropSaveMessages
