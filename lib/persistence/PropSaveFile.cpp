@@ -111,13 +111,14 @@ void TPropSaveFile::LoadFile(const QString& AFileName) {
     QString name = AFileName;
     if (name.isEmpty() && IniFile)
         name = IniFile->FileName();
-    if (name.isEmpty()) {
-        if (!FFileName.isEmpty())
-            name = HasDirectoryPart(FFileName) ? FFileName : GetAppDir() + FFileName;
-        else
-            name = ApplicationFileWithExtension(FCompressFile ? QStringLiteral(".ini.compress")
-                                                              : QStringLiteral(".ini"));
-    }
+    if (name.isEmpty())
+        name = FFileName;
+    if (name.isEmpty())
+        name = ApplicationFileWithExtension(FCompressFile ? QStringLiteral(".ini.compress")
+                                                          : QStringLiteral(".ini"));
+    // A bare name means the application directory, as when saving; never the current one.
+    else if (!HasDirectoryPart(name))
+        name = GetAppDir() + name;
     CreateIniFile(name, true);
 }
 
