@@ -12,6 +12,7 @@
 #include <functional>
 
 class QTimer;
+class QUrl;
 class TPicture;
 
 namespace vGroupBoxTypes {
@@ -197,6 +198,8 @@ public:
     int DropFilesCount() const { return int(dropFiles_.size()); }
     QString DropFileNames(int index) const { return dropFiles_.value(index); }
     TPoint DropPoint() const { return dropPoint_; }
+    // Files arrived at point (client coordinates); only local files are taken.
+    void FilesDropped(const QList<QUrl>& urls, TPoint point);
     // The first direct child under DropPoint, or null.
     TControl* DropControl() const;
 

@@ -71,13 +71,17 @@ void TvGroupBox::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TvGroupBox::dropEvent(QDropEvent* event) {
+    const QPoint p = event->position().toPoint();
+    event->acceptProposedAction();
+    FilesDropped(event->mimeData()->urls(), {p.x(), p.y()});
+}
+
+void TvGroupBox::FilesDropped(const QList<QUrl>& urls, TPoint point) {
     dropFiles_.clear();
-    for (const QUrl& url : event->mimeData()->urls())
+    for (const QUrl& url : urls)
         if (url.isLocalFile())
             dropFiles_.append(url.toLocalFile());
-    const QPoint p = event->position().toPoint();
-    dropPoint_ = {p.x(), p.y()};
-    event->acceptProposedAction();
+    dropPoint_ = point;
     if (OnDropFiles)
         OnDropFiles(this, dropPoint_.X, dropPoint_.Y);
 }
