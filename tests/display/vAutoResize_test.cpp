@@ -362,8 +362,9 @@ TEST(MainWindowLayout, FourPositionStringsAt728By593) {
     auto* box = dynamic_cast<TvGroupBox*>(form.FindComponent(u"gbClient"));
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->AdjustClientRect(), (TRect{0, 0, 728, 593}));
+    // The box got its final size when the form aligned it; that pass waits for the delay.
+    EXPECT_TRUE(box->AutoPositionPending());
     box->FlushAutoPosition();
-    box->RefreshAutoPosition();
     auto bounds = [&](const char16_t* name) {
         return BoundsOf(*dynamic_cast<TControl*>(form.FindComponent(name)));
     };

@@ -350,6 +350,21 @@ TEST(GeneralEvents, DefaultsComeFromTheConfiguration) {
     EXPECT_EQ(box.CaptionHeight(), VemoCompConfig().vGroupBoxCfg.DefaultCaptionHeight);
     EXPECT_EQ(box.CaptionColor(), VemoCompConfig().vGroupBoxCfg.DefaultCaptionColor);
     EXPECT_EQ(box.CaptionFontColor(), VemoCompConfig().vGroupBoxCfg.DefaultFontColor);
+    EXPECT_FALSE(box.IsCaptionHeightStored());
+    box.SetCaptionHeight(0);
+    EXPECT_TRUE(box.IsCaptionHeightStored());
+}
+
+TEST(CaptionFont, FollowsTheBoxFontUntilSetItself) {
+    TvGroupBox box(nullptr);
+    box.Font()->SetHeight(-20);
+    EXPECT_EQ(box.CaptionFont()->Height(), -20);
+    box.CaptionFont()->SetHeight(-9);
+    EXPECT_FALSE(box.CaptionParentFont());
+    box.Font()->SetHeight(-30);
+    EXPECT_EQ(box.CaptionFont()->Height(), -9);
+    box.SetCaptionParentFont(true);
+    EXPECT_EQ(box.CaptionFont()->Height(), -30);
 }
 
 TEST(AutoHint, TheCaptionShowsTheApplicationHint) {
