@@ -258,6 +258,13 @@ TEST_F(NestedBoxLayout, BoxesOffTheGridKeepTheirPlace) {
     EXPECT_EQ(BoundsOf(*onBadColumn), (TRect{5, 5, 25, 25}));
 }
 
+TEST_F(NestedBoxLayout, ChangingABoxSpanMovesItAtOnce) {
+    auto* box = Nested(1, 1, 1, 1);
+    host->AutoResizeChild()->SetAutoResizeActive(true);
+    box->AutoResizePos()->SetColumnIndexTo(2);
+    EXPECT_EQ(BoundsOf(*box), (TRect{8, 8, 312, 92}));
+}
+
 TEST_F(NestedBoxLayout, MovedBoxesLayOutTheirOwnChildrenAtOnce) {
     auto* box = Nested(1, 1, 1, 1);
     box->SetFrameType(ftNone);

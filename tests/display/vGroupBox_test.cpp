@@ -1,5 +1,7 @@
 #include "ApplicationHint.h"
 #include "StdEdit.h"
+#include "StdTabs.h"
+#include "TForm.h"
 #include "VemoCompGlobalCfg.h"
 #include "vGroupBox.h"
 
@@ -329,7 +331,56 @@ TEST(Paint, DisabledCaptionUsesTheDisabledColour) {
     EXPECT_GT(lime, 10);
 }
 
+TEST(Paint, SizeGripOnAFormOwnedBox) {
+    TForm form(nullptr);
+    TvGroupBox box(&form);
+    box.SetFrameType(ftNone);
+    box.SetCaptionHeight(0);
+    box.SetBounds(0, 0, 100, 60);
+    box.SetColor(clWhite);
+    box.SetFrameColor(clBlack);
+    EXPECT_EQ(box.grab().toImage().pixelColor(96, 56), QColor(Qt::white));
+    box.SetShowSizeGrip(true);
+    // Black lightened by 80 of 240: a dark grey in the corner square.
+    const QColor grip = box.grab().toImage().pixelColor(97, 57);
+    EXPECT_EQ(grip.red(), 85);
+}
+
+TEST(Paint, RectButtonShowsWhichWayItToggles) {
+    auto box = Box(ftNone, 15, cpTop);
+    box->SetMinMaxBtnType(mmbRect);
+    box->SetCaptionColor(clBlue);
+    box->SetCaptionFontColor(clWhite);
+    const QImage expanded = box->grab().toImage();
+    box->SetMinimized(true);
+    const QImage collapsed = box->grab().toImage();
+    const TRect b = box->BtnRect();
+    EXPECT_LE(b.Width(), 15);
+    EXPECT_EQ(collapsed.pixelColor(b.Left, b.Top), QColor(Qt::white));
+    // The inner bar sits at the top when expanded and at the bottom when collapsed.
+    const int x = b.Left + b.Width() / 2;
+    EXPECT_NE(expanded.pixelColor(x, b.Top + 4), expanded.pixelColor(x, b.Bottom - 5));
+    EXPECT_NE(expanded.pixelColor(x, b.Top + 4), collapsed.pixelColor(x, b.Top + 4));
+}
+
 // ---- Library hooks
+
+TEST(TabColor, ABoxOnATabSheetTakesTheTabColourWhenConfigured) {
+    VemoCompConfig().vGroupBoxCfg.UseSimpleTabColor = true;
+    TTabSheet sheet(nullptr);
+    TvGroupBox box(nullptr);
+    TvGroupBox inner(nullptr);
+    box.SetParent(&sheet);
+    inner.SetParent(&box);
+    inner.SetLoading();
+    inner.Loaded();
+    VemoCompConfig().vGroupBoxCfg.UseSimpleTabColor = false;
+    EXPECT_TRUE(inner.UseTabColor());
+    EXPECT_EQ(inner.Color(), VemoCompConfig().vGroupBoxCfg.DefaultBkColor);
+    inner.SetParent(nullptr);
+    box.SetParent(nullptr);
+}
+
 
 TEST(GeneralEvents, ConstructedAndLoaded) {
     QList<int> ids;
