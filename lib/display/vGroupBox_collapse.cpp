@@ -47,29 +47,29 @@ void TvGroupBox::MoveTo(const TRect& target, bool sideways, int size) {
 void TvGroupBox::SetCollapsed() {
     if (Align() == alClient)
         return;
-    minimizing_ = true;
-    auto done = qScopeGuard([this] { minimizing_ = false; });
-    const QList<TControl*> controls = Controls();
-    controlsVisibility_.clear();
-    for (TControl* control : controls) {
-        controlsVisibility_.append(control->Visible());
-        if (control->Align() != alNone)
-            control->SetVisible(false);
+    {
+        minimizing_ = true;
+        const auto cleared = qScopeGuard([this] { minimizing_ = false; });
+        const QList<TControl*> controls = Controls();
+        controlsVisibility_.clear();
+        for (TControl* control : controls) {
+            controlsVisibility_.append(control->Visible());
+            if (control->Align() != alNone)
+                control->SetVisible(false);
+        }
+        const bool sideways = Sideways();
+        originSize_ = int(std::nearbyint((sideways ? Width() : Height()) / scaleRatio_));
+        const int c = CollapsedSize();
+        const TRect target = sideways ? TRect{Left(), Top(), Left() + c, Top() + Height()}
+                                      : TRect{Left(), Top(), Left() + Width(), Top() + c};
+        MoveTo(target, sideways, c);
+        minimized_ = true;
+        // Controls placed freely inside the strip stay visible.
+        for (TControl* control : controls)
+            if (sideways || control->Align() != alNone || control->Top() + control->Height() > c)
+                control->SetVisible(false);
+        Repaint();
     }
-    const bool sideways = Sideways();
-    originSize_ = int(std::nearbyint((sideways ? Width() : Height()) / scaleRatio_));
-    const int c = CollapsedSize();
-    const TRect target = sideways ? TRect{Left(), Top(), Left() + c, Top() + Height()}
-                                  : TRect{Left(), Top(), Left() + Width(), Top() + c};
-    MoveTo(target, sideways, c);
-    minimized_ = true;
-    // Controls placed freely inside the strip stay visible.
-    for (TControl* control : controls)
-        if (sideways || control->Align() != alNone || control->Top() + control->Height() > c)
-            control->SetVisible(false);
-    Repaint();
-    done.dismiss();
-    minimizing_ = false;
     if (OnMinimizeChange)
         OnMinimizeChange(this);
 }
@@ -77,27 +77,27 @@ void TvGroupBox::SetCollapsed() {
 void TvGroupBox::SetExpanded() {
     if (Align() == alClient)
         return;
-    minimizing_ = true;
-    auto done = qScopeGuard([this] { minimizing_ = false; });
-    const bool sideways = Sideways();
-    if (originSize_ < scaledCaptionHeight_ + 4) {
-        // Nothing saved: make room for every child.
-        int extent = scaledCaptionHeight_ + 16;
-        for (TControl* control : Controls())
-            extent = std::max(extent, sideways ? control->Left() + control->Width()
-                                               : control->Top() + control->Height());
-        originSize_ = extent + 8;
+    {
+        minimizing_ = true;
+        const auto cleared = qScopeGuard([this] { minimizing_ = false; });
+        const bool sideways = Sideways();
+        if (originSize_ < scaledCaptionHeight_ + 4) {
+            // Nothing saved: make room for every child.
+            int extent = scaledCaptionHeight_ + 16;
+            for (TControl* control : Controls())
+                extent = std::max(extent, sideways ? control->Left() + control->Width()
+                                                   : control->Top() + control->Height());
+            originSize_ = extent + 8;
+        }
+        minimized_ = false;
+        const int size = ScaleValue(originSize_);
+        const TRect target = sideways ? TRect{Left(), Top(), Left() + size, Top() + Height()}
+                                      : TRect{Left(), Top(), Left() + Width(), Top() + size};
+        MoveTo(target, sideways, size);
+        const QList<TControl*> controls = Controls();
+        for (int i = 0; i < std::min(int(controls.size()), int(controlsVisibility_.size())); ++i)
+            controls[i]->SetVisible(controlsVisibility_[i]);
     }
-    minimized_ = false;
-    const int size = ScaleValue(originSize_);
-    const TRect target = sideways ? TRect{Left(), Top(), Left() + size, Top() + Height()}
-                                  : TRect{Left(), Top(), Left() + Width(), Top() + size};
-    MoveTo(target, sideways, size);
-    const QList<TControl*> controls = Controls();
-    for (int i = 0; i < std::min(int(controls.size()), int(controlsVisibility_.size())); ++i)
-        controls[i]->SetVisible(controlsVisibility_[i]);
-    done.dismiss();
-    minimizing_ = false;
     if (OnMinimizeChange)
         OnMinimizeChange(this);
     RefreshAutoPosition();

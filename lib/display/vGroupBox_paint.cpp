@@ -61,6 +61,7 @@ void TvGroupBox::Paint() {
         const TTextFormats align = captionAlignment_ == taCenter ? tfCenter
                                    : captionAlignment_ == taRightJustify ? tfRight : tfLeft;
         canvas.TextRect(r, caption_, align | tfSingleLine | tfVerticalCenter);
+        canvas.Brush()->SetStyle(bsSolid);
     }
     if (showSizeGrip_ && !minimized_)
         if (auto* form = dynamic_cast<TForm*>(Owner()); form && form->WindowState() != wsMaximized)
