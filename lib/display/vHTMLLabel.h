@@ -1,0 +1,137 @@
+#pragma once
+
+#include "TStrings.h"
+#include "VemoCompGlobalCfg.h"
+#include "vHTMLLabelBase.h"
+
+#include <QVector>
+#include <functional>
+#include <memory>
+
+// One anchor piece drawn by the last paint, in label client coordinates.
+struct TAnchorInfo {
+    // Upper case: "HREF" opens LinkName with the desktop, anything else raises OnAnchorClick.
+    QString LinkType;
+    QString LinkName;
+    TRect Rect;
+};
+
+// One displayed row of the last paint: the source text it was made of and where it was drawn.
+struct THTMLLabelRow {
+    QString Text;
+    int Left = 0;
+    int Top = 0;
+};
+
+enum class THTMLTag;
+
+using TGetParameter = std::function<void(QObject* Sender, QString& ParamStr)>;
+
+// A label for short help texts in a small markup: <B> <I> <U> <BIG> <SMALL> with their closing
+// tags, <A param>...</A> anchors, <COLOR=c> <FONT COLOR=c> <BGCOLOR=c> (c is #RRGGBB or a colour
+// name such as Red), <TAB>, <INDENT>, <BR>, <VAR>name</VAR> placeholders and <NOWORDWRAP>.
+// Text without markup is drawn as a plain label.
+class TvHTMLLabel : public TvCustomLabel {
+    Q_OBJECT
+    Q_PROPERTY(QObject* CaptionStrings READ CaptionStringsObject)
+    Q_PROPERTY(bool CaptionSkipEnter READ CaptionSkipEnter WRITE SetCaptionSkipEnter)
+    Q_PROPERTY(bool CaptionSimpleText READ CaptionSimpleText WRITE SetCaptionSimpleText)
+    Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(int AnchorColor READ AnchorColor WRITE SetAnchorColor)
+    Q_PROPERTY(bool ShowText3D READ ShowText3D WRITE SetShowText3D)
+    Q_PROPERTY(int ShadowColor READ ShadowColor WRITE SetShadowColor)
+    Q_PROPERTY(int ShadowSize READ ShadowSize WRITE SetShadowSize)
+    Q_PROPERTY(bool ShowBeveled READ ShowBeveled WRITE SetShowBeveled)
+    Q_PROPERTY(int InnerSpace READ InnerSpace WRITE SetInnerSpace)
+    Q_PROPERTY(int TabGridWidth READ TabGridWidth WRITE SetTabGridWidth)
+public:
+    explicit TvHTMLLabel(TComponent* owner);
+    ~TvHTMLLabel() override;
+
+    TStrings* CaptionStrings() const { return captionStrings_; }
+    QObject* CaptionStringsObject() const { return captionStrings_; }
+    // Copies the lines and clears Caption.
+    void SetCaptionStrings(const QStringList& lines);
+    bool CaptionSkipEnter() const { return captionSkipEnter_; }
+    void SetCaptionSkipEnter(bool value);
+    bool CaptionSimpleText() const { return captionSimpleText_; }
+    void SetCaptionSimpleText(bool value);
+    TColor FontColor() const { return fontColor_; }
+    void SetFontColor(TColor value);
+    TColor AnchorColor() const { return anchorColor_; }
+    void SetAnchorColor(TColor value);
+    bool ShowText3D() const { return showText3D_; }
+    void SetShowText3D(bool value);
+    TColor ShadowColor() const { return shadowColor_; }
+    void SetShadowColor(TColor value);
+    int ShadowSize() const { return shadowSize_; }
+    void SetShadowSize(int value);
+    bool ShowBeveled() const { return showBeveled_; }
+    void SetShowBeveled(bool value);
+    int InnerSpace() const { return innerSpace_; }
+    void SetInnerSpace(int value);
+    int TabGridWidth() const { return tabGridWidth_; }
+    // 0 is stored as 1.
+    void SetTabGridWidth(int value);
+
+    // What the last markup paint drew: one record per anchor piece, and the rows.
+    const QVector<TAnchorInfo>& AnchorInfoList() const { return anchors_; }
+    const QVector<THTMLLabelRow>& Rows() const { return rows_; }
+    // The anchor under the mouse, -1 for none.
+    int ActiveAnchor() const { return actAnchorItem_; }
+
+    // The text after placeholders, line breaks and tabs have been resolved.
+    QString GetLabelText() const override;
+
+    void Loaded() override;
+
+    TAnchorClickEvent OnAnchorClick;
+    TGetParameter OnGetParameter;
+
+protected:
+    void DoDrawText(TRect& rect, TTextFormats flags) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void Click() override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct RenderState;
+
+    QString SourceText() const;
+    // The text holds <NOWORDWRAP>.
+    bool WantsNoWordWrap() const;
+    QString ResolvePlaceholders(QString text) const;
+    bool HasMarkup(const QString& text) const;
+    void DrawBevel();
+    void DrawPlain(TRect& rect, TTextFormats flags, const QString& text);
+    void DrawMarkup(TRect& rect, TTextFormats flags, const QString& text);
+    // Renders one row into r; returns what did not fit (with wrapping on) and shortens row to
+    // what did.
+    QString RenderRow(RenderState& state, QString& row, TRect& r, bool measuring, bool wrap);
+    // Renders one run of text without tags; returns the overflow.
+    QString RenderPiece(RenderState& state, QString text, TRect& r, bool measuring, bool wrap);
+    // Takes the tag at the start of rest off and applies it.
+    void ApplyTag(RenderState& state, THTMLTag tag, QString& rest, TRect& r, bool measuring);
+    void OpenAnchor(RenderState& state, const QString& tagText, const QString& param, bool measuring);
+    void CloseAnchor(RenderState& state, bool measuring);
+    TColor DefaultTextColor() const;
+    void SetActiveAnchor(int index);
+    void ContentChanged();
+
+    TStrings* captionStrings_;
+    bool captionSkipEnter_ = false;
+    bool captionSimpleText_ = false;
+    TColor fontColor_ = clNone;
+    TColor anchorColor_ = clNone;
+    bool showText3D_ = false;
+    TColor shadowColor_ = clBtnShadow;
+    int shadowSize_ = 1;
+    bool showBeveled_ = false;
+    int innerSpace_ = 0;
+    int tabGridWidth_ = 30;
+
+    QVector<TAnchorInfo> anchors_;
+    QVector<THTMLLabelRow> rows_;
+    int actAnchorItem_ = -1;
+    bool captionAsHint_ = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "TBrush.h"
+#include "TFont.h"
+#include "vHTMLLabel.h"
+
+#include <QStringView>
+#include <memory>
+
+// The tags of the markup, in the order they are looked for.
+enum class THTMLTag {
+    Bold, BoldEnd, Italic, ItalicEnd, Underline, UnderlineEnd, Big, BigEnd, Small, SmallEnd,
+    Anchor, AnchorEnd, Color, ColorEnd, FontColor, FontEnd, BgColor, BgColorEnd, Tab, Indent,
+};
+
+// The position of the first tag in text and which it is; -1 when there is none.
+qsizetype FindFirstTag(QStringView text, THTMLTag& tag);
+// The text that starts the tag ("<A", "<COLOR=", "<B>").
+QStringView TagText(THTMLTag tag);
+// True for the tags followed by a parameter up to ">".
+bool TagHasParameter(THTMLTag tag);
+// "#RRGGBB" (black when not hexadecimal) or a colour name without its "cl"; false for an
+// unknown name.
+bool ParseMarkupColor(const QString& param, TColor& color);
+
+// The state of one markup paint.
+struct TvHTMLLabel::RenderState {
+    // Colour tags and anchor colours take effect (not in the shadow pass or while disabled).
+    bool colorEnabled = true;
+    // Anchor pieces are recorded (not in the shadow pass).
+    bool recordAnchors = true;
+    // An anchor record takes the rectangles of the pieces drawn.
+    bool anchorDraw = false;
+    int currentAnchor = -1;
+    // The opening tag of the anchor open at this point, to carry it over a wrap.
+    QString lastAnchorText;
+    std::unique_ptr<TFont> beforeAnchorFont;
+    TBrush originalBrush;
+    TTextFormats flags;
+    int indent = 0;
+    int indentNext = 0;
+    int rowWidth = 0;
+};
+
+inline std::unique_ptr<TFont> CopyFont(const TFont& font) {
+    auto copy = std::make_unique<TFont>();
+    copy->Assign(font);
+    return copy;
+}

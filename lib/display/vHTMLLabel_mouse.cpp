@@ -1,0 +1,47 @@
+#include "vHTMLLabel.h"
+
+#include "TCursor.h"
+#include "vHTMLLabelOpener.h"
+
+void TvHTMLLabel::MouseMove(TShiftState shift, int x, int y) {
+    int hovered = -1;
+    for (int i = 0; i < anchors_.size(); ++i) {
+        const TRect& r = anchors_[i].Rect;
+        if (r.Left < x && x < r.Right && r.Top < y && y < r.Bottom) {
+            hovered = i;
+            break;
+        }
+    }
+    setCursor(ToQCursor(hovered >= 0 ? crHandPoint : Cursor()));
+    SetActiveAnchor(hovered);
+    TvCustomLabel::MouseMove(shift, x, y);
+}
+
+void TvHTMLLabel::leaveEvent(QEvent* event) {
+    TvCustomLabel::leaveEvent(event);
+    setCursor(ToQCursor(Cursor()));
+    SetActiveAnchor(-1);
+}
+
+// Only the anchor that lost the mouse and the one that got it change colour.
+void TvHTMLLabel::SetActiveAnchor(int index) {
+    if (index == actAnchorItem_)
+        return;
+    const int previous = actAnchorItem_;
+    actAnchorItem_ = index;
+    for (int changed : {previous, index})
+        if (changed >= 0 && changed < anchors_.size())
+            repaint(anchors_[changed].Rect.ToQRect());
+}
+
+void TvHTMLLabel::Click() {
+    if (actAnchorItem_ >= 0 && actAnchorItem_ < anchors_.size()) {
+        setCursor(ToQCursor(Cursor()));
+        const TAnchorInfo anchor = anchors_[actAnchorItem_];
+        if (anchor.LinkType == u"HREF")
+            OpenLinkTarget(anchor.LinkName);
+        else if (OnAnchorClick)
+            OnAnchorClick(this, anchor.LinkName);
+    }
+    TvCustomLabel::Click();
+}
