@@ -1,7 +1,5 @@
 #include "vHTMLLabelBase.h"
 
-#include <QEvent>
-
 TvCustomLabel::TvCustomLabel(TComponent* owner) : TCustomControl(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     SetBounds(0, 0, 65, 17);

@@ -161,6 +161,23 @@ TEST_F(vHTMLLabel, WrapsRowsAtBreakCharactersOrHard) {
     }
 }
 
+TEST_F(vHTMLLabel, NoWordWrapSwitchesWrappingOff) {
+    label.SetWordWrap(true);
+    label.SetWidth(TextWidth("alpha") + 2);
+    label.SetCaption("<NOWORDWRAP>alpha beta gamma");
+    EXPECT_EQ(RowTexts(), QStringList({"alpha beta gamma<B>"}));
+    EXPECT_FALSE(label.WordWrap());
+}
+
+TEST_F(vHTMLLabel, RendersEverySourceLineOfALongText) {
+    QStringList lines;
+    for (int i = 1; i <= 300; ++i)
+        lines.append(QString::number(i));
+    label.SetFontColor(clBlack);
+    label.SetCaptionStrings(lines);
+    EXPECT_EQ(RowTexts(), lines);
+}
+
 TEST_F(vHTMLLabel, SkipEnterJoinsSourceLinesIntoOneRow) {
     label.SetFontColor(clBlack);
     label.SetCaptionStrings({"one", "two"});
