@@ -295,6 +295,11 @@ TEST_F(PropSaveFileTest, BareNameIsReadAndWrittenInTheApplicationDirectory) {
     const auto removeFile = std::unique_ptr<const QString, void (*)(const QString*)>(
         &inAppDir, [](const QString* path) { QFile::remove(*path); });
     WriteBytes(inAppDir, "[S]\r\nK=loaded\r\n");
+    // Run from elsewhere, so a name taken relative to the current directory would show.
+    const QString savedCurrent = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    const auto restoreCurrent = std::unique_ptr<const QString, void (*)(const QString*)>(
+        &savedCurrent, [](const QString* path) { QDir::setCurrent(*path); });
     TPropSaveFile file(nullptr);
     file.LoadFile(Path("other.ini"));
     file.SetFileName(name);
@@ -306,7 +311,7 @@ TEST_F(PropSaveFileTest, BareNameIsReadAndWrittenInTheApplicationDirectory) {
     ASSERT_TRUE(file.SaveFile());
     EXPECT_EQ(file.GetFileName(), inAppDir);
     EXPECT_EQ(ReadBytes(inAppDir), "[S]\r\nK=saved\r\n\r\n");
-    EXPECT_FALSE(QFileInfo::exists(name)) << "nothing in the current directory";
+    EXPECT_FALSE(QFileInfo::exists(Path(name))) << "nothing in the current directory";
     file.SetDisableAll(true);
 }
 
