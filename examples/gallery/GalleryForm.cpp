@@ -10,6 +10,10 @@ TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
     LoadDescription(QStringLiteral(":/gallery/gallery.dfm"));
 }
 
+TGalleryDisplayForm::TGalleryDisplayForm(TComponent* owner) : TForm(owner) {
+    LoadDescription(QStringLiteral(":/gallery/gallery_display.dfm"));
+}
+
 void RegisterGalleryClasses() {
     RegisterStandardControls();
     RegisterDisplayComponents();
@@ -17,10 +21,22 @@ void RegisterGalleryClasses() {
     ClassRegistry::Register<TDrawingSheet>(QStringLiteral("TDrawingSheet"));
 }
 
-QImage RenderGallery() {
-    RegisterGalleryClasses();
-    TGalleryForm form(nullptr);
+namespace {
+
+QImage Render(TForm& form) {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.Show();
     return form.grab().toImage();
+}
+
+}  // namespace
+
+QImage RenderGallery(GalleryPage page) {
+    RegisterGalleryClasses();
+    if (page == GalleryPage::Display) {
+        TGalleryDisplayForm form(nullptr);
+        return Render(form);
+    }
+    TGalleryForm form(nullptr);
+    return Render(form);
 }

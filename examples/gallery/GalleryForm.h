@@ -11,8 +11,18 @@ public:
     explicit TGalleryForm(TComponent* owner);
 };
 
-// Registers the classes the gallery's description names.
+// The second gallery window: nested group boxes on a percentage grid, every frame and caption
+// position, and markup labels with every tag.
+class TGalleryDisplayForm : public TForm {
+    Q_OBJECT
+public:
+    explicit TGalleryDisplayForm(TComponent* owner);
+};
+
+// Registers the classes the gallery's descriptions name.
 void RegisterGalleryClasses();
 
-// The gallery drawn off-screen, as a person would see the window.
-QImage RenderGallery();
+enum class GalleryPage { Controls, Display };
+
+// A gallery window drawn off-screen, as a person would see it.
+QImage RenderGallery(GalleryPage page = GalleryPage::Controls);

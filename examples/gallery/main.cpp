@@ -3,24 +3,34 @@
 #include <QApplication>
 #include <cstdio>
 
-// quorvane-gallery [--screenshot FILE.png]: shows the gallery, or renders it off-screen into
-// FILE.png and exits.
+// quorvane-gallery [--page controls|display] [--screenshot FILE.png]: shows a gallery window,
+// or renders it off-screen into FILE.png and exits.
 int main(int argc, char* argv[]) {
     QString screenshot;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]) == u"--screenshot")
+    GalleryPage page = GalleryPage::Controls;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == u"--screenshot")
             screenshot = QString::fromLocal8Bit(argv[i + 1]);
+        else if (arg == u"--page" && QString::fromLocal8Bit(argv[i + 1]) == u"display")
+            page = GalleryPage::Display;
+    }
     if (!screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!screenshot.isEmpty()) {
-        if (!RenderGallery().save(screenshot)) {
+        if (!RenderGallery(page).save(screenshot)) {
             std::fprintf(stderr, "quorvane-gallery: cannot write %s\n", qPrintable(screenshot));
             return 1;
         }
         return 0;
     }
     RegisterGalleryClasses();
+    if (page == GalleryPage::Display) {
+        TGalleryDisplayForm form(nullptr);
+        form.Show();
+        return app.exec();
+    }
     TGalleryForm form(nullptr);
     form.Show();
     return app.exec();
