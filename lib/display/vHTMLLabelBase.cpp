@@ -66,8 +66,11 @@ void TvCustomLabel::DoDrawText(TRect& rect, TTextFormats flags) {
     QString text = GetLabelText();
     if (flags.testFlag(tfCalcRect) && text.isEmpty())
         text = QStringLiteral(" ");
+    if (!ShowAccelChar())
+        flags |= tfNoPrefix;
     TCanvas& canvas = *Canvas();
     canvas.SetFont(*Font());
+    PrepareCaptionFont(*canvas.Font());
     if (flags.testFlag(tfCalcRect) || Enabled()) {
         canvas.TextRect(rect, text, flags);
         return;

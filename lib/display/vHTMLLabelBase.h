@@ -37,6 +37,8 @@ protected:
     virtual QString GetLabelText() const { return caption_; }
     // Draws the text into rect, or with tfCalcRect only measures it into rect.
     virtual void DoDrawText(TRect& rect, TTextFormats flags);
+    // The canvas font for the caption, set from Font just before it is drawn or measured.
+    virtual void PrepareCaptionFont(TFont& font) { (void)font; }
     // The flags of the label's alignment, word wrap and accelerator handling.
     TTextFormats DrawTextFlags() const;
     // Fits the bounds to the text when AutoSize is on: a word-wrapped label keeps its width.

@@ -31,25 +31,9 @@ void TvURLLabel::Loaded() {
     SetParentFont(true);
 }
 
-void TvURLLabel::DoDrawText(TRect& rect, TTextFormats flags) {
-    QString text = GetLabelText();
-    if (flags.testFlag(tfCalcRect) && text.isEmpty())
-        text = QStringLiteral(" ");
-    if (!ShowAccelChar())
-        flags |= tfNoPrefix;
-    TCanvas& canvas = *Canvas();
-    canvas.SetFont(*Font());
-    canvas.Font()->SetStyle(canvas.Font()->Style() | fsUnderline);
-    canvas.Font()->SetColor(mouseOver_ ? hotColor_ : fontColor_);
-    if (flags.testFlag(tfCalcRect) || Enabled()) {
-        canvas.TextRect(rect, text, flags);
-        return;
-    }
-    TRect engraved = rect.Offset(1, 1);
-    canvas.Font()->SetColor(clBtnHighlight);
-    canvas.TextRect(engraved, text, flags);
-    canvas.Font()->SetColor(clBtnShadow);
-    canvas.TextRect(rect, text, flags);
+void TvURLLabel::PrepareCaptionFont(TFont& font) {
+    font.SetStyle(font.Style() | fsUnderline);
+    font.SetColor(mouseOver_ ? hotColor_ : fontColor_);
 }
 
 void TvURLLabel::Click() {

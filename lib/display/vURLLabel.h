@@ -24,7 +24,7 @@ public:
     void Loaded() override;
 
 protected:
-    void DoDrawText(TRect& rect, TTextFormats flags) override;
+    void PrepareCaptionFont(TFont& font) override;
     void Click() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -86,7 +86,7 @@ public:
                         bool DeleteOrigFile);
 
     // Typed values. Texts escape tabs as "_#9_"; unreadable numbers, flags and dates yield
-    // the default. Dates travel as QDateTime (UTC spec, so no local-time shift applies).
+    // the default. Dates travel as QDateTime in UTC, so no local-time shift applies.
     QVariant ReadVariant(const QString& Section, const QString& Ident, const QVariant& Default);
     // A value that is (or that OnWriteValue turns into) NullVariant() deletes the key.
     void WriteVariant(const QString& Section, const QString& Ident, const QVariant& Value);
