@@ -1,0 +1,296 @@
+#pragma once
+
+#include "TStringGrid.h"
+#include "vStringGridEdColumn.h"
+#include "vStringGridEdColumns.h"
+#include "vStringGridEdTypes.h"
+
+#include "DateTime.h"
+#include "TStringList.h"
+
+#include <QSize>
+
+class TvCustomGlyphs;
+
+// The library's editable table: a string grid with a column model, typed cells with
+// validation and normalisation, a log of changed rows and cells, an optional empty last row
+// that follows the typing, extended options and a multi-cell selection range.
+class TvStringGridEd : public TStringGrid {
+    Q_OBJECT
+    Q_PROPERTY(QObject* CustomGlyphs READ CustomGlyphsObject WRITE SetCustomGlyphsObject)
+    Q_PROPERTY(vStringGridEdTypes::TOptionsEx OptionsEx READ OptionsEx WRITE SetOptionsEx)
+    Q_PROPERTY(QObject* Columns READ ColumnsObject)
+    Q_PROPERTY(int IniKeyColumn READ IniKeyColumn WRITE SetIniKeyColumn)
+    Q_PROPERTY(int IniValueColumn READ IniValueColumn WRITE SetIniValueColumn)
+    Q_PROPERTY(int InnerMargin READ InnerMargin WRITE SetInnerMargin)
+    Q_PROPERTY(int TitleRowHeight READ TitleRowHeight WRITE SetTitleRowHeight)
+    Q_PROPERTY(bool AutoRowHeight READ AutoRowHeight WRITE SetAutoRowHeight)
+    Q_PROPERTY(int AutoRowMaxHeight READ AutoRowMaxHeight WRITE SetAutoRowMaxHeight)
+    Q_PROPERTY(bool AutoAddNewRow READ AutoAddNewRow WRITE SetAutoAddNewRow)
+    Q_PROPERTY(TColor ChangedCellsBkColor READ ChangedCellsBkColor WRITE SetChangedCellsBkColor)
+    Q_PROPERTY(TColor SelectedCellBkColor READ SelectedCellBkColor WRITE SetSelectedCellBkColor)
+    Q_PROPERTY(TColor InRangeCellsBkColor READ InRangeCellsBkColor WRITE SetInRangeCellsBkColor)
+public:
+    explicit TvStringGridEd(TComponent* owner, QWidget* parent = nullptr);
+    ~TvStringGridEd() override;
+
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void SetBounds(int left, int top, int width, int height) override;
+
+    // ---- Published settings
+    // Also adds or removes column items to match.
+    void SetColCount(int Value) override;
+    TvCustomGlyphs* CustomGlyphs() const { return FCustomGlyphs; }
+    void SetCustomGlyphs(TvCustomGlyphs* value);
+    QObject* CustomGlyphsObject() const;
+    void SetCustomGlyphsObject(QObject* value);
+    TOptionsEx OptionsEx() const { return FOptionsEx; }
+    void SetOptionsEx(TOptionsEx value);
+    TvStringGridEdColumns* Columns() const { return FColumns; }
+    QObject* ColumnsObject() const;
+    int IniKeyColumn() const { return FIniKeyColumn; }
+    void SetIniKeyColumn(int value) { FIniKeyColumn = value; }
+    int IniValueColumn() const { return FIniValueColumn; }
+    void SetIniValueColumn(int value) { FIniValueColumn = value; }
+    int InnerMargin() const { return FInnerMargin; }
+    void SetInnerMargin(int value);
+    int TitleRowHeight() const { return FTitleRowHeight; }
+    void SetTitleRowHeight(int value);
+    bool AutoRowHeight() const { return FAutoRowHeight; }
+    void SetAutoRowHeight(bool value);
+    int AutoRowMaxHeight() const { return FAutoRowMaxHeight; }
+    void SetAutoRowMaxHeight(int value) { FAutoRowMaxHeight = value; }
+    bool AutoAddNewRow() const { return FAutoAddNewRow; }
+    void SetAutoAddNewRow(bool value);
+    TColor ChangedCellsBkColor() const { return FChangedCellsBkColor; }
+    void SetChangedCellsBkColor(TColor value);
+    TColor SelectedCellBkColor() const { return FSelectedCellBkColor; }
+    void SetSelectedCellBkColor(TColor value);
+    TColor InRangeCellsBkColor() const { return FInRangeCellsBkColor; }
+    void SetInRangeCellsBkColor(TColor value);
+
+    // ---- Public state
+    double ScaleRatio() const { return FScaleRatio; }
+    const TStringList& ChangedRows() const { return FChangedRows; }
+    const TStringList& ChangedCells() const { return FChangedCells; }
+    int RichTextTopMargin() const { return FRichTextTopMargin; }
+    void SetRichTextTopMargin(int value);
+    QChar TextApostrophe() const { return FTextApostrophe; }
+    void SetTextApostrophe(QChar value) { FTextApostrophe = value; }
+
+    // ---- Columns
+    // Adds or removes column items until there is one per grid column.
+    void CheckColumns();
+    // The column item of a grid column; null when there is none.
+    TvStringGridEdColumn* Column(int ACol) const;
+    // The cell's settings: the column's, as the per-cell events change them.
+    virtual TvStringGridEdDataType GetDataType(int ACol, int ARow);
+    virtual TAlignment GetDataAlignment(int ACol, int ARow);
+    virtual TvStringGridEdEditStyle GetEditStyleEx(int ACol, int ARow);
+    virtual QString GetNumFormat(int ACol, int ARow);
+
+    // ---- Update lock
+    // While locked: no automatic rows, no logging unless UseChangeLog, no finishing event,
+    // no painting.
+    void BeginUpdate(bool UseChangeLog);
+    void EndUpdate();
+
+    // ---- Cell values
+    TvStringGridEdDataState IsValidData(int ACol, int ARow);
+    // False when a data cell is invalid or out of limits; the first bad cell of the last row
+    // that has one becomes current when SelectInvalidCell.
+    bool ValidateAllData(bool SelectInvalidCell);
+    QString GetStringCells(int ACol, int ARow) const { return Cells(ACol, ARow); }
+    // Writes, normalises, logs and reports the cell.
+    void SetStringCells(int ACol, int ARow, const QString& Value);
+    // Throw Exception after making the cell current when the text is no number.
+    double GetNumCells(int ACol, int ARow);
+    void SetNumCells(int ACol, int ARow, double Value);
+    int GetIntCells(int ACol, int ARow);
+    void SetIntCells(int ACol, int ARow, int Value);
+    bool GetBoolCells(int ACol, int ARow) const;
+    void SetBoolCells(int ACol, int ARow, bool Value);
+    TDateTime GetDateTimeCells(int ACol, int ARow);
+    void SetDateTimeCells(int ACol, int ARow, TDateTime Value);
+    QString StringCells(int ACol, int ARow) const { return GetStringCells(ACol, ARow); }
+    double NumCells(int ACol, int ARow) { return GetNumCells(ACol, ARow); }
+    int IntCells(int ACol, int ARow) { return GetIntCells(ACol, ARow); }
+    bool BoolCells(int ACol, int ARow) const { return GetBoolCells(ACol, ARow); }
+    TDateTime DateTimeCells(int ACol, int ARow) { return GetDateTimeCells(ACol, ARow); }
+    QString ActiveCellText() const { return Cells(Col(), Row()); }
+
+    // Finishes the cell when forced or when it was changed since it was entered: numbers and
+    // dates in their format, the change log, OnFinishCellEditing. Never throws.
+    virtual void FinishCellEdit(int ACol, int ARow, bool Force);
+    // Commits and hides the editor, then finishes the current cell.
+    void FinishEditing();
+    void ResetChangeLog();
+    bool IsCellChanged(int ACol, int ARow) const;
+
+    // ---- Rows
+    // A row without non-blank text (from the first data column when SkipFixedCol; only the
+    // columns of ColumnGroup unless it is 0); rows outside the data rows count as empty.
+    bool IsRowEmpty(int ARow, bool SkipFixedCol, int ColumnGroup) const;
+    // Empties the data cells (or all cells); trailing empty rows then go as AutoAddNewRow asks.
+    void ClearEntireTable(bool IncludingFixedCells);
+    void SelectFirstCell(int minCol, int minRow);
+    void MoveRowEx(int FromIndex, int ToIndex);
+    void InsertRowEx(int RowIndex, int NumberOfRows, bool Activate);
+    void DeleteRowEx(int RowIndex, int NumberOfRows);
+    void MoveColumnEx(int FromIndex, int ToIndex);
+    void InsertColumnEx(int ColIndex, int NumberOfCols, bool Activate);
+    void DeleteColumnEx(int ColIndex, int NumberOfCols);
+
+    // ---- Selection range
+    TGridRect SelectedRange() const;
+    void SetSelectedRange(const TGridRect& value);
+    bool CellInSelectedRange(int ACol, int ARow) const;
+
+    // ---- Painting
+    // Sets the canvas font and brush as painting would for the cell.
+    void GetCellStyle(int ACol, int ARow, TCanvas* ACanvas);
+    virtual void GetCellParams(int ACol, int ARow, TFont* AFont, TColor& Background,
+                               bool& Highlight, TDataImageDef& DataImageDef);
+
+    // ---- Events
+    TCustomEditorCreate CustomEditorCreate;
+    TCustomEditorEvent CustomEditorEvent;
+    TDrawCellEvent OnDrawCellBackground;
+    TGetHintText OnGetHintText;
+    TvStringGridEdCellEvent OnCellClick;
+    TvStringGridEdCellEvent OnEllipsisClicked;
+    TvStringGridEdDropdownEvent OnPicklistDropdown;
+    TvStringGridEdEditorEvent OnEditorEvent;
+    TGetCellParamsEvent OnGetCellParams;
+    TGetCellParamsEventEx OnGetCellParamsEx;
+    TGetDataTypeEvent OnGetDataType;
+    TGetNumFormat OnGetNumFormat;
+    TGetEditStyleEvent OnGetEditStyle;
+    TCanEditEvent OnCanEdit;
+    TvStringGridEdCellEvent OnFinishCellEditing;
+    TKeyPressEvent OnEditorKeyPress;
+    TOnColumnRestoreDefault OnColumnRestoreDefault;
+    TGetEllipsisButtonFormat OnGetEllipsisButtonFormat;
+    TOnProgress OnProgress;
+    TGeneralEvent OnGeneralEvent;
+
+    // The in-place editor sends every typed character here first.
+    virtual void EditorKeyPress(QChar& Key);
+
+protected:
+    // ---- Base grid hooks
+    bool CanEditShow() override;
+    bool CanEditModify() override;
+    QString GetEditText(int ACol, int ARow) override;
+    void SetEditText(int ACol, int ARow, const QString& Value) override;
+    bool SelectCell(int ACol, int ARow) override;
+    void ColWidthsChanged() override;
+    void RowHeightsChanged() override;
+    void ColumnMoved(int FromIndex, int ToIndex) override;
+    void DoEnter() override;
+    void DoExit() override;
+    void FontChanged() override;
+
+public:
+    // Sizes, column widths, the title row height and the columns' own fonts scale by M / D.
+    void ChangeScale(int M, int D) override;
+
+protected:
+    // ---- Painting (vStringGridEd_paint.cpp)
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
+                            int ARow) override;
+    // Called after each cell is painted.
+    virtual void DrawCellExtra(int ACol, int ARow, bool Focused, TColor BkColor,
+                               TGridDrawState State, const TRect& Rect);
+    virtual void DrawRichTextCell(const TRect& Rect, const QString& Text, TColor BkColor);
+    virtual bool IsCellWordWrap(int ACol, int ARow);
+    virtual void UpdateDefaultRowHeight();
+    virtual int GetRowHeightNeeded(int ARow, bool UseMaxHeight);
+    virtual int GetCellHeightNeeded(int ACol, int ARow, bool UseMaxHeight);
+    virtual QSize GetCellSizeNeeded(int ACol, int ARow);
+
+    // The default system beep, for invalid input in sgaBeep columns.
+    virtual void Beep();
+
+    // Runs one step of the automatic empty last row; true when it changed RowCount.
+    virtual bool AutoAddRowStep();
+    // Steps until the table ends with exactly one empty row.
+    void CheckAutoAddNewRow();
+
+    // ---- Edit permission
+    // May a command (paste, delete, check-box toggle) change the current cell.
+    bool CanModifyCell(bool SkipListCheck);
+    // May a range operation write the cell.
+    bool CanEditCell(int ACol, int ARow);
+    // Hides the editor, accepting what it holds.
+    void CommitAndHideEditor();
+
+    // Raises OnGeneralEvent; false when the handler stops what follows.
+    bool DoGeneralEvent(TvStringGridEdGeneralEventType EventType, int Col, int Row,
+                        const QVariant& Value, QObject* ParamObject);
+    bool DoGeneralEvent(TvStringGridEdGeneralEventType EventType);
+    const TvStringGridEdGeneralEventRec& GeneralEventRec() const { return FGeneralEventRec; }
+
+    void ResetSelectedRange();
+    bool IsRangeSelected() const;
+    void InvalidateSelectedRange();
+
+    // Shifts the change log after rows or columns from From were inserted (Delta > 0) or
+    // deleted (Delta < 0).
+    void ShiftChangeLog(bool IsRow, int From, int Delta);
+
+    int UpdateLock() const { return FUpdateLock; }
+    // The cell last written through the edit-text hook.
+    TGridCoord EditCoord() const { return FEditCoord; }
+    // The text of the last copy or paste.
+    QString SelRangeText;
+
+private:
+    // Cell events named in a form description bind to methods taking (QObject*, int, int).
+    void RegisterCellEvent(const QString& name, TvStringGridEdCellEvent& event);
+    // What the cell shows: TitleCaption stands in for the titles of row 0.
+    QString DisplayText(int ACol, int ARow) const;
+    void ApplyCellStyle(int ACol, int ARow, TCanvas* ACanvas, bool& Highlight,
+                        TDataImageDef& DataImageDef);
+    bool IsDataCell(int ACol, int ARow) const;
+    void InvalidateCells(const TGridRect& rect);
+    // "column;row", the key of the change log.
+    static QString CellKey(int ACol, int ARow);
+    // The last column takes the client width its fellows leave.
+    void ResizeLastColumn();
+    // Pushes the columns' stored widths into the grid.
+    void ApplyColumnWidths();
+    void LogChange(int ACol, int ARow);
+
+    TvCustomGlyphs* FCustomGlyphs = nullptr;
+    bool FirstInvalidateEditor = false;
+    int FInnerMargin = 0;
+    int FTitleRowHeight = 0;
+    TColor FChangedCellsBkColor = clInfoBk;
+    TColor FSelectedCellBkColor = clNone;
+    TColor FInRangeCellsBkColor = clNone;
+    bool FUseChangeLog = false;
+    bool FColWidthUpdating = false;
+    TGridCoord FEditCoord{-1, -1};
+    bool FAutoRowHeight = false;
+    int FAutoRowMaxHeight = 0;
+    bool FAutoAddNewRow = false;
+    bool FSkipCheckDropDownList = false;
+    TStringList FChangedRows;
+    TStringList FChangedCells;
+    int FIniKeyColumn = 0;
+    int FIniValueColumn = 1;
+    TvStringGridEdColumns* FColumns = nullptr;
+    QString FOldEditedValue;
+    TOptionsEx FOptionsEx;
+    TvStringGridEdGeneralEventRec FGeneralEventRec;
+    int FRichTextTopMargin = 1;
+    QChar FTextApostrophe = u'"';
+    TGridCoord SelRangeStart{0, 0};
+    TGridCoord SelRangeStop{0, 0};
+    double FScaleRatio = 1.0;
+    int FCellChanged = -1;
+    int FUpdateLock = 0;
+};

@@ -1,0 +1,131 @@
+#include "vStringGridEd.h"
+
+#include "KeyCodes.h"
+
+// ---- Edit permission
+
+bool TvStringGridEd::CanEditShow() {
+    if (FirstInvalidateEditor) {
+        FirstInvalidateEditor = false;
+        return true;
+    }
+    CheckColumns();
+    bool result = TStringGrid::CanEditShow();
+    if (result) {
+        const TvStringGridEdColumn* column = Column(Col());
+        const TvStringGridEdEditStyle style = GetEditStyleEx(Col(), Row());
+        result = !(column && column->ReadOnly()) && style != sgbCheckbox && style != sgbButton;
+    }
+    if (result && OnCanEdit)
+        OnCanEdit(this, Col(), Row(), result);
+    if (!result && EditorMode())
+        HideEditor();
+    return result;
+}
+
+bool TvStringGridEd::CanEditModify() {
+    CheckColumns();
+    bool result = TStringGrid::CanEditModify();
+    if (result) {
+        const TvStringGridEdColumn* column = Column(Col());
+        result = !(column && column->ReadOnly());
+    }
+    if (result && !FSkipCheckDropDownList) {
+        switch (GetEditStyleEx(Col(), Row())) {
+        case sgbEllipsisOnly:
+        case sgbDropDownList:
+        case sgbDropDownColor:
+        case sgbDropDownCheckListOnly:
+        case sgbButton:
+            result = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (result && OnCanEdit)
+        OnCanEdit(this, Col(), Row(), result);
+    return result;
+}
+
+bool TvStringGridEd::CanModifyCell(bool SkipListCheck) {
+    if (SkipListCheck)
+        FSkipCheckDropDownList = true;
+    bool result = false;
+    try {
+        result = CanEditModify() && (Options() & goEditing) && !(Options() & goRowSelect);
+    } catch (...) {
+        FSkipCheckDropDownList = false;
+        throw;
+    }
+    FSkipCheckDropDownList = false;
+    return result;
+}
+
+bool TvStringGridEd::CanEditCell(int ACol, int ARow) {
+    CheckColumns();
+    const TvStringGridEdColumn* column = Column(ACol);
+    bool result = !(column && (column->ReadOnly() || column->ButtonStyle() == sgbCheckbox));
+    if (result && OnCanEdit)
+        OnCanEdit(this, ACol, ARow, result);
+    return result;
+}
+
+// ---- Editing flow
+
+void TvStringGridEd::CommitAndHideEditor() { HideEditor(); }
+
+void TvStringGridEd::FinishEditing() {
+    CommitAndHideEditor();
+    FinishCellEdit(Col(), Row(), false);
+}
+
+void TvStringGridEd::SelectFirstCell(int minCol, int minRow) {
+    FinishEditing();
+    FocusCell(std::min(std::max(minCol, FixedCols()), ColCount() - 1),
+              std::min(std::max(minRow, FixedRows()), RowCount() - 1));
+    ResetSelectedRange();
+}
+
+bool TvStringGridEd::SelectCell(int ACol, int ARow) {
+    CommitAndHideEditor();
+    FinishCellEdit(Col(), Row(), false);
+    const bool result = TStringGrid::SelectCell(ACol, ARow);
+    if (Options() & goAlwaysShowEditor)
+        ShowEditor();
+    return result;
+}
+
+void TvStringGridEd::DoEnter() {
+    FCellChanged = 0;
+    TStringGrid::DoEnter();
+}
+
+void TvStringGridEd::DoExit() {
+    CommitAndHideEditor();
+    FinishCellEdit(Col(), Row(), false);
+    TStringGrid::DoExit();
+}
+
+void TvStringGridEd::EditorKeyPress(QChar& Key) {
+    if (!CanEditShow()) {
+        Key = QChar();
+        return;
+    }
+    if (Key == QChar(VK_ESCAPE)) {
+        CommitAndHideEditor();
+        SetEditText(Col(), Row(), FOldEditedValue);
+        if (Options() & goAlwaysShowEditor)
+            ShowEditor();
+    } else if (Key == QChar(VK_RETURN)) {
+        if (EditorMode()) {
+            CommitAndHideEditor();
+            FinishCellEdit(Col(), Row(), false);
+            ShowEditor();
+        }
+        if ((FOptionsEx & dgNextRowAfterReturn) && Row() < RowCount() - 1)
+            SetRow(Row() + 1);
+    }
+    if (OnEditorKeyPress)
+        OnEditorKeyPress(this, Key);
+}

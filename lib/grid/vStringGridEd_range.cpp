@@ -1,0 +1,57 @@
+#include "vStringGridEd.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsMultiCell(const TGridRect& rect) {
+    return rect.Left != rect.Right || rect.Top != rect.Bottom;
+}
+
+}  // namespace
+
+void TvStringGridEd::InvalidateCells(const TGridRect& rect) {
+    for (int r = rect.Top; r <= rect.Bottom; ++r)
+        for (int c = rect.Left; c <= rect.Right; ++c)
+            InvalidateCell(c, r);
+}
+
+TGridRect TvStringGridEd::SelectedRange() const {
+    TGridRect rect;
+    rect.Left = std::min(SelRangeStart.X, SelRangeStop.X);
+    rect.Top = std::min(SelRangeStart.Y, SelRangeStop.Y);
+    rect.Right = std::max(SelRangeStart.X, SelRangeStop.X);
+    rect.Bottom = std::max(SelRangeStart.Y, SelRangeStop.Y);
+    return rect;
+}
+
+void TvStringGridEd::SetSelectedRange(const TGridRect& value) {
+    if (IsMultiCell(SelectedRange()))
+        InvalidateCells(SelectedRange());
+    SelRangeStart.X = std::max(std::min(value.Left, value.Right), FixedCols());
+    SelRangeStart.Y = std::max(std::min(value.Top, value.Bottom), FixedRows());
+    SelRangeStop.X = std::min(std::max(value.Left, value.Right), ColCount() - 1);
+    SelRangeStop.Y = std::min(std::max(value.Top, value.Bottom), RowCount() - 1);
+    if (IsMultiCell(SelectedRange()))
+        InvalidateCells(SelectedRange());
+}
+
+void TvStringGridEd::ResetSelectedRange() {
+    SetSelectedRange(TGridRect{Col(), Row(), Col(), Row()});
+}
+
+bool TvStringGridEd::IsRangeSelected() const {
+    return (FOptionsEx & dgSelectRange) && IsMultiCell(SelectedRange());
+}
+
+bool TvStringGridEd::CellInSelectedRange(int ACol, int ARow) const {
+    if (!IsRangeSelected())
+        return false;
+    const TGridRect rect = SelectedRange();
+    return ACol >= rect.Left && ACol <= rect.Right && ARow >= rect.Top && ARow <= rect.Bottom;
+}
+
+void TvStringGridEd::InvalidateSelectedRange() {
+    if (IsRangeSelected())
+        InvalidateCells(SelectedRange());
+}

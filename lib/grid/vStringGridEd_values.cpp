@@ -1,0 +1,305 @@
+#include "vStringGridEd.h"
+
+#include "AsciiCase.h"
+#include "DateTime.h"
+#include "Exception.h"
+#include "FormatFloat.h"
+#include "TrimText.h"
+#include "vstring.h"
+#include "vtool.h"
+
+#include <QApplication>
+#include <cmath>
+
+namespace {
+
+// The platform's text-to-time: a time of day and nothing else.
+bool TryStrToTime(const QString& text, TDateTime& value) {
+    TDateTime read = 0;
+    if (!TryStrToDateTime(text, read) || read < 0 || read >= 1)
+        return false;
+    value = read;
+    return true;
+}
+
+bool IsNumberType(TvStringGridEdDataType type) {
+    return type == sgdNumber || type == sgdInteger || type == sgdDataBar || type == sgdStatusBar;
+}
+
+bool IsDateType(TvStringGridEdDataType type) {
+    return type == sgdDate || type == sgdTime || type == sgdDateTime;
+}
+
+bool SameTextAscii(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (AsciiCase::ToUpper(a[i].unicode()) != AsciiCase::ToUpper(b[i].unicode()))
+            return false;
+    return true;
+}
+
+// A date read as the column's type wants it: the day alone, the time of day alone, or both.
+TDateTime ReadDateTime(const QString& text, const QString& format, TvStringGridEdDataType type,
+                       TDateTime defaultValue) {
+    const TDateTime value = StrToDateTimeByFormatDef(text, format, type == sgdDate, defaultValue);
+    if (type == sgdDate)
+        return std::trunc(value);
+    if (type == sgdTime)
+        return std::abs(value - std::trunc(value));
+    return value;
+}
+
+}  // namespace
+
+// ---- Edit-text hooks
+
+QString TvStringGridEd::GetEditText(int ACol, int ARow) {
+    FOldEditedValue = Cells(ACol, ARow);
+    return TStringGrid::GetEditText(ACol, ARow);
+}
+
+void TvStringGridEd::SetEditText(int ACol, int ARow, const QString& Value) {
+    const QString oldText = Cells(ACol, ARow);
+    TStringGrid::SetEditText(ACol, ARow, Value);
+    FEditCoord = TGridCoord{ACol, ARow};
+    if (Value != QLatin1String("-") && ACol >= 0 && ACol < FColumns->Count() &&
+        FColumns->Item(ACol)->InvalidDataAction() == sgaBeep && IsValidData(ACol, ARow) == sdsInvalid)
+        Beep();
+    if (ACol == Col() && ARow == Row() && oldText != Value)
+        ++FCellChanged;
+    AutoAddRowStep();
+}
+
+void TvStringGridEd::Beep() { QApplication::beep(); }
+
+// ---- Finishing
+
+void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
+    if (!Force && FCellChanged <= 0)
+        return;
+    try {
+        CheckColumns();
+        if (IsDataCell(ACol, ARow)) {
+            const TvStringGridEdDataType type = GetDataType(ACol, ARow);
+            const TvStringGridEdDataState state = IsValidData(ACol, ARow);
+            if (state == sdsOk || state == sdsOutOfLimit) {
+                const QString format = GetNumFormat(ACol, ARow);
+                if (IsNumberType(type)) {
+                    SetEditText(ACol, ARow, FormatFloat(format, GetNumCells(ACol, ARow)));
+                } else if (IsDateType(type)) {
+                    const TDateTime value = ReadDateTime(Cells(ACol, ARow), format, type, Date());
+                    SetEditText(ACol, ARow, DateTimeToStrByFormat(format, type == sgdTime, value));
+                }
+            }
+        }
+        if (FUpdateLock == 0 || FUseChangeLog)
+            LogChange(ACol, ARow);
+    } catch (...) {
+        // The cell stays as typed.
+    }
+    FCellChanged = 0;
+    if (FUpdateLock == 0 && OnFinishCellEditing)
+        OnFinishCellEditing(this, ACol, ARow);
+}
+
+// ---- Change log
+
+QString TvStringGridEd::CellKey(int ACol, int ARow) {
+    return QString::number(ACol) + u';' + QString::number(ARow);
+}
+
+void TvStringGridEd::LogChange(int ACol, int ARow) {
+    const QString row = QString::number(ARow);
+    if (FChangedRows.IndexOf(row) < 0)
+        FChangedRows.Add(row);
+    const QString key = CellKey(ACol, ARow);
+    if (FChangedCells.IndexOf(key) < 0)
+        FChangedCells.Add(key);
+}
+
+bool TvStringGridEd::IsCellChanged(int ACol, int ARow) const {
+    return FChangedCells.IndexOf(CellKey(ACol, ARow)) >= 0;
+}
+
+void TvStringGridEd::ResetChangeLog() {
+    FinishEditing();
+    FChangedRows.Clear();
+    FChangedCells.Clear();
+    Invalidate();
+}
+
+// ---- Automatic empty last row
+
+bool TvStringGridEd::AutoAddRowStep() {
+    if (FUpdateLock > 0 || !FAutoAddNewRow)
+        return false;
+    const int last = RowCount() - 1;
+    const bool beforeLastEmpty = FixedRows() + 1 < RowCount() && IsRowEmpty(last - 1, true, 0);
+    const bool lastEmpty = IsRowEmpty(last, true, 0);
+    if (beforeLastEmpty && lastEmpty) {
+        SetRowCount(RowCount() - 1);
+        return true;
+    }
+    if (lastEmpty)
+        return false;
+    SetRowCount(RowCount() + 1);
+    return true;
+}
+
+void TvStringGridEd::CheckAutoAddNewRow() {
+    while (AutoAddRowStep()) {
+    }
+}
+
+bool TvStringGridEd::IsRowEmpty(int ARow, bool SkipFixedCol, int ColumnGroup) const {
+    if (ARow < FixedRows() || ARow >= RowCount())
+        return true;
+    for (int c = SkipFixedCol ? FixedCols() : 0; c < ColCount(); ++c) {
+        if (TrimText(Cells(c, ARow)).isEmpty())
+            continue;
+        if (ColumnGroup == 0 ||
+            (c < FColumns->Count() && FColumns->Item(c)->ColumnGroup() == ColumnGroup))
+            return false;
+    }
+    return true;
+}
+
+// ---- Typed access
+
+void TvStringGridEd::SetStringCells(int ACol, int ARow, const QString& Value) {
+    if (Cells(ACol, ARow) == Value)
+        return;
+    SetEditText(ACol, ARow, Value);
+    FinishCellEdit(ACol, ARow, true);
+}
+
+double TvStringGridEd::GetNumCells(int ACol, int ARow) {
+    const QString text = RemoveThousandSeparators(Cells(ACol, ARow).isEmpty() ? QStringLiteral("0")
+                                                                              : Cells(ACol, ARow));
+    double value = 0;
+    if (!TryStrToFloat(text, value)) {
+        FocusCell(ACol, ARow);
+        throw Exception(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
+    return value;
+}
+
+void TvStringGridEd::SetNumCells(int ACol, int ARow, double Value) {
+    SetStringCells(ACol, ARow, FormatFloat(GetNumFormat(ACol, ARow), Value));
+}
+
+int TvStringGridEd::GetIntCells(int ACol, int ARow) {
+    const QString text = Cells(ACol, ARow).isEmpty() ? QStringLiteral("0") : Cells(ACol, ARow);
+    int value = 0;
+    if (!TryStrToInt(text, value)) {
+        FocusCell(ACol, ARow);
+        throw Exception(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+    return value;
+}
+
+void TvStringGridEd::SetIntCells(int ACol, int ARow, int Value) { SetNumCells(ACol, ARow, Value); }
+
+bool TvStringGridEd::GetBoolCells(int ACol, int ARow) const {
+    const QString trueValue = ACol >= 0 && ACol < FColumns->Count()
+                                  ? FColumns->Item(ACol)->CheckBoxTrueValue()
+                                  : QStringLiteral("1");
+    return SameTextAscii(Cells(ACol, ARow), trueValue);
+}
+
+void TvStringGridEd::SetBoolCells(int ACol, int ARow, bool Value) {
+    CheckColumns();
+    const TvStringGridEdColumn* column = FColumns->Item(ACol);
+    SetEditText(ACol, ARow, Value ? column->CheckBoxTrueValue() : column->CheckBoxFalseValue());
+}
+
+TDateTime TvStringGridEd::GetDateTimeCells(int ACol, int ARow) {
+    return StrToDateTimeByFormatDef(Cells(ACol, ARow), GetNumFormat(ACol, ARow),
+                                    GetDataType(ACol, ARow) == sgdDate, Date());
+}
+
+void TvStringGridEd::SetDateTimeCells(int ACol, int ARow, TDateTime Value) {
+    SetEditText(ACol, ARow, DateTimeToStrByFormat(GetNumFormat(ACol, ARow),
+                                                  GetDataType(ACol, ARow) == sgdTime, Value));
+}
+
+// ---- Validation
+
+TvStringGridEdDataState TvStringGridEd::IsValidData(int ACol, int ARow) {
+    const QString text = Cells(ACol, ARow);
+    if (text.isEmpty())
+        return sdsEmpty;
+    if (!IsDataCell(ACol, ARow))
+        return sdsOk;
+    try {
+        CheckColumns();
+        const TvStringGridEdDataType type = GetDataType(ACol, ARow);
+        double value = 0;
+        switch (type) {
+        case sgdText:
+            return sdsOk;
+        case sgdNumber:
+        case sgdDataBar:
+            if (!TryStrToFloat(RemoveThousandSeparators(text), value))
+                return sdsInvalid;
+            break;
+        case sgdInteger:
+        case sgdStatusBar: {
+            int number = 0;
+            if (!TryStrToInt(RemoveThousandSeparators(text), number))
+                return sdsInvalid;
+            value = number;
+            break;
+        }
+        case sgdDate:
+        case sgdDateTime:
+            value = StrToDateTimeByFormatDef(text, GetNumFormat(ACol, ARow), type == sgdDate, 0);
+            if (value == 0)
+                return sdsInvalid;
+            break;
+        case sgdTime:
+            if (!TryStrToTime(text, value))
+                return sdsInvalid;
+            break;
+        }
+        const TvStringGridEdColumn* column = FColumns->Item(ACol);
+        if ((column->MinValue() != 0 || column->MaxValue() != 0) &&
+            (value < column->MinValue() || value > column->MaxValue()))
+            return sdsOutOfLimit;
+        return sdsOk;
+    } catch (...) {
+        return sdsInvalid;
+    }
+}
+
+bool TvStringGridEd::ValidateAllData(bool SelectInvalidCell) {
+    bool valid = true;
+    for (int r = FixedRows(); r < RowCount(); ++r) {
+        for (int c = FixedCols(); c < ColCount(); ++c) {
+            const TvStringGridEdDataState state = IsValidData(c, r);
+            if (state != sdsInvalid && state != sdsOutOfLimit)
+                continue;
+            valid = false;
+            if (SelectInvalidCell)
+                FocusCell(c, r);
+            break;
+        }
+    }
+    return valid;
+}
+
+// ---- Clearing
+
+void TvStringGridEd::ClearEntireTable(bool IncludingFixedCells) {
+    SelectFirstCell(0, 0);
+    SelRangeText.clear();
+    const int firstRow = IncludingFixedCells ? 0 : FixedRows();
+    const int firstCol = IncludingFixedCells ? 0 : FixedCols();
+    for (int r = firstRow; r < RowCount(); ++r)
+        for (int c = firstCol; c < ColCount(); ++c) {
+            SetCells(c, r, QString());
+            SetObjects(c, r, nullptr);
+        }
+    CheckAutoAddNewRow();
+}
