@@ -1,0 +1,8 @@
+#include "GridComponents.h"
+
+#include "ClassRegistry.h"
+#include "TStringGrid.h"
+
+void RegisterGridComponents() {
+    ClassRegistry::Register<TStringGrid>(QStringLiteral("TStringGrid"));
+}

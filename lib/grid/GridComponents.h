@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the grid components for form descriptions.
+void RegisterGridComponents();
