@@ -11,6 +11,7 @@
 #include <QSize>
 
 class TvCustomGlyphs;
+class TvStringGridEdInplaceEdit;
 
 // The library's editable table: a string grid with a column model, typed cells with
 // validation and normalisation, a log of changed rows and cells, an optional empty last row
@@ -177,11 +178,14 @@ public:
 
     // The in-place editor sends every typed character here first.
     virtual void EditorKeyPress(QChar& Key);
+    // The current in-place editor, or null before editing first started.
+    TvStringGridEdInplaceEdit* InplaceEditorEx() const;
 
 protected:
     // ---- Base grid hooks
     bool CanEditShow() override;
     bool CanEditModify() override;
+    TInplaceEdit* CreateEditor() override;
     QString GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const QString& Value) override;
     bool SelectCell(int ACol, int ARow) override;

@@ -1,5 +1,7 @@
 #include "vStringGridEd.h"
 
+#include "vStringGridEdInplaceEdit.h"
+
 #include "KeyCodes.h"
 
 // ---- Edit permission
@@ -72,6 +74,17 @@ bool TvStringGridEd::CanEditCell(int ACol, int ARow) {
 }
 
 // ---- Editing flow
+
+TInplaceEdit* TvStringGridEd::CreateEditor() {
+    auto* editor = new TvStringGridEdInplaceEdit(this);
+    if (OnEditorEvent)
+        OnEditorEvent(editor, Col(), Row(), QStringLiteral("EditorCreated"));
+    return editor;
+}
+
+TvStringGridEdInplaceEdit* TvStringGridEd::InplaceEditorEx() const {
+    return qobject_cast<TvStringGridEdInplaceEdit*>(InplaceEditor());
+}
 
 void TvStringGridEd::CommitAndHideEditor() { HideEditor(); }
 
