@@ -52,10 +52,7 @@ void TvStringGridEd::Loaded() {
     FColWidthUpdating = false;
     if (!(ComponentState() & csDesigning)) {
         ResetSelectedRange();
-        // The first editor check after loading lets the editor come up.
-        FirstInvalidateEditor = true;
         InvalidateEditor();
-        FirstInvalidateEditor = false;
         if (FAutoRowHeight)
             SetOptions(Options() & ~TGridOptions(goRowSizing));
     }

@@ -267,9 +267,9 @@ private:
     // Pushes the columns' stored widths into the grid.
     void ApplyColumnWidths();
     void LogChange(int ACol, int ARow);
+    void SetRowCountWhileTyping(int count);
 
     TvCustomGlyphs* FCustomGlyphs = nullptr;
-    bool FirstInvalidateEditor = false;
     int FInnerMargin = 0;
     int FTitleRowHeight = 0;
     TColor FChangedCellsBkColor = clInfoBk;
@@ -281,6 +281,8 @@ private:
     bool FAutoRowHeight = false;
     int FAutoRowMaxHeight = 0;
     bool FAutoAddNewRow = false;
+    // A row-count change of the automatic row is under way.
+    bool FAutoRowChanging = false;
     bool FSkipCheckDropDownList = false;
     TStringList FChangedRows;
     TStringList FChangedCells;

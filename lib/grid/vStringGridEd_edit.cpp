@@ -7,10 +7,6 @@
 // ---- Edit permission
 
 bool TvStringGridEd::CanEditShow() {
-    if (FirstInvalidateEditor) {
-        FirstInvalidateEditor = false;
-        return true;
-    }
     CheckColumns();
     bool result = TStringGrid::CanEditShow();
     if (result) {

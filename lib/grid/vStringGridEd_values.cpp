@@ -8,7 +8,10 @@
 #include "vstring.h"
 #include "vtool.h"
 
+#include "TInplaceEdit.h"
+
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <cmath>
 
 namespace {
@@ -132,19 +135,43 @@ void TvStringGridEd::ResetChangeLog() {
 // ---- Automatic empty last row
 
 bool TvStringGridEd::AutoAddRowStep() {
-    if (FUpdateLock > 0 || !FAutoAddNewRow)
+    if (FUpdateLock > 0 || !FAutoAddNewRow || FAutoRowChanging)
         return false;
     const int last = RowCount() - 1;
     const bool beforeLastEmpty = FixedRows() + 1 < RowCount() && IsRowEmpty(last - 1, true, 0);
     const bool lastEmpty = IsRowEmpty(last, true, 0);
     if (beforeLastEmpty && lastEmpty) {
-        SetRowCount(RowCount() - 1);
+        SetRowCountWhileTyping(RowCount() - 1);
         return true;
     }
     if (lastEmpty)
         return false;
-    SetRowCount(RowCount() + 1);
+    SetRowCountWhileTyping(RowCount() + 1);
     return true;
+}
+
+// The base grid stores the editor's text, hides it and loads it again when the row count
+// changes; typing goes on where it was, and Escape still knows the text from before the typing.
+void TvStringGridEd::SetRowCountWhileTyping(int count) {
+    const QScopedValueRollback busy(FAutoRowChanging, true);
+    TInplaceEdit* editor = InplaceEditor();
+    if (!editor || !editor->Visible()) {
+        SetRowCount(count);
+        return;
+    }
+    const TGridCoord cell{Col(), Row()};
+    const QString oldEditedValue = FOldEditedValue;
+    const int caret = editor->cursorPosition();
+    const int selStart = editor->SelStart();
+    const int selLength = editor->SelLength();
+    SetRowCount(count);
+    if (cell != TGridCoord{Col(), Row()} || !editor->Visible())
+        return;
+    FOldEditedValue = oldEditedValue;
+    if (selLength > 0)
+        editor->Select(selStart, selLength);
+    else
+        editor->setCursorPosition(caret);
 }
 
 void TvStringGridEd::CheckAutoAddNewRow() {

@@ -23,6 +23,7 @@ public:
     using TvStringGridEd::CanModifyCell;
     using TvStringGridEd::CheckAutoAddNewRow;
     using TvStringGridEd::DoGeneralEvent;
+    using TvStringGridEd::GeneralEventRec;
     using TvStringGridEd::IsRangeSelected;
     using TvStringGridEd::ResetSelectedRange;
     using TvStringGridEd::SetEditText;
