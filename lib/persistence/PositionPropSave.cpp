@@ -1,0 +1,55 @@
+#include "PositionPropSave.h"
+
+#include "LimitRect.h"
+#include "PropSaveFile.h"
+#include "TControl.h"
+
+namespace {
+
+const QString LeftKey = QStringLiteral("Left");
+const QString RightKey = QStringLiteral("Right");
+const QString TopKey = QStringLiteral("Top");
+const QString BottomKey = QStringLiteral("Bottom");
+
+}  // namespace
+
+TPositionPropSave::TPositionPropSave(TComponent* owner)
+    : TCustomPropSave(owner), FLimitRect(new TLimitRect(this)) {}
+
+QObject* TPositionPropSave::LimitRectObject() const {
+    return FLimitRect;
+}
+
+bool TPositionPropSave::CanSave(TComponent* Comp) const {
+    return dynamic_cast<TControl*>(Comp) != nullptr;
+}
+
+void TPositionPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile,
+                                      TComponent* Comp, const QString& Key) {
+    auto* control = dynamic_cast<TControl*>(Comp);
+    if (!control || !PropSaveFile)
+        return;
+    const QString section = Key + QStringLiteral("_XY");
+    switch (psAction) {
+    case psaSave:
+        PropSaveFile->WriteInteger(section, LeftKey, control->Left());
+        PropSaveFile->WriteInteger(section, RightKey, control->Left() + control->Width());
+        PropSaveFile->WriteInteger(section, TopKey, control->Top());
+        PropSaveFile->WriteInteger(section, BottomKey, control->Top() + control->Height());
+        break;
+    case psaDelete:
+        for (const QString& key : {LeftKey, RightKey, TopKey, BottomKey})
+            PropSaveFile->DeleteKey(section, key);
+        break;
+    case psaRead: {
+        int left = PropSaveFile->ReadInteger(section, LeftKey, control->Left());
+        int right = PropSaveFile->ReadInteger(section, RightKey, control->Left() + control->Width());
+        int top = PropSaveFile->ReadInteger(section, TopKey, control->Top());
+        int bottom = PropSaveFile->ReadInteger(section, BottomKey, control->Top() + control->Height());
+        if (FLimitToRect)
+            FLimitRect->LimitBounds(left, top, right, bottom);
+        control->SetBounds(left, top, right - left, bottom - top);
+        break;
+    }
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Exception.h"
+
+// A persistence component configured wrongly in a form's design (a listed component that is
+// missing or of a kind its saver cannot store). The message ends with the source unit in
+// parentheses: "CustomPropSave: component "eDir" not found. (PropSaveMain)".
+class EPropSaveAssertion : public Exception {
+public:
+    explicit EPropSaveAssertion(const QString& text)
+        : Exception(text + QStringLiteral(" (") + SourceUnit() + u')'), text_(text) {}
+
+    // The message without the unit.
+    const QString& Text() const noexcept { return text_; }
+    static QString SourceUnit() { return QStringLiteral("PropSaveMain"); }
+
+private:
+    QString text_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// The kinds of persistence passes and the form events that start them, with the names form
+// descriptions use.
+namespace PropSave {
+Q_NAMESPACE
+
+// What one pass does with the values of the listed components.
+enum TPropSaveAction { psaRead, psaSave, psaDelete };
+Q_ENUM_NS(TPropSaveAction)
+
+// Which form events run the automatic read and save passes; pseNone leaves both to the
+// application.
+enum TPropSaveEvents { pseFormCreateDestroy, pseFormShowHide, pseNone };
+Q_ENUM_NS(TPropSaveEvents)
+
+}  // namespace PropSave
+
+using namespace PropSave;
