@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "PositionPropSave.h"
 #include "PropSaveFile.h"
+#include "PropSaveGrids.h"
 #include "PropSaveMain.h"
 #include "StdCtrlPropSave.h"
 
@@ -11,4 +12,5 @@ void RegisterPersistenceComponents() {
     ClassRegistry::Register<TPropSaveMain>(QStringLiteral("TPropSaveMain"));
     ClassRegistry::Register<TPositionPropSave>(QStringLiteral("TPositionPropSave"));
     ClassRegistry::Register<TStdCtrlPropSave>(QStringLiteral("TStdCtrlPropSave"));
+    ClassRegistry::Register<TGridsPropSave>(QStringLiteral("TGridsPropSave"));
 }
