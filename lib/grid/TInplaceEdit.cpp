@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 TInplaceEdit::TInplaceEdit(TStringGrid* grid)
     : QLineEdit(grid), TComponent(grid), grid_(grid), font_(new TFont(this)) {
@@ -73,9 +74,12 @@ void TInplaceEdit::UpdateContents() {
     const int row = grid_->Row();
     loading_ = true;
     setInputMask(grid_->GetEditMask(col, row));
-    setText(grid_->GetEditText(col, row));
+    const QString text = grid_->GetEditText(col, row);
+    // The limit holds for typing only: a longer text already in the cell is shown whole, as
+    // the line edit would otherwise cut it (also beyond its own default of 32767).
     const int limit = grid_->GetEditLimit();
-    setMaxLength(limit > 0 ? limit : 32767);
+    setMaxLength(std::max(limit > 0 ? limit : 32767, int(text.size())));
+    setText(text);
     loading_ = false;
     modified_ = false;
     selectAll();

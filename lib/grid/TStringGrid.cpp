@@ -9,12 +9,13 @@
 
 namespace {
 
-bool Takes(const QMetaMethod& method, std::initializer_list<int> types) {
-    if (method.parameterCount() != int(types.size()))
+// Compared by name: parameters passed by reference ("bool&") have no meta type of their own.
+bool Takes(const QMetaMethod& method, std::initializer_list<const char*> typeNames) {
+    if (method.parameterCount() != int(typeNames.size()))
         return false;
     int index = 0;
-    for (int type : types)
-        if (method.parameterType(index++) != type)
+    for (const char* name : typeNames)
+        if (method.parameterTypeName(index++) != name)
             return false;
     return true;
 }
@@ -64,7 +65,7 @@ void TStringGrid::RegisterGridEvents() {
     RegisterNotifyEvent(QStringLiteral("OnTopLeftChanged"), OnTopLeftChanged);
     const auto bindPair = [this](const QString& name, std::function<void(QObject*, int, int)>& event) {
         RegisterEvent(name, [&event](QObject* target, const QMetaMethod& method) {
-            if (!Takes(method, {QMetaType::QObjectStar, QMetaType::Int, QMetaType::Int}))
+            if (!Takes(method, {"QObject*", "int", "int"}))
                 return false;
             event = [target, method](QObject* sender, int a, int b) {
                 method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, sender), Q_ARG(int, a), Q_ARG(int, b));
@@ -76,7 +77,7 @@ void TStringGrid::RegisterGridEvents() {
     bindPair(QStringLiteral("OnColumnMoved"), OnColumnMoved);
     bindPair(QStringLiteral("OnRowMoved"), OnRowMoved);
     RegisterEvent(QStringLiteral("OnSelectCell"), [this](QObject* target, const QMetaMethod& method) {
-        if (!Takes(method, {QMetaType::QObjectStar, QMetaType::Int, QMetaType::Int, QMetaType::Bool}))
+        if (!Takes(method, {"QObject*", "int", "int", "bool&"}))
             return false;
         OnSelectCell = [target, method](QObject* sender, int col, int row, bool& canSelect) {
             method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, sender), Q_ARG(int, col),
@@ -85,7 +86,7 @@ void TStringGrid::RegisterGridEvents() {
         return true;
     });
     RegisterEvent(QStringLiteral("OnGetEditText"), [this](QObject* target, const QMetaMethod& method) {
-        if (!Takes(method, {QMetaType::QObjectStar, QMetaType::Int, QMetaType::Int, QMetaType::QString}))
+        if (!Takes(method, {"QObject*", "int", "int", "QString&"}))
             return false;
         OnGetEditText = [target, method](QObject* sender, int col, int row, QString& value) {
             method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, sender), Q_ARG(int, col),
@@ -94,7 +95,7 @@ void TStringGrid::RegisterGridEvents() {
         return true;
     });
     RegisterEvent(QStringLiteral("OnSetEditText"), [this](QObject* target, const QMetaMethod& method) {
-        if (!Takes(method, {QMetaType::QObjectStar, QMetaType::Int, QMetaType::Int, QMetaType::QString}))
+        if (!Takes(method, {"QObject*", "int", "int", "QString"}))
             return false;
         OnSetEditText = [target, method](QObject* sender, int col, int row, const QString& value) {
             method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, sender), Q_ARG(int, col),
