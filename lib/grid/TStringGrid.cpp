@@ -304,6 +304,13 @@ void TStringGrid::SetGradientEndColor(TColor Value) {
     InvalidateGrid();
 }
 
+void TStringGrid::ColorChanged() {
+    TCustomControl::ColorChanged();
+    if (editor_)
+        editor_->SetColor(Color());
+    InvalidateGrid();
+}
+
 void TStringGrid::FontChanged() {
     TCustomControl::FontChanged();
     if (editor_)

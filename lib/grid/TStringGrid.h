@@ -243,6 +243,7 @@ protected:
     void DoEnter() override;
     void SizeChanged(QSize old) override;
     void FontChanged() override;
+    void ColorChanged() override;
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

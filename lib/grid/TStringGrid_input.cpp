@@ -294,6 +294,15 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 
 void TStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     TCustomControl::MouseMove(Shift, X, Y);
+    // A drag whose button went up unseen (a press handed over from another button, a window
+    // that took the mouse) ends without doing anything.
+    if (!(Shift & ssLeft) && (gridState_ != gsNormal || pressedCell_.X >= 0)) {
+        gridState_ = gsNormal;
+        pressedCell_ = {-1, -1};
+        dragIndex_ = -1;
+        moveTarget_ = -1;
+        InvalidateGrid();
+    }
     switch (gridState_) {
     case gsColSizing:
     case gsRowSizing:

@@ -1,5 +1,7 @@
 #include "GridTestSupport.h"
 
+#include "TFont.h"
+
 namespace {
 
 // The fixture with goEditing, cell (1, 1) holding "old" and every edit-text write noted.
@@ -126,6 +128,14 @@ TEST_F(GridEditing, TheEditorScrollsWithItsCell) {
     EXPECT_TRUE(Editor()->hasFocus()) << "out of sight but still editing";
     grid->SetTopRow(1);
     EXPECT_EQ(Editor()->geometry(), grid->CellRect(1, 1).ToQRect());
+}
+
+TEST_F(GridEditing, TheEditorTakesTheGridsFontAndColour) {
+    grid->ShowEditor();
+    grid->SetColor(clYellow);
+    grid->Font()->SetHeight(-20);
+    EXPECT_EQ(Editor()->Color(), clYellow);
+    EXPECT_EQ(Editor()->Font()->Height(), -20);
 }
 
 TEST_F(GridEditing, HidingFromCodeStoresTheText) {

@@ -113,6 +113,14 @@ TEST_F(GridFixture, DraggingSelectsARange) {
     EXPECT_EQ(grid->Selection(), (TGridRect{2, 1, 2, 1}));
 }
 
+TEST_F(GridFixture, ADragWhoseButtonWentUpUnseenEnds) {
+    QTest::mousePress(grid.get(), Qt::LeftButton, Qt::NoModifier, Centre(1, 1));
+    Hover(Centre(3, 3));
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 1, 1}));
+    EXPECT_EQ(grid->GridState(), gsNormal);
+    QTest::mouseRelease(grid.get(), Qt::LeftButton, Qt::NoModifier, Centre(3, 3));
+}
+
 TEST_F(GridFixture, RowSelectSelectsRowsAndScrollsSideways) {
     grid->SetColCount(20);
     grid->SetOptions(grid->Options() | goRowSelect);
