@@ -182,7 +182,8 @@ protected:
     virtual QString GetEditMask(int ACol, int ARow);
     // The longest text the editor takes; 0 for no limit.
     virtual int GetEditLimit();
-    // May the editor open on the current cell: with goEditing, without goRowSelect.
+    // May the editor show on the current cell: in editor mode, with goEditing and without
+    // goRowSelect, while the grid has the focus or with goAlwaysShowEditor.
     virtual bool CanEditShow();
     // May typing change the current cell: with goEditing.
     virtual bool CanEditModify();
