@@ -14,7 +14,27 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
+#include <ostream>
 #include <memory>
+#include <stdexcept>
+#include <string>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ')';
+}
+
+// The component of that name and class that owner owns; a missing one fails the test.
+template <class T>
+T* Find(const TComponent& owner, const char* name) {
+    auto* found = dynamic_cast<T*>(owner.FindComponent(QString::fromLatin1(name)));
+    if (!found)
+        throw std::runtime_error(std::string("no component ") + name);
+    return found;
+}
 
 // Forms built from descriptions in a fresh folder, with pinned date texts ("2024-06-01") and a
 // pinned clock (1 June 2024, 09:15). "$(SETTINGS)" in a description stands for the settings
@@ -65,13 +85,6 @@ protected:
         return QString::fromLatin1(ReadBytes(SettingsPath())).remove(u'\r');
     }
     void WriteSettings(const QByteArray& text) const { WriteBytes(SettingsPath(), text); }
-
-    template <class T>
-    static T* Find(const TComponent& owner, const char* name) {
-        auto* found = dynamic_cast<T*>(owner.FindComponent(QString::fromLatin1(name)));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
 
     static QRect DesktopRect() {
         QRect desktop;
