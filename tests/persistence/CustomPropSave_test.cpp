@@ -186,6 +186,17 @@ TEST_F(CustomPropSaveTest, DisabledComponentsLoseTheirSectionsEvenWhenRead) {
     EXPECT_TRUE(StdCtrl().DisableComponents().first().isNull()) << "a destroyed component drops out";
 }
 
+TEST_F(CustomPropSaveTest, ChildrenOfADisabledPanelKeepThePassAction) {
+    SetEntries(StdCtrl(), {"pnOuter.*"});
+    StdCtrl().ProcComps(psaSave);
+    StdCtrl().DisableComponents().append(Find<TPanel>(*form_, "pnInner"));
+    auto* check = Find<TCheckBox>(*form_, "chInner");
+    check->SetState(cbUnchecked);
+    StdCtrl().ProcComps(psaRead);
+    EXPECT_EQ(check->State(), cbGrayed);
+    EXPECT_TRUE(file_->SectionExists("Main.chInner"));
+}
+
 TEST_F(CustomPropSaveTest, DisabledSaverDoesNothingAndOthersReportEachPass) {
     std::vector<TPropSaveAction> passes;
     StdCtrl().OnProcComponents = [&](TCustomPropSave* sender, TPropSaveAction action) {
