@@ -163,8 +163,9 @@ TEST_P(GridsPropSaveReadTest, AppliesTheStoredValues) {
     EXPECT_EQ(grid_->ColCount(), c.cols);
     EXPECT_EQ(grid_->RowCount(), c.rows);
     EXPECT_EQ(Column(0), c.column0);
-    if (!c.column2.isEmpty())
+    if (!c.column2.isEmpty()) {
         EXPECT_EQ(Column(2), c.column2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridsPropSaveReadTest, testing::Values(

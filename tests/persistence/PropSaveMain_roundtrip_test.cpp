@@ -1,3 +1,4 @@
+#include "GridComponents.h"
 #include "PropSaveMainFixture.h"
 #include "StdButtons.h"
 #include "StdColorBox.h"
@@ -11,6 +12,8 @@
 #include "StdRadioGroup.h"
 #include "StdTabs.h"
 #include "TStrings.h"
+#include "vStringGridEd.h"
+#include "vStringGridEdColumn.h"
 
 #include <vector>
 
@@ -88,6 +91,26 @@ const std::vector<StoredValue>& StoredValues() {
              EXPECT_EQ(picker.DateTime(), EncodeDate(2023, 12, 24));
              EXPECT_FALSE(picker.Checked());
          }},
+        // Two rules typed into the rule grid (each adds the next empty row) and a wider column.
+        {"gr",
+         [](TForm& f) {
+             auto& grid = *Find<TvStringGridEd>(f, "gr");
+             grid.SetStringCells(0, 1, QStringLiteral("TLabel"));
+             grid.SetBoolCells(1, 1, true);
+             grid.SetStringCells(0, 2, QStringLiteral("TEdit"));
+             grid.SetStringCells(2, 2, QStringLiteral("TMemo\twide"));
+             grid.SetColWidths(2, 130);
+         },
+         [](const TForm& f) {
+             auto& grid = *Find<TvStringGridEd>(f, "gr");
+             EXPECT_EQ(grid.RowCount(), 4);
+             EXPECT_EQ(grid.ColCount(), 3);
+             EXPECT_EQ(grid.ColWidths(2), 130);
+             EXPECT_EQ(grid.Columns()->Item(2)->Width(), 130);
+             EXPECT_EQ(grid.Rows(1).Lines(), QStringList({"TLabel", "1", ""}));
+             EXPECT_EQ(grid.Rows(2).Lines(), QStringList({"TEdit", "", "TMemo\twide"}));
+             EXPECT_TRUE(grid.GetBoolCells(1, 1));
+         }},
     };
     return values;
 }
@@ -101,6 +124,7 @@ QString ReadData(const char* name) {
 using PropSaveRoundTrip = PropSaveFormFixture;
 
 TEST_F(PropSaveRoundTrip, ValuesChangedBeforeClosingComeBackAtTheNextStart) {
+    RegisterGridComponents();
     const QString description = ReadData("roundtrip_form.dfm");
     {
         auto form = Create(description);

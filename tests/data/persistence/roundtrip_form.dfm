@@ -92,4 +92,35 @@ object Main: TForm
   object dtpSince: TDateTimePicker
     ShowCheckbox = True
   end
+  object gr: TvStringGridEd
+    Left = 8
+    Top = 148
+    Width = 400
+    Height = 120
+    ColCount = 3
+    FixedCols = 0
+    RowCount = 2
+    Options = [goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, goEditing, goTabs]
+    Columns = <
+      item
+        TitleCaption = 'Class name'
+        Width = 107
+      end
+      item
+        ButtonStyle = sgbCheckbox
+        TitleCaption = 'Delete'
+        Width = 67
+      end
+      item
+        TitleCaption = 'New Class name'
+        Width = 100
+      end>
+    AutoAddNewRow = True
+  end
+  object GridsPropSave1: TGridsPropSave
+    PropSaveMain = PSMain
+    Components.Strings = (
+      'gr')
+    KeepColCount = True
+  end
 end
