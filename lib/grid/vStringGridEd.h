@@ -73,6 +73,9 @@ public:
 
     // ---- Public state
     double ScaleRatio() const { return FScaleRatio; }
+    // Sizes, column widths, the title row height and the columns' own fonts scale by M / D,
+    // unless the general event's geChangeScaleBefore refuses.
+    void ChangeScale(int M, int D) override;
     const TStringList& ChangedRows() const { return FChangedRows; }
     const TStringList& ChangedCells() const { return FChangedCells; }
     int RichTextTopMargin() const { return FRichTextTopMargin; }
@@ -196,11 +199,6 @@ protected:
     void DoExit() override;
     void FontChanged() override;
 
-public:
-    // Sizes, column widths, the title row height and the columns' own fonts scale by M / D.
-    void ChangeScale(int M, int D) override;
-
-protected:
     // ---- Painting (vStringGridEd_paint.cpp)
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
