@@ -206,7 +206,7 @@ QString FormatSectionValue(const TSection& section, double magnitude, bool negat
         }
         out += text;
     };
-    const auto exponentText = [&]() {
+    const auto exponentText = [&]() -> QString {
         QString text(section.exponentLetter);
         if (exponent < 0)
             text += u'-';
