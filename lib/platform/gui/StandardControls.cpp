@@ -18,6 +18,7 @@
 #include "StdRadioGroup.h"
 #include "StdTabs.h"
 #include "StdTimer.h"
+#include "TImageList.h"
 
 void RegisterStandardControls() {
     static const bool registered = [] {
@@ -42,6 +43,7 @@ void RegisterStandardControls() {
         ClassRegistry::Register<TPopupMenu>("TPopupMenu");
         ClassRegistry::Register<TMenuItem>("TMenuItem");
         ClassRegistry::Register<TTimer>("TTimer");
+        ClassRegistry::Register<TImageList>("TImageList");
         ClassRegistry::Register<TOpenDialog>("TOpenDialog");
         ClassRegistry::Register<TSaveDialog>("TSaveDialog");
         IntegerIdents::Register([](QStringView name, int& value) { return IdentToModalResult(name, value); });
