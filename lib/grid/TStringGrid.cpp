@@ -117,7 +117,9 @@ void TStringGrid::SetColCount(int Value) {
     if (Value == ColCount())
         return;
     const int oldCols = ColCount();
-    HideEdit();
+    // An editor whose cell survives stays open, with what is typed in it.
+    if (inplaceCell_.X >= Value)
+        HideEdit();
     if (fixedCols_ >= Value)
         fixedCols_ = Value - 1;
     colAxis_.SetCount(Value);
@@ -130,7 +132,8 @@ void TStringGrid::SetRowCount(int Value) {
     if (Value == RowCount())
         return;
     const int oldRows = RowCount();
-    HideEdit();
+    if (inplaceCell_.Y >= Value)
+        HideEdit();
     if (fixedRows_ >= Value)
         fixedRows_ = Value - 1;
     rowAxis_.SetCount(Value);

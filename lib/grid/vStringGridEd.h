@@ -265,7 +265,6 @@ private:
     // Pushes the columns' stored widths into the grid.
     void ApplyColumnWidths();
     void LogChange(int ACol, int ARow);
-    void SetRowCountWhileTyping(int count);
 
     TvCustomGlyphs* FCustomGlyphs = nullptr;
     int FInnerMargin = 0;

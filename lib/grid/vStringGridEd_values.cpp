@@ -137,41 +137,19 @@ void TvStringGridEd::ResetChangeLog() {
 bool TvStringGridEd::AutoAddRowStep() {
     if (FUpdateLock > 0 || !FAutoAddNewRow || FAutoRowChanging)
         return false;
+    // Removing the row being edited stores the editor's text, which comes back here.
+    const QScopedValueRollback busy(FAutoRowChanging, true);
     const int last = RowCount() - 1;
     const bool beforeLastEmpty = FixedRows() + 1 < RowCount() && IsRowEmpty(last - 1, true, 0);
     const bool lastEmpty = IsRowEmpty(last, true, 0);
     if (beforeLastEmpty && lastEmpty) {
-        SetRowCountWhileTyping(RowCount() - 1);
+        SetRowCount(RowCount() - 1);
         return true;
     }
     if (lastEmpty)
         return false;
-    SetRowCountWhileTyping(RowCount() + 1);
+    SetRowCount(RowCount() + 1);
     return true;
-}
-
-// The base grid stores the editor's text, hides it and loads it again when the row count
-// changes; typing goes on where it was, and Escape still knows the text from before the typing.
-void TvStringGridEd::SetRowCountWhileTyping(int count) {
-    const QScopedValueRollback busy(FAutoRowChanging, true);
-    TInplaceEdit* editor = InplaceEditor();
-    if (!editor || !editor->Visible()) {
-        SetRowCount(count);
-        return;
-    }
-    const TGridCoord cell{Col(), Row()};
-    const QString oldEditedValue = FOldEditedValue;
-    const int caret = editor->cursorPosition();
-    const int selStart = editor->SelStart();
-    const int selLength = editor->SelLength();
-    SetRowCount(count);
-    if (cell != TGridCoord{Col(), Row()} || !editor->Visible())
-        return;
-    FOldEditedValue = oldEditedValue;
-    if (selLength > 0)
-        editor->Select(selStart, selLength);
-    else
-        editor->setCursorPosition(caret);
 }
 
 void TvStringGridEd::CheckAutoAddNewRow() {
