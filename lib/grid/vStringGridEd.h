@@ -199,7 +199,9 @@ protected:
     void DoExit() override;
     void FontChanged() override;
 
-    // ---- Painting (vStringGridEd_paint.cpp)
+    // ---- Painting (vStringGridEd_paint.cpp, _paintcells.cpp, _rowheights.cpp, _hint.cpp)
+    // The base paint cycle, then the current cell's background once more under the editor.
+    void Paint() override;
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
                             int ARow) override;
@@ -212,6 +214,17 @@ protected:
     virtual int GetRowHeightNeeded(int ARow, bool UseMaxHeight);
     virtual int GetCellHeightNeeded(int ACol, int ARow, bool UseMaxHeight);
     virtual QSize GetCellSizeNeeded(int ACol, int ARow);
+    // What the hint over a cell shows: OnGetHintText's text, else the cell's text when it does
+    // not fit; empty for no hint.
+    QString GetCellHint(int ACol, int ARow);
+    // Answers the hint request with GetCellHint.
+    bool event(QEvent* event) override;
+    // The width of the last check-box glyph drawn, for the mouse's hit test.
+    int CheckBoxWidth() const { return FCheckBoxWidth; }
+    // The cell under the mouse and the cell of the last press ((-1, -1) after the release),
+    // kept by the mouse handling; button cells look hot and pressed by them.
+    TGridCoord MMoveCoord{-1, -1};
+    TGridCoord MDownCoord{-1, -1};
 
     // The default system beep, for invalid input in sgaBeep columns.
     virtual void Beep();
@@ -256,6 +269,17 @@ private:
     QString DisplayText(int ACol, int ARow) const;
     void ApplyCellStyle(int ACol, int ARow, TCanvas* ACanvas, bool& Highlight,
                         TDataImageDef& DataImageDef);
+    // The column's colours and fonts for a cell, which the cell style starts from.
+    void ApplyColumnStyle(int ACol, int ARow, TCanvas* ACanvas) const;
+    // The cell being painted (vStringGridEdPaint.h) and the drawing of its kinds of content.
+    struct CellPaint;
+    void DrawCellContent(CellPaint& cell);
+    void DrawButtonCell(CellPaint& cell);
+    void DrawCheckBoxCell(CellPaint& cell);
+    void DrawColorSwatch(CellPaint& cell);
+    void DrawDataImage(CellPaint& cell);
+    void DrawDataBarCell(CellPaint& cell);
+    void DrawStatusBarCell(CellPaint& cell);
     bool IsDataCell(int ACol, int ARow) const;
     void InvalidateCells(const TGridRect& rect);
     // "column;row", the key of the change log.
@@ -267,6 +291,7 @@ private:
     void LogChange(int ACol, int ARow);
 
     TvCustomGlyphs* FCustomGlyphs = nullptr;
+    int FCheckBoxWidth = 0;
     int FInnerMargin = 0;
     int FTitleRowHeight = 0;
     TColor FChangedCellsBkColor = clInfoBk;
