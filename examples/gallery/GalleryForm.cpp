@@ -3,7 +3,9 @@
 #include "ClassRegistry.h"
 #include "DisplayComponents.h"
 #include "DrawingSheet.h"
+#include "GalleryGridForm.h"
 #include "GlyphSheet.h"
+#include "GridComponents.h"
 #include "StandardControls.h"
 
 TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
@@ -17,15 +19,19 @@ TGalleryDisplayForm::TGalleryDisplayForm(TComponent* owner) : TForm(owner) {
 void RegisterGalleryClasses() {
     RegisterStandardControls();
     RegisterDisplayComponents();
+    RegisterGridComponents();
     ClassRegistry::Register<TGlyphSheet>(QStringLiteral("TGlyphSheet"));
     ClassRegistry::Register<TDrawingSheet>(QStringLiteral("TDrawingSheet"));
 }
 
 namespace {
 
-QImage Render(TForm& form) {
+// Rows that size themselves to their content settle in the first of several passes.
+QImage Render(TForm& form, int passes = 1) {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.Show();
+    for (int pass = 1; pass < passes; ++pass)
+        form.grab();
     return form.grab().toImage();
 }
 
@@ -36,6 +42,10 @@ QImage RenderGallery(GalleryPage page) {
     if (page == GalleryPage::Display) {
         TGalleryDisplayForm form(nullptr);
         return Render(form);
+    }
+    if (page == GalleryPage::Grid) {
+        TGalleryGridForm form(nullptr);
+        return Render(form, 2);
     }
     TGalleryForm form(nullptr);
     return Render(form);

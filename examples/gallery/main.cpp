@@ -1,9 +1,10 @@
 #include "GalleryForm.h"
+#include "GalleryGridForm.h"
 
 #include <QApplication>
 #include <cstdio>
 
-// quorvane-gallery [--page controls|display] [--screenshot FILE.png]: shows a gallery window,
+// quorvane-gallery [--page controls|display|grid] [--screenshot FILE.png]: shows a gallery window,
 // or renders it off-screen into FILE.png and exits.
 int main(int argc, char* argv[]) {
     QString screenshot;
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
             screenshot = QString::fromLocal8Bit(argv[i + 1]);
         else if (arg == u"--page" && QString::fromLocal8Bit(argv[i + 1]) == u"display")
             page = GalleryPage::Display;
+        else if (arg == u"--page" && QString::fromLocal8Bit(argv[i + 1]) == u"grid")
+            page = GalleryPage::Grid;
     }
     if (!screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -28,6 +31,11 @@ int main(int argc, char* argv[]) {
     RegisterGalleryClasses();
     if (page == GalleryPage::Display) {
         TGalleryDisplayForm form(nullptr);
+        form.Show();
+        return app.exec();
+    }
+    if (page == GalleryPage::Grid) {
+        TGalleryGridForm form(nullptr);
         form.Show();
         return app.exec();
     }

@@ -1,0 +1,100 @@
+#include "GalleryGridForm.h"
+
+#include "DateTime.h"
+#include "FormatFloat.h"
+#include "TImageList.h"
+#include "vGlyphs.h"
+#include "vStringGridEd.h"
+
+namespace {
+
+enum GridColumn {
+    colNumber, colLeft, colRight, colCentre, colWrapped, colAmount, colDate, colCheck, colButton,
+    colColour, colImage, colBarValue, colBarPercent, colSteps
+};
+
+struct RowTexts {
+    const char* left;
+    const char* right;
+    const char* centre;
+    const char* wrapped;
+    const char* amount;  // "" for a number written through the column's format
+    double amountValue;
+    int day;
+    const char* check;
+    const char* button;
+    const char* colour;
+    const char* image;
+    const char* barValue;
+    const char* barPercent;
+    const char* steps;
+};
+
+// One row per icon type of the step indicator. Numbers that are not written through a format
+// are whole, so the page looks the same in every locale.
+constexpr RowTexts Rows[] = {
+    {"Alpha", "1", "one", "A note long enough to wrap onto three lines", "", 1234.5, 1, "1", "Run",
+     "Red", "0", "25", "10", "1"},
+    {"Beta", "22", "two", "Short", "", -42, 15, "0", "Open", "$00FF8000", "1", "50", "33", "2"},
+    {"Gamma", "333", "three", "", "n/a", 0, 28, "1", "Save", "Lime", "2", "75", "67", "3"},
+    {"Delta", "4444", "four", "Two lines\nof text", "", 0.125, 3, "0", "Print", "Navy", "3", "100",
+     "90", "4"},
+    {"Epsilon", "55555", "five", "", "", 1e6, 9, "1", "Close", "not a colour", "9", "-10", "100",
+     "5"},
+    {"Zeta", "666666", "six", "", "", 7, 20, "0", "Help", "Yellow", "1", "40", "0", "3"},
+};
+
+// Glyphs of one size from the library's set: a memo and a picture, plain and labelled.
+constexpr int ImageGlyphs[] = {7, 9, 13, 15};
+
+}  // namespace
+
+TGalleryGridForm::TGalleryGridForm(TComponent* owner) : TForm(owner) {
+    LoadDescription(QStringLiteral(":/gallery/gallery_grid.dfm"));
+    grid_ = qobject_cast<TvStringGridEd*>(FindComponent(QStringLiteral("grid"))->AsObject());
+    FillImages();
+    FillCells();
+}
+
+void TGalleryGridForm::FillImages() {
+    auto* images = dynamic_cast<TImageList*>(FindComponent(QStringLiteral("ilGlyphs")));
+    for (int glyph : ImageGlyphs)
+        if (const TBitmap* bitmap = GlobalGlyphs().BmpFromIndex(glyph, 1.0, nullptr))
+            images->Add(*bitmap);
+}
+
+void TGalleryGridForm::FillCells() {
+    TvStringGridEd& grid = *grid_;
+    int row = 1;
+    for (const RowTexts& texts : Rows) {
+        grid.SetCells(colNumber, row, QString::number(row));
+        grid.SetCells(colLeft, row, QString::fromUtf8(texts.left));
+        grid.SetCells(colRight, row, QString::fromUtf8(texts.right));
+        grid.SetCells(colCentre, row, QString::fromUtf8(texts.centre));
+        grid.SetCells(colWrapped, row, QString::fromUtf8(texts.wrapped));
+        if (*texts.amount)
+            grid.SetCells(colAmount, row, QString::fromUtf8(texts.amount));
+        else
+            grid.SetCells(colAmount, row, FormatFloat(grid.GetNumFormat(colAmount, row), texts.amountValue));
+        grid.SetDateTimeCells(colDate, row, EncodeDate(2024, 3, texts.day));
+        grid.SetCells(colCheck, row, QString::fromUtf8(texts.check));
+        grid.SetCells(colButton, row, QString::fromUtf8(texts.button));
+        grid.SetCells(colColour, row, QString::fromUtf8(texts.colour));
+        grid.SetCells(colImage, row, QString::fromUtf8(texts.image));
+        grid.SetCells(colBarValue, row, QString::fromUtf8(texts.barValue));
+        grid.SetCells(colBarPercent, row, QString::fromUtf8(texts.barPercent));
+        grid.SetCells(colSteps, row, QString::fromUtf8(texts.steps));
+        ++row;
+    }
+    // Each row's indicator takes the icon type of its number; the rest stays as the column says.
+    grid.OnGeneralEvent = [](QObject*, TvStringGridEdGeneralEventType type,
+                             TvStringGridEdGeneralEventRec& rec, bool&) {
+        if (type == geGetStatusBarParam)
+            rec.ParamValue = QStringLiteral("5;%1;Silver;Teal").arg(rec.Row - 1);
+    };
+    // A cell the user changed, and a range selected up to the current cell.
+    grid.SetStringCells(colLeft, 2, QStringLiteral("Changed"));
+    grid.SetCol(colCentre);
+    grid.SetRow(5);
+    grid.SetSelectedRange({colLeft, 4, colCentre, 5});
+}
