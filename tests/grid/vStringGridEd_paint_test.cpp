@@ -126,6 +126,13 @@ TEST_F(GridPaintTest, AnInvalidNumberIsDrawnInTheInvalidDataColourUnlessHighligh
     EXPECT_EQ(Count(Shot(), Cell(2, 3), Near(Red)), 0) << "sgaNone shows invalid data plainly";
     Column(2)->SetInvalidDataAction(sgaHighlight);
 
+    Column(2)->SetMinValue(1);
+    Column(2)->SetMaxValue(10);
+    Column(2)->SetOutOfLimitDataColor(clBlue);
+    image = Shot();
+    EXPECT_GT(Count(image, Cell(2, 4), Near(Blue)), 5) << "12 is above the limit";
+    EXPECT_EQ(Count(image, Cell(2, 4), Dark), 0);
+
     grid->SetCol(2);
     grid->SetRow(3);
     image = Shot();
@@ -644,6 +651,18 @@ TEST_F(GridPaintTest, TheFocusedButtonHasAFocusRectangleInside) {
     EXPECT_TRUE(dotted(image));
     grid->clearFocus();
     EXPECT_FALSE(dotted(Shot()));
+}
+
+TEST_F(GridPaintTest, ACustomStyleDrawsItsOwnPushButton) {
+    Column(3)->SetButtonStyle(sgbButton);
+    grid->SetCells(3, 3, "Go");
+    SetCustomStyleActive(true);
+    const QImage image = Shot();
+    SetCustomStyleActive(false);
+    const TRect cell = Cell(3, 3);
+    EXPECT_GT(Count(image, cell, [](QColor c) { return c != ToQColor(clWindow); }), cell.Width() * 2)
+        << "a button face";
+    EXPECT_GT(Count(image, cell, Dark), 5) << "its caption";
 }
 
 class DataImages : public GridPaintTest {
