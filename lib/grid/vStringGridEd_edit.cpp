@@ -3,6 +3,8 @@
 #include "vStringGridEdInplaceEdit.h"
 
 #include "KeyCodes.h"
+#include "TFont.h"
+#include "vStringGridEdColumn.h"
 
 // ---- Edit permission
 
@@ -100,6 +102,12 @@ bool TvStringGridEd::SelectCell(int ACol, int ARow) {
     CommitAndHideEditor();
     FinishCellEdit(Col(), Row(), false);
     const bool result = TStringGrid::SelectCell(ACol, ARow);
+    // The editor writes in the font of the column it moves to.
+    if (TInplaceEdit* editor = InplaceEditor()) {
+        CheckColumns();
+        if (const TvStringGridEdColumn* column = Column(ACol))
+            editor->Font()->Assign(*column->Font());
+    }
     if (Options() & goAlwaysShowEditor)
         ShowEditor();
     return result;

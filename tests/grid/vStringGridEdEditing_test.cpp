@@ -3,7 +3,9 @@
 #include "FormLoader.h"
 #include "GridComponents.h"
 #include "TForm.h"
+#include "TFont.h"
 #include "TInplaceEdit.h"
+#include "vStringGridEdColumn.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -58,6 +60,20 @@ TEST_F(Editing, TypingIntoTheLastRowAddsARowAtOnceAndErasingTakesItAway) {
     Key(Qt::Key_Delete);
     EXPECT_EQ(grid->Cells(1, 1), "");
     EXPECT_EQ(grid->RowCount(), 2);
+}
+
+TEST_F(Editing, TheEditorTakesTheFontOfTheColumnItMovesTo) {
+    grid->Column(2)->Font()->SetName(QStringLiteral("DejaVu Serif"));
+    grid->Column(2)->Font()->SetHeight(-20);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(EditorShown());
+    EXPECT_NE(grid->InplaceEditor()->Font()->Height(), -20);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(EditorShown());
+    EXPECT_EQ(grid->InplaceEditor()->Font()->Height(), -20);
+    EXPECT_EQ(grid->InplaceEditor()->Font()->Name(), QStringLiteral("DejaVu Serif"));
 }
 
 TEST_F(Editing, EscapeBringsBackTheTextFromBeforeTheEditing) {
