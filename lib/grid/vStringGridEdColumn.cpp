@@ -265,14 +265,7 @@ void TvStringGridEdColumn::SetWidth(int value) {
 bool TvStringGridEdColumn::SameItem(const QString& a, const QString& b) const {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    if (FCheckListCaseSensitive)
-        return a == b;
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (AsciiCase::ToUpper(a[i].unicode()) != AsciiCase::ToUpper(b[i].unicode()))
-            return false;
-    return true;
+    return FCheckListCaseSensitive ? a == b : AsciiCase::SameText(a, b);
 }
 
 bool TvStringGridEdColumn::CheckListContainValue(QString Text, const QString& Value) const {

@@ -33,15 +33,6 @@ bool IsDateType(TvStringGridEdDataType type) {
     return type == sgdDate || type == sgdTime || type == sgdDateTime;
 }
 
-bool SameTextAscii(QStringView a, QStringView b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (AsciiCase::ToUpper(a[i].unicode()) != AsciiCase::ToUpper(b[i].unicode()))
-            return false;
-    return true;
-}
-
 // A date read as the column's type wants it: the day alone, the time of day alone, or both.
 TDateTime ReadDateTime(const QString& text, const QString& format, TvStringGridEdDataType type,
                        TDateTime defaultValue) {
@@ -210,7 +201,7 @@ bool TvStringGridEd::GetBoolCells(int ACol, int ARow) const {
     const QString trueValue = ACol >= 0 && ACol < FColumns->Count()
                                   ? FColumns->Item(ACol)->CheckBoxTrueValue()
                                   : QStringLiteral("1");
-    return SameTextAscii(Cells(ACol, ARow), trueValue);
+    return AsciiCase::SameText(Cells(ACol, ARow), trueValue);
 }
 
 void TvStringGridEd::SetBoolCells(int ACol, int ARow, bool Value) {

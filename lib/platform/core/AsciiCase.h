@@ -25,4 +25,14 @@ inline bool Equals(QStringView text, QLatin1StringView word) {
     return true;
 }
 
+// Equal when only the case of letters a to z differs.
+inline bool SameText(QStringView a, QStringView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (ToUpper(a[i].unicode()) != ToUpper(b[i].unicode()))
+            return false;
+    return true;
+}
+
 }  // namespace AsciiCase
