@@ -10,6 +10,8 @@
 
 #include <QSize>
 
+class QTimer;
+
 class TvCustomGlyphs;
 class TvStringGridEdInplaceEdit;
 
@@ -129,6 +131,9 @@ public:
     virtual void FinishCellEdit(int ACol, int ARow, bool Force);
     // Commits and hides the editor, then finishes the current cell.
     void FinishEditing();
+    // Raises OnEllipsisClicked for the current cell shortly after, once the click that asked for
+    // it is over; a second request before then restarts the wait.
+    void DoEllipsisClick();
     void ResetChangeLog();
     bool IsCellChanged(int ACol, int ARow) const;
 
@@ -290,6 +295,7 @@ private:
     void ApplyColumnWidths();
     void LogChange(int ACol, int ARow);
 
+    QTimer* FEllipsisTimer = nullptr;
     TvCustomGlyphs* FCustomGlyphs = nullptr;
     int FCheckBoxWidth = 0;
     int FInnerMargin = 0;

@@ -6,6 +6,8 @@
 #include "TFont.h"
 #include "vStringGridEdColumn.h"
 
+#include <QTimer>
+
 // ---- Edit permission
 
 bool TvStringGridEd::CanEditShow() {
@@ -85,6 +87,19 @@ TvStringGridEdInplaceEdit* TvStringGridEd::InplaceEditorEx() const {
 }
 
 void TvStringGridEd::CommitAndHideEditor() { HideEditor(); }
+
+void TvStringGridEd::DoEllipsisClick() {
+    if (!FEllipsisTimer) {
+        FEllipsisTimer = new QTimer(this);
+        FEllipsisTimer->setSingleShot(true);
+        FEllipsisTimer->setInterval(120);
+        connect(FEllipsisTimer, &QTimer::timeout, this, [this] {
+            if (OnEllipsisClicked)
+                OnEllipsisClicked(this, Col(), Row());
+        });
+    }
+    FEllipsisTimer->start();
+}
 
 void TvStringGridEd::FinishEditing() {
     CommitAndHideEditor();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,18 @@ TEST_F(Editing, TheEditorTakesTheFontOfTheColumnItMovesTo) {
     ASSERT_TRUE(EditorShown());
     EXPECT_EQ(grid->InplaceEditor()->Font()->Height(), -20);
     EXPECT_EQ(grid->InplaceEditor()->Font()->Name(), QStringLiteral("DejaVu Serif"));
+}
+
+TEST_F(Editing, AnEllipsisClickIsReportedOnceForTheCurrentCellAfterTheClick) {
+    std::vector<std::pair<int, int>> clicks;
+    grid->OnEllipsisClicked = [&clicks](QObject*, int col, int row) { clicks.emplace_back(col, row); };
+    grid->SetCol(2);
+    grid->DoEllipsisClick();
+    grid->DoEllipsisClick();
+    EXPECT_TRUE(clicks.empty()) << "not while the click is going on";
+    EXPECT_TRUE(QTest::qWaitFor([&clicks] { return !clicks.empty(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{2, 1}}));
 }
 
 TEST_F(Editing, EscapeBringsBackTheTextFromBeforeTheEditing) {
