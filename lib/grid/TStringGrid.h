@@ -285,7 +285,6 @@ private:
     void PaintGridLines(int ACol, int ARow, const TRect& rect);
     void PaintBorder();
     void PaintMoveMark();
-    void PaintRaisedEdges(const TRect& rect);
     // With the line after it, so a repaint covers the line too.
     TRect CellRectWithLines(int ACol, int ARow) const;
 

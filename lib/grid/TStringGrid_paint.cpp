@@ -1,5 +1,7 @@
 #include "TStringGrid.h"
 
+#include "Frame3D.h"
+
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <utility>
@@ -102,7 +104,7 @@ void TStringGrid::PaintCell(int ACol, int ARow, const TRect& rect) {
     if (defaultDrawing_) {
         if ((state & gdFixed) && drawingStyle_ == gdsClassic &&
             (options_ & (goFixedVertLine | goFixedHorzLine)) && !(state & gdPressed))
-            PaintRaisedEdges(rect);
+            Frame3D(*Canvas(), rect, clBtnHighlight, clBtnShadow);
         if ((state & gdFocused) && !(options_ & goRowSelect) && !EditorShowing())
             canvas.DrawFocusRect(rect);
     }
@@ -177,16 +179,6 @@ void TStringGrid::PaintGridLines(int ACol, int ARow, const TRect& rect) {
         canvas.Brush()->SetColor(drawn ? lineColor : background);
         canvas.FillRect({rect.Left, rect.Bottom, rect.Right, rect.Bottom + horzWidth});
     }
-}
-
-void TStringGrid::PaintRaisedEdges(const TRect& rect) {
-    TCanvas& canvas = *Canvas();
-    canvas.Brush()->SetColor(clBtnHighlight);
-    canvas.FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
-    canvas.FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
-    canvas.Brush()->SetColor(clBtnShadow);
-    canvas.FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
-    canvas.FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
 }
 
 // A sunken frame two pixels wide.

@@ -60,17 +60,6 @@ inline TTextFormats LayoutCellText(TCanvas& canvas, const QString& text, TAlignm
     return flags;
 }
 
-// A one-pixel ring: topLeft on the top and left edges, bottomRight on the others.
-inline void DrawEdgeRing(TCanvas& canvas, const TRect& rect, TColor topLeft, TColor bottomRight) {
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(topLeft);
-    canvas.FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
-    canvas.FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
-    canvas.Brush()->SetColor(bottomRight);
-    canvas.FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
-    canvas.FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
-}
-
 // The column's image list, when it has one.
 inline TImageList* DataImages(const TvStringGridEdColumn* column) {
     return column ? dynamic_cast<TImageList*>(column->DataImageList()) : nullptr;

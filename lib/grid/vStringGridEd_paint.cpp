@@ -1,6 +1,7 @@
 #include "vStringGridEdPaint.h"
 
 #include "DateTime.h"
+#include "Frame3D.h"
 #include "StyleColors.h"
 #include "TInplaceEdit.h"
 #include "vDrawTools.h"
@@ -182,7 +183,7 @@ void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
 
     if (DrawingStyle() == gdsClassic && (AState & gdFixed) && !(AState & gdPressed) &&
         (Options() & goVertLine) && (Options() & goHorzLine))
-        DrawEdgeRing(canvas, ARect, clBtnHighlight, clBtnShadow);
+        Frame3D(canvas, ARect, clBtnHighlight, clBtnShadow);
 }
 
 // What a data cell shows, by its editor style and data type.

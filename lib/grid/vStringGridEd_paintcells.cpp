@@ -1,6 +1,7 @@
 #include "vStringGridEdPaint.h"
 
 #include "DateTime.h"
+#include "Frame3D.h"
 #include "FormatFloat.h"
 #include "StyleColors.h"
 #include "TBitmap.h"
@@ -74,8 +75,8 @@ void DrawClassicButton(TCanvas& canvas, const TRect& rect, bool pressed) {
         DrawFrameRect(canvas, rect, clBtnShadow);
         return;
     }
-    DrawEdgeRing(canvas, rect, cl3DLight, cl3DDkShadow);
-    DrawEdgeRing(canvas, rect.Inset(1), clBtnHighlight, clBtnShadow);
+    Frame3D(canvas, rect, cl3DLight, cl3DDkShadow);
+    Frame3D(canvas, rect.Inset(1), clBtnHighlight, clBtnShadow);
 }
 
 }  // namespace
