@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridChangeLog.h"
 #include "TStringGrid.h"
 #include "vStringGridEdColumn.h"
 #include "vStringGridEdColumns.h"
@@ -78,8 +79,8 @@ public:
     // Sizes, column widths, the title row height and the columns' own fonts scale by M / D,
     // unless the general event's geChangeScaleBefore refuses.
     void ChangeScale(int M, int D) override;
-    const TStringList& ChangedRows() const { return FChangedRows; }
-    const TStringList& ChangedCells() const { return FChangedCells; }
+    const TStringList& ChangedRows() const { return FChangeLog.Rows(); }
+    const TStringList& ChangedCells() const { return FChangeLog.Cells(); }
     int RichTextTopMargin() const { return FRichTextTopMargin; }
     void SetRichTextTopMargin(int value);
     QChar TextApostrophe() const { return FTextApostrophe; }
@@ -287,13 +288,10 @@ private:
     void DrawStatusBarCell(CellPaint& cell);
     bool IsDataCell(int ACol, int ARow) const;
     void InvalidateCells(const TGridRect& rect);
-    // "column;row", the key of the change log.
-    static QString CellKey(int ACol, int ARow);
     // The last column takes the client width its fellows leave.
     void ResizeLastColumn();
     // Pushes the columns' stored widths into the grid.
     void ApplyColumnWidths();
-    void LogChange(int ACol, int ARow);
 
     QTimer* FEllipsisTimer = nullptr;
     TvCustomGlyphs* FCustomGlyphs = nullptr;
@@ -312,8 +310,7 @@ private:
     // A row-count change of the automatic row is under way.
     bool FAutoRowChanging = false;
     bool FSkipCheckDropDownList = false;
-    TStringList FChangedRows;
-    TStringList FChangedCells;
+    TGridChangeLog FChangeLog;
     int FIniKeyColumn = 0;
     int FIniValueColumn = 1;
     TvStringGridEdColumns* FColumns = nullptr;

@@ -74,35 +74,5 @@ void TvStringGridEd::DeleteColumnEx(int ColIndex, int NumberOfCols) {
 }
 
 void TvStringGridEd::ShiftChangeLog(bool IsRow, int From, int Delta) {
-    // A shifted number below From belonged to a deleted row or column.
-    const auto shift = [From, Delta](int number, bool& keep) {
-        keep = true;
-        if (number >= From) {
-            number += Delta;
-            keep = number >= From;
-        }
-        return number;
-    };
-    bool keep = true;
-    if (IsRow) {
-        TStringList rows;
-        for (const QString& entry : FChangedRows.Lines()) {
-            const int row = shift(entry.toInt(), keep);
-            if (keep)
-                rows.Add(QString::number(row));
-        }
-        FChangedRows = rows;
-    }
-    TStringList cells;
-    for (const QString& key : FChangedCells.Lines()) {
-        int col = key.section(u';', 0, 0).toInt();
-        int row = key.section(u';', 1).toInt();
-        if (IsRow)
-            row = shift(row, keep);
-        else
-            col = shift(col, keep);
-        if (keep)
-            cells.Add(CellKey(col, row));
-    }
-    FChangedCells = cells;
+    FChangeLog.Shift(IsRow, From, Delta);
 }

@@ -88,7 +88,7 @@ void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
             }
         }
         if (FUpdateLock == 0 || FUseChangeLog)
-            LogChange(ACol, ARow);
+            FChangeLog.Add(ACol, ARow);
     } catch (...) {
         // The cell stays as typed.
     }
@@ -99,27 +99,13 @@ void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
 
 // ---- Change log
 
-QString TvStringGridEd::CellKey(int ACol, int ARow) {
-    return QString::number(ACol) + u';' + QString::number(ARow);
-}
-
-void TvStringGridEd::LogChange(int ACol, int ARow) {
-    const QString row = QString::number(ARow);
-    if (FChangedRows.IndexOf(row) < 0)
-        FChangedRows.Add(row);
-    const QString key = CellKey(ACol, ARow);
-    if (FChangedCells.IndexOf(key) < 0)
-        FChangedCells.Add(key);
-}
-
 bool TvStringGridEd::IsCellChanged(int ACol, int ARow) const {
-    return FChangedCells.IndexOf(CellKey(ACol, ARow)) >= 0;
+    return FChangeLog.Contains(ACol, ARow);
 }
 
 void TvStringGridEd::ResetChangeLog() {
     FinishEditing();
-    FChangedRows.Clear();
-    FChangedCells.Clear();
+    FChangeLog.Clear();
     Invalidate();
 }
 

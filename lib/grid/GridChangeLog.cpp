@@ -1,0 +1,65 @@
+#include "GridChangeLog.h"
+
+#include <optional>
+
+namespace {
+
+// Where a number ends up after the shift; nothing when it belonged to a deleted item.
+std::optional<int> Shifted(int number, int from, int delta) {
+    if (number < from)
+        return number;
+    number += delta;
+    if (number < from)
+        return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+QString TGridChangeLog::CellKey(int col, int row) {
+    return QString::number(col) + u';' + QString::number(row);
+}
+
+void TGridChangeLog::Add(int col, int row) {
+    if (!rowSet_.contains(row)) {
+        rowSet_.insert(row);
+        rows_.Add(QString::number(row));
+    }
+    if (!cellSet_.contains(CellId(col, row))) {
+        cellSet_.insert(CellId(col, row));
+        cells_.Add(CellKey(col, row));
+    }
+}
+
+void TGridChangeLog::Clear() {
+    rows_.Clear();
+    cells_.Clear();
+    rowSet_.clear();
+    cellSet_.clear();
+}
+
+void TGridChangeLog::Shift(bool IsRow, int From, int Delta) {
+    const TStringList oldRows = rows_;
+    const TStringList oldCells = cells_;
+    Clear();
+    // Column shifts keep the rows as they are; rebuilding them keeps the two sets in step.
+    for (const QString& entry : oldRows.Lines()) {
+        const std::optional<int> row = IsRow ? Shifted(entry.toInt(), From, Delta) : entry.toInt();
+        if (row) {
+            rowSet_.insert(*row);
+            rows_.Add(QString::number(*row));
+        }
+    }
+    for (const QString& key : oldCells.Lines()) {
+        std::optional<int> col = key.section(u';', 0, 0).toInt();
+        std::optional<int> row = key.section(u';', 1).toInt();
+        if (IsRow)
+            row = Shifted(*row, From, Delta);
+        else
+            col = Shifted(*col, From, Delta);
+        if (col && row) {
+            cellSet_.insert(CellId(*col, *row));
+            cells_.Add(CellKey(*col, *row));
+        }
+    }
+}
