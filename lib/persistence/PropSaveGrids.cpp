@@ -14,7 +14,6 @@ const QString DrawingStyleKey = QStringLiteral("DrawingStyle");
 const QString ColCountKey = QStringLiteral("ColCount");
 const QString RowCountKey = QStringLiteral("RowCount");
 const QString WidthKey = QStringLiteral("Width");
-const QString ItemsCountKey = QStringLiteral("ItemsCount");
 
 QString RowHeightKey(int row) {
     return QStringLiteral("RowHeight%1").arg(row);
@@ -102,7 +101,9 @@ void TGridsPropSave::ReadGrid(TPropSaveFile& file, const QString& key, TStringGr
         const QString columnKey = GetColumnKey(key, col);
         if (FStoreMetrix)
             grid.SetColWidths(col, file.ReadInteger(columnKey, WidthKey, grid.ColWidths(col)));
-        if (FStoreStrings && file.ValueExists(columnKey, ItemsCountKey)) {
+        if (FStoreStrings) {
+            // A column section without a stored list leaves the column's cells alone.
+            items.Clear();
             file.ReadStrings(columnKey, items);
             const int rows = std::min(grid.RowCount(), items.Count());
             for (int row = 0; row < rows; ++row)
