@@ -6,32 +6,32 @@
 namespace {
 
 const QStringList kAsciiWords = {
-    "Customer", "Invoice", "Order", "Address", "Name", "Street", "City", "Amount", "Date",
-    "Total", "Search", "Filter", "Options", "Settings", "Print", "Preview", "Export", "Import",
-    "Number", "Description", "Quantity", "Price", "Discount", "Notes", "Status", "Account",
-    "Payment", "Delivery", "Supplier", "Product", "Stock", "Report", "Period", "from", "to",
-    "of", "the", "and", "new", "all", "open", "selected", "Zip code", "Phone", "E-mail"};
+    "Customer", "Invoice",  "Order",    "Address",     "Name",     "Street",   "City",     "Amount",
+    "Date",     "Total",    "Search",   "Filter",      "Options",  "Settings", "Print",    "Preview",
+    "Export",   "Import",   "Number",   "Description", "Quantity", "Price",    "Discount", "Notes",
+    "Status",   "Account",  "Payment",  "Delivery",    "Supplier", "Product",  "Stock",    "Report",
+    "Period",   "from",     "to",       "of",          "the",      "and",      "new",      "all",
+    "open",     "selected", "Zip code", "Phone",       "E-mail"};
 const QStringList kWindows1252Words = {
-    "Größe", "Straße", "Menge", "Bestätigung", "Übersicht", "Löschen", "Prüfung", "Café",
-    "Données", "Référence", "Montant €", "Año", "Señor", "Zürich", "Preis – netto",
-    "„Kunde“", "© 2004", "± 5 °C", "Æble", "Ønske", "Œuvre", "Šifra", "Façade", "Ärger"};
-const QStringList kUnicodeWords = {
-    "Заказ", "Клиент", "Сумма", "Ελλάδα", "Τιμή", "注文", "顧客", "数量", "Ação", "Żółw",
-    "Çıkış", "Übersicht", "Größe", "Müşteri", "Kč", "ümumi"};
-const QStringList kFieldNames = {
-    "ID", "CUSTNO", "NAME", "STREET", "CITY", "ZIP", "PHONE", "EMAIL", "AMOUNT", "PRICE",
-    "QUANTITY", "ORDER_DATE", "STATUS", "NOTES", "CREATED_BY", "CHANGED_AT"};
+    "Größe",   "Straße",    "Menge",     "Bestätigung", "Übersicht", "Löschen", "Prüfung",       "Café",
+    "Données", "Référence", "Montant €", "Año",         "Señor",     "Zürich",  "Preis – netto", "„Kunde“",
+    "© 2004",  "± 5 °C",    "Æble",      "Ønske",       "Œuvre",     "Šifra",   "Façade",        "Ärger"};
+const QStringList kUnicodeWords = {"Заказ", "Клиент",  "Сумма", "Ελλάδα", "Τιμή",  "注文",
+                                   "顧客",  "数量",    "Ação",  "Żółw",   "Çıkış", "Übersicht",
+                                   "Größe", "Müşteri", "Kč",    "ümumi"};
+const QStringList kFieldNames = {"ID",     "CUSTNO", "NAME",       "STREET",    "CITY",     "ZIP",
+                                 "PHONE",  "EMAIL",  "AMOUNT",     "PRICE",     "QUANTITY", "ORDER_DATE",
+                                 "STATUS", "NOTES",  "CREATED_BY", "CHANGED_AT"};
 const QStringList kTables = {"CUSTOMER", "ORDERS", "INVOICE", "ARTICLE", "SUPPLIER", "STOCK"};
-const QStringList kFontNames = {"'MS Sans Serif'", "'Tahoma'", "'Segoe UI'", "'Arial'",
-                                "'Courier New'", "'Verdana'"};
+const QStringList kFontNames = {"'MS Sans Serif'", "'Tahoma'",      "'Segoe UI'",
+                                "'Arial'",         "'Courier New'", "'Verdana'"};
 const QStringList kAligns = {"alTop", "alBottom", "alClient", "alLeft", "alRight"};
-const QStringList kColors = {"clBtnFace", "clWindow", "clWhite", "clInfoBk", "clSilver",
-                             "cl3DLight", "$00E8F4FF"};
+const QStringList kColors = {"clBtnFace", "clWindow",  "clWhite",  "clInfoBk",
+                             "clSilver",  "cl3DLight", "$00E8F4FF"};
 const QStringList kAnchors = {"[akLeft, akTop, akRight]", "[akRight, akBottom]",
                               "[akLeft, akTop, akRight, akBottom]", "[akTop, akRight]"};
 const QStringList kFontStyles = {"[]", "[]", "[]", "[fsBold]", "[fsItalic]", "[fsBold, fsUnderline]"};
-const QStringList kPictureClasses = {"07544269746D6170", "0954506E67496D616765",
-                                     "0A544A504547496D616765"};
+const QStringList kPictureClasses = {"07544269746D6170", "0954506E67496D616765", "0A544A504547496D616765"};
 
 constexpr int kHexBytesPerLine = 32;
 
@@ -276,27 +276,43 @@ void FormGenerator::Children(int depth, Keyword parent) {
 void FormGenerator::Child(int depth, Keyword keyword) {
     const bool nested = depth < 4;
     const int roll = Between(0, nested ? 99 : 74);
-    if (roll < 20) Label(keyword);
-    else if (roll < 34) Edit(keyword);
-    else if (roll < 41) Button(keyword);
-    else if (roll < 45) BitBtn(keyword);
-    else if (roll < 51) CheckBox(keyword);
-    else if (roll < 57) ComboBox(keyword);
-    else if (roll < 61) Memo(keyword);
-    else if (roll < 63) StringGrid(keyword);
-    else if (roll < 67) DBGrid(keyword);
-    else if (roll < 69) ListView(keyword);
-    else if (roll < 75) Image(keyword);
-    else if (roll < 86) Container(keyword, "TPanel", "Panel", depth);
-    else if (roll < 93) Container(keyword, "TGroupBox", "GroupBox", depth);
-    else if (roll < 95) Container(keyword, "TScrollBox", "ScrollBox", depth);
-    else if (roll < 98 && depth < 3) PageControl(keyword, depth);
-    else if (depth < 3) InlineFrame();
-    else Label(keyword);
+    if (roll < 20)
+        Label(keyword);
+    else if (roll < 34)
+        Edit(keyword);
+    else if (roll < 41)
+        Button(keyword);
+    else if (roll < 45)
+        BitBtn(keyword);
+    else if (roll < 51)
+        CheckBox(keyword);
+    else if (roll < 57)
+        ComboBox(keyword);
+    else if (roll < 61)
+        Memo(keyword);
+    else if (roll < 63)
+        StringGrid(keyword);
+    else if (roll < 67)
+        DBGrid(keyword);
+    else if (roll < 69)
+        ListView(keyword);
+    else if (roll < 75)
+        Image(keyword);
+    else if (roll < 86)
+        Container(keyword, "TPanel", "Panel", depth);
+    else if (roll < 93)
+        Container(keyword, "TGroupBox", "GroupBox", depth);
+    else if (roll < 95)
+        Container(keyword, "TScrollBox", "ScrollBox", depth);
+    else if (roll < 98 && depth < 3)
+        PageControl(keyword, depth);
+    else if (depth < 3)
+        InlineFrame();
+    else
+        Label(keyword);
 }
 
-void FormGenerator::Container(Keyword keyword, const QString& className, const QString& prefix,
-                              int depth) {
+void FormGenerator::Container(Keyword keyword, const QString& className, const QString& prefix, int depth) {
     const QString name = NewName(prefix);
     BeginObject(keyword, name, className);
     const int width = Between(120, 900), height = Between(40, 500);
@@ -351,7 +367,8 @@ void FormGenerator::PageControl(Keyword keyword, int depth) {
 }
 
 void FormGenerator::InlineFrame() {
-    const QString frameClass = u'T' + QStringLiteral("Frame") + Pick({"Address", "Contact", "Search", "Period", "Buttons"});
+    const QString frameClass =
+        u'T' + QStringLiteral("Frame") + Pick({"Address", "Contact", "Search", "Period", "Buttons"});
     BeginObject(Keyword::Inline, NewName(frameClass.mid(1)), frameClass);
     Bounds(Between(200, 700), Between(60, 300));
     if (Chance(40))
@@ -509,7 +526,8 @@ void FormGenerator::StringGrid(Keyword keyword) {
     Property("DefaultRowHeight", QString::number(Between(16, 24)));
     Property("FixedCols", Chance(50) ? "0" : "1");
     Property("RowCount", QString::number(Between(2, 50)));
-    Property("Options", "[goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goColSizing]");
+    Property("Options",
+             "[goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goColSizing]");
     Property("TabOrder", QString::number(tabOrder_++ % 12));
     if (Chance(30))
         Event("OnDrawCell", name);
@@ -524,7 +542,9 @@ void FormGenerator::DBGrid(Keyword keyword) {
     if (Chance(40))
         Property("Align", "alClient");
     Property("DataSource", dataSources_.isEmpty() ? QStringLiteral("DataSource1") : Pick(dataSources_));
-    Property("Options", "[dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgConfirmDelete, dgCancelOnExit]");
+    Property("Options",
+             "[dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines, dgTabs, dgConfirmDelete, "
+             "dgCancelOnExit]");
     Property("TabOrder", QString::number(tabOrder_++ % 12));
     Font("TitleFont");
     if (Chance(40))
@@ -612,7 +632,8 @@ void FormGenerator::NonVisualComponents() {
 
 void FormGenerator::Query() {
     const QString table = Pick(kTables);
-    const QString name = QStringLiteral("qry") + table.left(1) + table.mid(1).toLower() + QString::number(dataSources_.size() + 1);
+    const QString name = QStringLiteral("qry") + table.left(1) + table.mid(1).toLower() +
+                         QString::number(dataSources_.size() + 1);
     BeginObject(Keyword::Object, name, "TADOQuery");
     Property("Connection", "ADOConnection1");
     Property("CursorType", "ctStatic");
@@ -641,7 +662,8 @@ void FormGenerator::Query() {
     for (int i = Between(1, 6); i > 0; --i) {
         const QString field = Pick(kFieldNames);
         const bool text = Chance(60);
-        BeginObject(Keyword::Object, name + field + QString::number(i), text ? "TStringField" : "TIntegerField");
+        BeginObject(Keyword::Object, name + field + QString::number(i),
+                    text ? "TStringField" : "TIntegerField");
         if (Chance(50))
             Property("DisplayLabel", Quoted(Words(1)));
         Property("FieldName", Quoted(field));
@@ -650,7 +672,8 @@ void FormGenerator::Query() {
         EndObject();
     }
     EndObject();
-    const QString source = QStringLiteral("ds") + table.left(1) + table.mid(1).toLower() + QString::number(dataSources_.size() + 1);
+    const QString source = QStringLiteral("ds") + table.left(1) + table.mid(1).toLower() +
+                           QString::number(dataSources_.size() + 1);
     dataSources_ << source;
     BeginObject(Keyword::Object, source, "TDataSource");
     Property("DataSet", name);
@@ -664,7 +687,8 @@ void FormGenerator::ActionList() {
     Property("Left", QString::number(Between(16, 400)));
     Property("Top", QString::number(Between(8, 300)));
     for (int i = Between(2, 12); i > 0; --i) {
-        const QString name = NewName(QStringLiteral("act") + Pick(kAsciiWords).left(1).toUpper() + QStringLiteral("x"));
+        const QString name =
+            NewName(QStringLiteral("act") + Pick(kAsciiWords).left(1).toUpper() + QStringLiteral("x"));
         BeginObject(Keyword::Object, name, "TAction");
         Property("Caption", Quoted(u'&' + Words(Between(1, 2))));
         if (Chance(40))

@@ -75,8 +75,7 @@ int main(int argc, char** argv) {
         big->SetCells(kColumns - 1, row, QStringLiteral("x"));
         big->SetCells(kColumns - 1, row, QString());
     }
-    const double touchedBytes =
-        double(HeapInUse() - before) / (double(kBigRows) * kColumns) + emptyBytes;
+    const double touchedBytes = double(HeapInUse() - before) / (double(kBigRows) * kColumns) + emptyBytes;
 
     QElapsedTimer timer;
     timer.start();
@@ -105,12 +104,12 @@ int main(int argc, char** argv) {
     const double worst = std::max(bigTopPaint, bigEndPaint);
     std::printf("grid of %d x %d cells\n", kBigRows, kColumns);
     std::printf("  fill every cell:                  %8.1f ms\n", fillMs);
-    std::printf("  paint a screen, %6d rows:       %8.3f ms (median of %d)\n", kSmallRows,
-                smallPaint, kPaints);
+    std::printf("  paint a screen, %6d rows:       %8.3f ms (median of %d)\n", kSmallRows, smallPaint,
+                kPaints);
     std::printf("  paint a screen, %6d rows, top:  %8.3f ms\n", kBigRows, bigTopPaint);
     std::printf("  paint a screen, %6d rows, end:  %8.3f ms\n", kBigRows, bigEndPaint);
-    std::printf("  paint cost, big / small grid:     %8.2f   (target <= 1.2: %s)\n",
-                worst / smallPaint, Verdict(worst <= 1.2 * smallPaint));
+    std::printf("  paint cost, big / small grid:     %8.2f   (target <= 1.2: %s)\n", worst / smallPaint,
+                Verdict(worst <= 1.2 * smallPaint));
     std::printf("  move row 1 <-> %d:              %8.3f ms per move; texts kept, not copied: %s\n",
                 kBigRows - 1, moveMs, textsMoved ? "yes" : "NO");
     std::printf("  heap per empty cell, never written: %6.2f bytes\n", emptyBytes);

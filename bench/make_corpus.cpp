@@ -15,15 +15,15 @@
 
 namespace {
 
-const QStringList kProjects = {"Sales", "Stock", "Accounting", "Admin",
-                               "Shipping", "Payroll", "Service", "Purchase"};
+const QStringList kProjects = {"Sales",    "Stock",   "Accounting", "Admin",
+                               "Shipping", "Payroll", "Service",    "Purchase"};
 const QStringList kModules = {"Forms", "Dialogs", "Common", "Lookup", "Reports", "Setup"};
 const QStringList kSubfolders = {"Old", "Customer", "Print", "Wizard"};
-const QStringList kNouns = {"Customer", "Invoice", "Order", "Article", "Supplier", "Stock",
-                            "Payment", "Employee", "Contract", "Delivery", "Account", "User",
-                            "Project", "Ticket", "Price", "Tax", "Warehouse", "Contact"};
-const QStringList kSuffixes = {"Edit", "List", "Browser", "Dialog", "Lookup", "Settings",
-                               "Report", "Details", "Search", "Import", "Wizard", "Main"};
+const QStringList kNouns = {"Customer", "Invoice",  "Order",    "Article",  "Supplier",  "Stock",
+                            "Payment",  "Employee", "Contract", "Delivery", "Account",   "User",
+                            "Project",  "Ticket",   "Price",    "Tax",      "Warehouse", "Contact"};
+const QStringList kSuffixes = {"Edit",   "List",    "Browser", "Dialog", "Lookup", "Settings",
+                               "Report", "Details", "Search",  "Import", "Wizard", "Main"};
 constexpr int kFilesPerProject = 250;
 
 class CorpusWriter {
@@ -47,26 +47,29 @@ private:
     // Most forms are 10 to 60 KB; a few are tiny, a few are large.
     int FileSize() {
         const int roll = Between(0, 99);
-        if (roll < 8) return Between(1'000, 10'000);
-        if (roll < 88) return Between(10'000, 60'000);
-        if (roll < 97) return Between(60'000, 250'000);
+        if (roll < 8)
+            return Between(1'000, 10'000);
+        if (roll < 88)
+            return Between(10'000, 60'000);
+        if (roll < 97)
+            return Between(60'000, 250'000);
         return Between(250'000, 1'000'000);
     }
 
     FormStyle Style(bool utf8) {
         FormStyle style;
         const int root = Between(0, 99);
-        style.root = root < 65 ? FormStyle::Root::Form
-                   : root < 85 ? FormStyle::Root::InheritedForm
-                               : FormStyle::Root::Frame;
-        style.charset = utf8        ? FormStyle::Charset::Unicode
+        style.root = root < 65   ? FormStyle::Root::Form
+                     : root < 85 ? FormStyle::Root::InheritedForm
+                                 : FormStyle::Root::Frame;
+        style.charset = utf8         ? FormStyle::Charset::Unicode
                         : Chance(35) ? FormStyle::Charset::Windows1252
                                      : FormStyle::Charset::Ascii;
         style.explicitBounds = Chance(55);
         const int font = Between(0, 99);
-        style.fontName = font < 55 ? QStringLiteral("'MS Sans Serif'")
-                       : font < 85 ? QStringLiteral("'Tahoma'")
-                                   : QStringLiteral("'Segoe UI'");
+        style.fontName = font < 55   ? QStringLiteral("'MS Sans Serif'")
+                         : font < 85 ? QStringLiteral("'Tahoma'")
+                                     : QStringLiteral("'Segoe UI'");
         return style;
     }
 
@@ -83,8 +86,8 @@ private:
 
     // A unit name not used before in the corpus.
     QString UnitName(bool frame) {
-        const QString base = (frame ? QStringLiteral("Frame") : QStringLiteral("Form")) +
-                             Pick(kNouns) + Pick(kSuffixes);
+        const QString base =
+            (frame ? QStringLiteral("Frame") : QStringLiteral("Form")) + Pick(kNouns) + Pick(kSuffixes);
         QString name = base;
         for (int n = 2; unitNames_.contains(name); ++n)
             name = base + QString::number(n);
@@ -174,7 +177,10 @@ int main(int argc, char* argv[]) {
         CorpusWriter writer(dir.absolutePath(), seed);
         writer.Write(sizeMb * 1024 * 1024);
         const QString summary = QStringLiteral("files=%1\nbytes=%2\nsize-mb=%3\nseed=%4\n")
-                                    .arg(writer.Files()).arg(writer.Bytes()).arg(sizeMb).arg(seed);
+                                    .arg(writer.Files())
+                                    .arg(writer.Bytes())
+                                    .arg(sizeMb)
+                                    .arg(seed);
         QFile manifest(dir.absoluteFilePath("corpus.txt"));
         if (!manifest.open(QIODevice::WriteOnly) || manifest.write(summary.toLatin1()) < 0)
             throw std::runtime_error("cannot write corpus.txt");

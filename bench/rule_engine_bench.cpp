@@ -126,8 +126,8 @@ const std::vector<QString>& MaskSubjects() {
     return subjects;
 }
 
-const char* const kMasks[] = {"*",          "Font.Name",       "Explicit*", "'MS Sans Serif'",
-                              "T*Grid",     "*goRangeSelect*", "[Ll]*",     "cb?*"};
+const char* const kMasks[] = {"*",      "Font.Name",       "Explicit*", "'MS Sans Serif'",
+                              "T*Grid", "*goRangeSelect*", "[Ll]*",     "cb?*"};
 
 void MatchMask(benchmark::State& state) {
     const TMask mask(QString::fromLatin1(kMasks[state.range(0)]));

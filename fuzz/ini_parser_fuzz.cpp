@@ -70,8 +70,8 @@ void CheckLookups(const TMemIniFile& ini) {
             Check(ini.ReadString(section, key, QString()) == value, "a stored key reads another value");
             const QString otherSection = section.toUpper();
             const QString otherKey = key.toLower();
-            if (otherSection.toCaseFolded() == section.toCaseFolded()
-                && otherKey.toCaseFolded() == key.toCaseFolded())
+            if (otherSection.toCaseFolded() == section.toCaseFolded() &&
+                otherKey.toCaseFolded() == key.toCaseFolded())
                 Check(ini.ReadString(otherSection, otherKey, QString()) == value,
                       "a stored key reads another value in other case");
         }

@@ -22,10 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         double typed = 0;
         if (TryStrToFloat(text, typed, settings))
             FormatFloat(format, typed, settings);
-        for (const double edge : {0.0, -0.0, 0.5, -2.675, 1e-320, 1e21, -1e300,
-                                  std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::infinity(),
-                                  std::numeric_limits<double>::quiet_NaN()})
+        for (const double edge :
+             {0.0, -0.0, 0.5, -2.675, 1e-320, 1e21, -1e300, std::numeric_limits<double>::max(),
+              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
             FormatFloat(format, edge, settings);
     }
     return 0;

@@ -93,23 +93,21 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
                    const ConsoleOutput& console) {
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     switch (parsed.action) {
-    case ParsedCommandLine::Help:
-        console.out(UsageText());
-        return kFinished;
+    case ParsedCommandLine::Help: console.out(UsageText()); return kFinished;
     case ParsedCommandLine::Version:
         console.out(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
         return kFinished;
     case ParsedCommandLine::UsageError:
         console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
         return kUsageError;
-    case ParsedCommandLine::Run:
-        break;
+    case ParsedCommandLine::Run: break;
     }
 
     const RunCommand& command = parsed.run;
     const QString settingsFile = command.rulesFile.value_or(defaultSettingsFile);
     if (command.rulesFile && !QFileInfo(settingsFile).isFile()) {
-        console.err(QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
+        console.err(
+            QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
         return kUsageError;
     }
     RunSettings settings;
@@ -121,7 +119,8 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
     }
     const QString directory = command.directory.value_or(settings.Directory);
     if (directory.trimmed().isEmpty()) {
-        console.err(QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n").arg(settingsFile));
+        console.err(
+            QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n").arg(settingsFile));
         return kUsageError;
     }
 

@@ -16,9 +16,8 @@ void ProgressLine::Show(int done, int total, const QString& file) {
     if (sinceLastDraw_.isValid() && sinceLastDraw_.elapsed() < kRedrawMs)
         return;
     sinceLastDraw_.start();
-    const QString shown = file.size() > kMaxFileChars
-                              ? QStringLiteral("...") + file.right(kMaxFileChars - 3)
-                              : file;
+    const QString shown =
+        file.size() > kMaxFileChars ? QStringLiteral("...") + file.right(kMaxFileChars - 3) : file;
     write_(QStringLiteral("\r\x1b[K%1 of %2 files  %3").arg(done).arg(total).arg(shown));
     visible_ = true;
 }

@@ -55,8 +55,8 @@ int FirstValueSyntaxInBlock(const char16_t* s) {
     short first = kBlock;
     for (short k = 0; k < kBlock; ++k) {
         const char16_t c = s[k];
-        const bool syntax = (char16_t(c - u'\'') <= 2) | ((c | 0x20) == u'{') |
-                            ((c | 0x20) == u'}') | ((c | 2) == u'>');
+        const bool syntax =
+            (char16_t(c - u'\'') <= 2) | ((c | 0x20) == u'{') | ((c | 0x20) == u'}') | ((c | 2) == u'>');
         first = std::min<short>(first, syntax ? k : short(kBlock));
     }
     return first;
@@ -87,8 +87,15 @@ struct ValueScan {
             if (quoted)
                 continue;
             switch (c) {
-            case u'(': case u'[': case u'{': ++depth; break;
-            case u')': case u']': case u'}': if (depth > 0) --depth; break;
+            case u'(':
+            case u'[':
+            case u'{': ++depth; break;
+            case u')':
+            case u']':
+            case u'}':
+                if (depth > 0)
+                    --depth;
+                break;
             case u'<': ++angle; break;
             case u'>': --angle; break;
             default: break;
@@ -187,9 +194,7 @@ void FormLines::SetText(QString text) {
     text_ = std::move(text);
     spans_.clear();
     replaced_.clear();
-    SplitLines(text_, [this](qsizetype start, qsizetype length) {
-        spans_.push_back({start, int(length)});
-    });
+    SplitLines(text_, [this](qsizetype start, qsizetype length) { spans_.push_back({start, int(length)}); });
     Tokenise();
 }
 

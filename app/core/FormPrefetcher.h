@@ -14,7 +14,7 @@
 // A form file read, recognised and tokenised, ready for the rules.
 struct PreparedForm {
     QString fileName;
-    QByteArray bytes;  // as on disk, for the backup
+    QByteArray bytes;   // as on disk, for the backup
     QString readError;  // the error's message when the file could not be read
     bool binary = false;
     TEncoding encoding;

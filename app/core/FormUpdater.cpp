@@ -30,15 +30,15 @@ void ForEachLine(QStringView text, F f) {
 
 }  // namespace
 
-void TFormUpdater::Run(const QString& directory, const RuleTable& rules,
-                       const RunOptions& options) {
+void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const RunOptions& options) {
     Log.Clear();
     logFile_.reset();
     UpdFiles = UpdProps = BinarySkipped = 0;
     const QString dir = AddTrailingBackslash(TrimText(directory).toString());
     if (dir.isEmpty())
-        throw Exception(QStringLiteral("No directory given: enter the directory with the DFM "
-                                       "files to update."));
+        throw Exception(
+            QStringLiteral("No directory given: enter the directory with the DFM "
+                           "files to update."));
     // Every mask is checked before anything is created or changed.
     SetRules(rules);
     SetOptions(options);
@@ -108,11 +108,11 @@ void TFormUpdater::ProcessForm(PreparedForm form, bool testRun) {
     FileAccess::WriteAtomically(fileName, EncodeText(mFile.JoinCrLf(true), form.encoding));
 }
 
-int TFormUpdater::ApplyRule(const QString& ClassMask, const QString& PropMask,
-                            const QString& OldValueMask, const QString& NewValue,
-                            bool DeleteProp, const QString& CompMask, const QString& NewClass) {
-    return ApplyRule(CompiledRule(
-        {ClassMask, PropMask, OldValueMask, NewValue, DeleteProp, CompMask, NewClass}));
+int TFormUpdater::ApplyRule(const QString& ClassMask, const QString& PropMask, const QString& OldValueMask,
+                            const QString& NewValue, bool DeleteProp, const QString& CompMask,
+                            const QString& NewClass) {
+    return ApplyRule(
+        CompiledRule({ClassMask, PropMask, OldValueMask, NewValue, DeleteProp, CompMask, NewClass}));
 }
 
 int TFormUpdater::ApplyRule(const CompiledRule& rule) {
@@ -140,8 +140,8 @@ void TFormUpdater::AddLog(const QString& text) {
 void TFormUpdater::WriteBackup(const QString& fileName, const QByteArray& bytes) const {
     const QString base = BkDir + QFileInfo(fileName).completeBaseName();
     for (int n = 1;; ++n) {
-        const QString path = base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) +
-                             QStringLiteral(".df_bak");
+        const QString path =
+            base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + QStringLiteral(".df_bak");
         QString error;
         if (FileAccess::CreateExclusive(path, bytes, &error))
             return;

@@ -51,8 +51,7 @@ public:
     void UpdateFile(const QString& fileName, bool testRun);
 
     int ApplyRule(const QString& ClassMask, const QString& PropMask, const QString& OldValueMask,
-                  const QString& NewValue, bool DeleteProp, const QString& CompMask,
-                  const QString& NewClass);
+                  const QString& NewValue, bool DeleteProp, const QString& CompMask, const QString& NewClass);
     int ApplyRule(const CompiledRule& rule);
     void AddUpdMsg(const QString& Text);
 

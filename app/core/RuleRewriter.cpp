@@ -74,8 +74,8 @@ private:
         // The text after the class name is what the closing test sees on a header line.
         const bool closes = IsEnd(lines_.Part(i, Remainder));
         if (!rule_.newClass.isEmpty()) {
-            lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + component_ + u": " +
-                                      rule_.newClass + u' ' + lines_.Part(i, Remainder));
+            lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + component_ + u": " + rule_.newClass +
+                                      u' ' + lines_.Part(i, Remainder));
             Change(LineLabel(i) + u", Object: " + component_ + u", Class: " + className_ +
                    u"  >> SET NEW CLASS: " + rule_.newClass);
         }
@@ -97,9 +97,8 @@ private:
             return;
         if (!rule_.deleteProp && rule_.newValue.isEmpty())
             return;
-        const QString head = LineLabel(i) + u", Object: " + component_ + u", Class: " +
-                             className_ + u", Property " + name + u", Value: " + value +
-                             u"  >> ";
+        const QString head = LineLabel(i) + u", Object: " + component_ + u", Class: " + className_ +
+                             u", Property " + name + u", Value: " + value + u"  >> ";
         const QString nameText = name.toString();
         const int valueLast = lines_.Token(i).valueLast;
         if (rule_.deleteProp) {

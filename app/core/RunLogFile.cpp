@@ -17,8 +17,7 @@ constexpr qint64 kChunk = 1 << 16;
 }  // namespace
 
 RunLogFile::RunLogFile(QString path)
-    : path_(std::move(path)),
-      lines_(std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX"))) {
+    : path_(std::move(path)), lines_(std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX"))) {
     if (!lines_->open())
         error_ = lines_->errorString();
 }

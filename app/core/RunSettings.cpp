@@ -60,7 +60,8 @@ RunSettings ReadRunSettings(const QString& fileName) {
     FileAccess::ReadAll(fileName);  // raises the open error for an unreadable file
     const TMemIniFile ini(fileName);
 
-    settings.Directory = Unescape(ini.ReadString(QStringLiteral("Main.eDir"), QStringLiteral("Text"), QString()));
+    settings.Directory =
+        Unescape(ini.ReadString(QStringLiteral("Main.eDir"), QStringLiteral("Text"), QString()));
     settings.CreateBackup = ReadCheckBox(ini, QStringLiteral("chBackup"), true);
     settings.LogFiles = ReadCheckBox(ini, QStringLiteral("chLogFiles"), false);
 

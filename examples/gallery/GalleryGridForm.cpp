@@ -9,8 +9,20 @@
 namespace {
 
 enum GridColumn {
-    colNumber, colLeft, colRight, colCentre, colWrapped, colAmount, colDate, colCheck, colButton,
-    colColour, colImage, colBarValue, colBarPercent, colSteps
+    colNumber,
+    colLeft,
+    colRight,
+    colCentre,
+    colWrapped,
+    colAmount,
+    colDate,
+    colCheck,
+    colButton,
+    colColour,
+    colImage,
+    colBarValue,
+    colBarPercent,
+    colSteps
 };
 
 struct RowTexts {
@@ -33,14 +45,13 @@ struct RowTexts {
 // One row per icon type of the step indicator. Numbers that are not written through a format
 // are whole, so the page looks the same in every locale.
 constexpr RowTexts Rows[] = {
-    {"Alpha", "1", "one", "A note long enough to wrap onto three lines", "", 1234.5, 1, "1", "Run",
-     "Red", "0", "25", "10", "1"},
+    {"Alpha", "1", "one", "A note long enough to wrap onto three lines", "", 1234.5, 1, "1", "Run", "Red",
+     "0", "25", "10", "1"},
     {"Beta", "22", "two", "Short", "", -42, 15, "0", "Open", "$00FF8000", "1", "50", "33", "2"},
     {"Gamma", "333", "three", "", "n/a", 0, 28, "1", "Save", "Lime", "2", "75", "67", "3"},
-    {"Delta", "4444", "four", "Two lines\nof text", "", 0.125, 3, "0", "Print", "Navy", "3", "100",
-     "90", "4"},
-    {"Epsilon", "55555", "five", "", "", 1e6, 9, "1", "Close", "not a colour", "9", "-10", "100",
-     "5"},
+    {"Delta", "4444", "four", "Two lines\nof text", "", 0.125, 3, "0", "Print", "Navy", "3", "100", "90",
+     "4"},
+    {"Epsilon", "55555", "five", "", "", 1e6, 9, "1", "Close", "not a colour", "9", "-10", "100", "5"},
     {"Zeta", "666666", "six", "", "", 7, 20, "0", "Help", "Yellow", "1", "40", "0", "3"},
 };
 

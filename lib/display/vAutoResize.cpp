@@ -47,11 +47,9 @@ TvGroupBoxHorizontalAlignment HorizontalAlignmentFromCode(const QString& code) {
 }
 
 QString FormatAutoResizePos(const TAutoResizeChildPos& pos) {
-    return QStringList{VerticalAlignmentCode(pos.VerticalAlign),
-                       QString::number(pos.ColumnIndexFrom), QString::number(pos.ColumnIndexTo),
-                       QString::number(pos.ReduceWidth),
-                       HorizontalAlignmentCode(pos.HorizontalAlign),
-                       QString::number(pos.ReduceHeight)}
+    return QStringList{VerticalAlignmentCode(pos.VerticalAlign),     QString::number(pos.ColumnIndexFrom),
+                       QString::number(pos.ColumnIndexTo),           QString::number(pos.ReduceWidth),
+                       HorizontalAlignmentCode(pos.HorizontalAlign), QString::number(pos.ReduceHeight)}
         .join(QLatin1Char(';'));
 }
 
@@ -90,10 +88,18 @@ void TAutoResizeChild::SetAutoResizeActive(bool value) {
     GridChanged();
 }
 
-void TAutoResizeChild::SetColSpacing(int value) { SetSpacing(colSpacing_, value); }
-void TAutoResizeChild::SetRowSpacing(int value) { SetSpacing(rowSpacing_, value); }
-void TAutoResizeChild::SetBorderSpacing(int value) { SetSpacing(borderSpacing_, value); }
-void TAutoResizeChild::SetBorderLeftAddSpacing(int value) { SetSpacing(borderLeftAddSpacing_, value); }
+void TAutoResizeChild::SetColSpacing(int value) {
+    SetSpacing(colSpacing_, value);
+}
+void TAutoResizeChild::SetRowSpacing(int value) {
+    SetSpacing(rowSpacing_, value);
+}
+void TAutoResizeChild::SetBorderSpacing(int value) {
+    SetSpacing(borderSpacing_, value);
+}
+void TAutoResizeChild::SetBorderLeftAddSpacing(int value) {
+    SetSpacing(borderLeftAddSpacing_, value);
+}
 
 void TAutoResizeChild::SetSpacing(int& field, int value) {
     field = value;

@@ -13,7 +13,13 @@ Q_NAMESPACE
 // Where a named control goes across its host box (the library's historic name says
 // "vertical": it places the control within vertical columns).
 enum TvGroupBoxVerticalAlignment {
-    gbvaNothing, gbvaColumn, gbvaColumnLeft, gbvaColumnRight, gbvaLeft, gbvaRight, gbvaExpand
+    gbvaNothing,
+    gbvaColumn,
+    gbvaColumnLeft,
+    gbvaColumnRight,
+    gbvaLeft,
+    gbvaRight,
+    gbvaExpand
 };
 Q_ENUM_NS(TvGroupBoxVerticalAlignment)
 

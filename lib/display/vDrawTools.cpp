@@ -13,10 +13,14 @@ namespace {
 constexpr int BasicColorCount = 16;
 constexpr int ExtraColorCount = 4;
 
-bool InTable(int index) { return index >= 0 && index < int(ColorNameTable.size()); }
+bool InTable(int index) {
+    return index >= 0 && index < int(ColorNameTable.size());
+}
 
 // A table index carried in a list item's object slot.
-QObject* IndexObject(int index) { return reinterpret_cast<QObject*>(quintptr(index)); }
+QObject* IndexObject(int index) {
+    return reinterpret_cast<QObject*>(quintptr(index));
+}
 
 }  // namespace
 
@@ -34,7 +38,9 @@ int ColorListItemIndex(const TStringList& list, int item) {
     return int(reinterpret_cast<quintptr>(list.Objects(item)));
 }
 
-TColor ColorFromIndex(int index) { return InTable(index) ? ColorNameTable[index].Color : clNone; }
+TColor ColorFromIndex(int index) {
+    return InTable(index) ? ColorNameTable[index].Color : clNone;
+}
 
 QString ColorNameFromIndex(int index, bool displayName) {
     if (!InTable(index))
@@ -94,7 +100,9 @@ bool ColorsSimilar(TColor a, TColor b, int percent) {
     return 100 - percent > std::sqrt(sum / 195075.0) * 100;
 }
 
-void SetFontAngle(TFont& font, int angle) { font.SetOrientation(angle); }
+void SetFontAngle(TFont& font, int angle) {
+    font.SetOrientation(angle);
+}
 
 namespace {
 
@@ -117,8 +125,7 @@ void DrawFocusFrame(TCanvas& canvas, const TRect& rect) {
     canvas.DrawFocusRect(ForOrientation(canvas, rect));
 }
 
-void GradientRect(TCanvas& canvas, const TRect& rect, TColor colorFrom, TColor colorTo,
-                  bool vertical) {
+void GradientRect(TCanvas& canvas, const TRect& rect, TColor colorFrom, TColor colorTo, bool vertical) {
     canvas.GradientFill(rect, colorFrom, colorTo, vertical ? gdVertical : gdHorizontal);
 }
 

@@ -22,9 +22,7 @@ namespace vDrawTools {
 Q_NAMESPACE
 
 // The shape of a step indicator (DrawStatusBar).
-enum TvStatusBarType {
-    sbtProgressBar, sbtDots, sbtCircles, sbtEllipses, sbtSignalStrength, sbtPie
-};
+enum TvStatusBarType { sbtProgressBar, sbtDots, sbtCircles, sbtEllipses, sbtSignalStrength, sbtPie };
 Q_ENUM_NS(TvStatusBarType)
 
 }  // namespace vDrawTools
@@ -94,8 +92,7 @@ void SetFontAngle(TFont& font, int angle);
 void DrawFrameRect(TCanvas& canvas, const TRect& rect, TColor color);
 void DrawFocusFrame(TCanvas& canvas, const TRect& rect);
 // Left to right, or top to bottom when vertical.
-void GradientRect(TCanvas& canvas, const TRect& rect, TColor colorFrom, TColor colorTo,
-                  bool vertical);
+void GradientRect(TCanvas& canvas, const TRect& rect, TColor colorFrom, TColor colorTo, bool vertical);
 // Shrinks the longer side to the shorter one around the same centre.
 void CenterSquare(TRect& rect);
 
@@ -103,19 +100,17 @@ void CenterSquare(TRect& rect);
 
 void PictureToBitmap(TBitmap& bitmap, const TPicture& picture);
 // Nothing for an empty picture.
-void DrawPicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, bool transparent,
-                 bool stretch);
+void DrawPicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, bool transparent, bool stretch);
 // Stretched into rect, or centred in it and clipped to it; transparent as the bitmap is.
 // Nothing when rect is 2 pixels or less wide or high.
 void DrawBitmapRect(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, bool stretch);
 void DrawBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap);
 // Moves the bitmap to the left or right edge of rect, margin pixels in, when it has room.
-void DrawBitmapAligned(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap,
-                       TAlignment alignment, int margin);
+void DrawBitmapAligned(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, TAlignment alignment,
+                       int margin);
 // The whole bitmap centred on rect, not clipped; transparent leaves out the colour of its
 // bottom-left pixel.
-void BlitBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap,
-                        bool transparent);
+void BlitBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, bool transparent);
 // Repeats the picture from rect's top-left corner until rect is covered; the last row and
 // column reach beyond it.
 void TilePicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, bool transparent);
@@ -125,8 +120,7 @@ void ResizeBitmap(TBitmap& bitmap, int maxWidth, int maxHeight, bool enlarge);
 // Fills target, at its own size, with source by bilinear interpolation; both become 24-bit.
 void ResampleBitmap(TBitmap& source, TBitmap& target);
 // target becomes source with oldColor replaced by newColor (clWhite gives $DCDCDC).
-void ReplaceBitmapColor(const TBitmap& source, TBitmap& target, TColor newColor,
-                        TColor oldColor);
+void ReplaceBitmapColor(const TBitmap& source, TBitmap& target, TColor newColor, TColor oldColor);
 
 // ---- Control animation
 
@@ -140,9 +134,9 @@ void AnimateBounds(TControl& control, const TRect& target, const TAnimationSleep
 
 // A bar over the part of rect that value takes between minValue and maxValue, in a gradient
 // from colorFrom to colorTo (clNone: $F0CAA6 and white). Returns that part, 0 to 1.
-double DrawDataBar(TCanvas& canvas, const TRect& rect, TColor colorFrom, double value,
-                   double minValue, double maxValue, TColor colorTo);
+double DrawDataBar(TCanvas& canvas, const TRect& rect, TColor colorFrom, double value, double minValue,
+                   double maxValue, TColor colorTo);
 // position of steps shown as iconType (a TvStatusBarType): the reached steps in colorDone
 // (clNone: clTeal), the others in colorAll (clNone: clSilver). Leaves the brush clear.
-void DrawStatusBar(TCanvas& canvas, const TRect& rect, int position, int steps, int iconType,
-                   TColor colorAll, TColor colorDone);
+void DrawStatusBar(TCanvas& canvas, const TRect& rect, int position, int steps, int iconType, TColor colorAll,
+                   TColor colorDone);

@@ -8,12 +8,14 @@
 namespace {
 
 // Rounds ties to even, as nearbyint does in the default rounding mode.
-int RoundHalfEven(double value) { return int(std::nearbyint(value)); }
+int RoundHalfEven(double value) {
+    return int(std::nearbyint(value));
+}
 
 }  // namespace
 
-double DrawDataBar(TCanvas& canvas, const TRect& rect, TColor colorFrom, double value,
-                   double minValue, double maxValue, TColor colorTo) {
+double DrawDataBar(TCanvas& canvas, const TRect& rect, TColor colorFrom, double value, double minValue,
+                   double maxValue, TColor colorTo) {
     if (colorFrom == clNone)
         colorFrom = 0xF0CAA6;
     if (colorTo == clNone)
@@ -37,8 +39,7 @@ double DrawDataBar(TCanvas& canvas, const TRect& rect, TColor colorFrom, double 
 
 namespace {
 
-void DrawPie(TCanvas& canvas, const TRect& area, int position, int steps, TColor colorAll,
-             TColor colorDone) {
+void DrawPie(TCanvas& canvas, const TRect& area, int position, int steps, TColor colorAll, TColor colorDone) {
     TRect square = area;
     CenterSquare(square);
     canvas.Brush()->SetColor(position < steps ? colorAll : colorDone);
@@ -55,8 +56,8 @@ void DrawPie(TCanvas& canvas, const TRect& area, int position, int steps, TColor
                square.Left + square.Width() / 2, square.Top);
 }
 
-void DrawProgressBar(TCanvas& canvas, const TRect& area, int position, int steps,
-                     TColor colorAll, TColor colorDone) {
+void DrawProgressBar(TCanvas& canvas, const TRect& area, int position, int steps, TColor colorAll,
+                     TColor colorDone) {
     TRect part = area;
     part.Right = part.Left + RoundHalfEven(double(area.Width()) * position / steps);
     canvas.Brush()->SetColor(colorDone);
@@ -69,8 +70,8 @@ void DrawProgressBar(TCanvas& canvas, const TRect& area, int position, int steps
 }
 
 // One icon per step: dots, circles, ellipses or signal bars.
-void DrawStepIcons(TCanvas& canvas, const TRect& area, int position, int steps, int iconType,
-                   TColor colorAll, TColor colorDone) {
+void DrawStepIcons(TCanvas& canvas, const TRect& area, int position, int steps, int iconType, TColor colorAll,
+                   TColor colorDone) {
     const int cell = area.Width() / steps;
     for (int i = 1; i <= steps; ++i) {
         canvas.Brush()->SetColor(i <= position ? colorDone : colorAll);
@@ -97,8 +98,8 @@ void DrawStepIcons(TCanvas& canvas, const TRect& area, int position, int steps, 
 
 }  // namespace
 
-void DrawStatusBar(TCanvas& canvas, const TRect& rect, int position, int steps, int iconType,
-                   TColor colorAll, TColor colorDone) {
+void DrawStatusBar(TCanvas& canvas, const TRect& rect, int position, int steps, int iconType, TColor colorAll,
+                   TColor colorDone) {
     position = std::max(0, std::min(position, steps));
     if (colorAll == clNone)
         colorAll = clSilver;
@@ -109,20 +110,15 @@ void DrawStatusBar(TCanvas& canvas, const TRect& rect, int position, int steps, 
     canvas.Pen()->SetColor(colorAll);
     if (steps > 0) {
         switch (iconType) {
-        case sbtProgressBar:
-            DrawProgressBar(canvas, area, position, steps, colorAll, colorDone);
-            break;
-        case sbtPie:
-            DrawPie(canvas, area, position, steps, colorAll, colorDone);
-            break;
+        case sbtProgressBar: DrawProgressBar(canvas, area, position, steps, colorAll, colorDone); break;
+        case sbtPie: DrawPie(canvas, area, position, steps, colorAll, colorDone); break;
         case sbtDots:
         case sbtCircles:
         case sbtEllipses:
         case sbtSignalStrength:
             DrawStepIcons(canvas, area, position, steps, iconType, colorAll, colorDone);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     canvas.Brush()->SetStyle(bsClear);

@@ -27,8 +27,8 @@ void DrawPicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, bo
 
 namespace {
 
-void CopyBitmapPart(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap,
-                    const TRect& source, bool transparent, TColor transparentColor) {
+void CopyBitmapPart(TCanvas& canvas, const TRect& dest, const TBitmap& bitmap, const TRect& source,
+                    bool transparent, TColor transparentColor) {
     if (transparent)
         canvas.CopyRectTransparent(dest, *bitmap.Canvas(), source, transparentColor);
     else
@@ -46,9 +46,9 @@ void DrawBitmapRect(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, b
     }
     const int width = std::min(bitmap.Width(), rect.Width());
     const int height = std::min(bitmap.Height(), rect.Height());
-    const TRect dest = TRect::Bounds(
-        std::max(rect.Left, rect.Left + (rect.Width() - bitmap.Width()) / 2),
-        std::max(rect.Top, rect.Top + (rect.Height() - bitmap.Height()) / 2), width, height);
+    const TRect dest =
+        TRect::Bounds(std::max(rect.Left, rect.Left + (rect.Width() - bitmap.Width()) / 2),
+                      std::max(rect.Top, rect.Top + (rect.Height() - bitmap.Height()) / 2), width, height);
     const TRect source = TRect::Bounds(std::max(0, (bitmap.Width() - width) / 2),
                                        std::max(0, (bitmap.Height() - height) / 2), width, height);
     CopyBitmapPart(canvas, dest, bitmap, source, bitmap.Transparent(), bitmap.TransparentColor());
@@ -58,8 +58,8 @@ void DrawBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitma
     DrawBitmapRect(canvas, rect, bitmap, false);
 }
 
-void DrawBitmapAligned(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap,
-                       TAlignment alignment, int margin) {
+void DrawBitmapAligned(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, TAlignment alignment,
+                       int margin) {
     TRect area = rect;
     if (bitmap.Width() < area.Width() - 2 * margin) {
         if (alignment == taLeftJustify)
@@ -70,16 +70,14 @@ void DrawBitmapAligned(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap
     DrawBitmapCentered(canvas, area, bitmap);
 }
 
-void BlitBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap,
-                        bool transparent) {
+void BlitBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitmap, bool transparent) {
     if (bitmap.Empty())
         return;
-    const TRect dest = TRect::Bounds(rect.Left + (rect.Width() - bitmap.Width()) / 2,
-                                     rect.Top + (rect.Height() - bitmap.Height()) / 2,
-                                     bitmap.Width(), bitmap.Height());
+    const TRect dest =
+        TRect::Bounds(rect.Left + (rect.Width() - bitmap.Width()) / 2,
+                      rect.Top + (rect.Height() - bitmap.Height()) / 2, bitmap.Width(), bitmap.Height());
     const TRect whole{0, 0, bitmap.Width(), bitmap.Height()};
-    const TColor bottomLeft =
-        transparent ? bitmap.Canvas()->Pixels(0, bitmap.Height() - 1) : clNone;
+    const TColor bottomLeft = transparent ? bitmap.Canvas()->Pixels(0, bitmap.Height() - 1) : clNone;
     CopyBitmapPart(canvas, dest, bitmap, whole, transparent, bottomLeft);
 }
 
@@ -93,8 +91,7 @@ void TilePicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, bo
     const int rows = rect.Height() / bitmap.Height() + 1;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            canvas.Draw(rect.Left + column * bitmap.Width(), rect.Top + row * bitmap.Height(),
-                        bitmap);
+            canvas.Draw(rect.Left + column * bitmap.Width(), rect.Top + row * bitmap.Height(), bitmap);
     }
 }
 
@@ -148,10 +145,8 @@ void ResampleBitmap(TBitmap& source, TBitmap& target) {
             QRgb pixel = 0xFF000000;
             for (int shift : {0, 8, 16}) {
                 const auto channel = [shift](QRgb rgb) { return qint64((rgb >> shift) & 0xFF); };
-                const qint64 top =
-                    channel(above[x0]) * (one - weightX) + channel(above[x1]) * weightX;
-                const qint64 bottom =
-                    channel(below[x0]) * (one - weightX) + channel(below[x1]) * weightX;
+                const qint64 top = channel(above[x0]) * (one - weightX) + channel(above[x1]) * weightX;
+                const qint64 bottom = channel(below[x0]) * (one - weightX) + channel(below[x1]) * weightX;
                 const qint64 value = (top * (one - weightY) + bottom * weightY) >> 32;
                 pixel |= QRgb(value) << shift;
             }
@@ -161,8 +156,7 @@ void ResampleBitmap(TBitmap& source, TBitmap& target) {
     target.SetImage(to);
 }
 
-void ReplaceBitmapColor(const TBitmap& source, TBitmap& target, TColor newColor,
-                        TColor oldColor) {
+void ReplaceBitmapColor(const TBitmap& source, TBitmap& target, TColor newColor, TColor oldColor) {
     const QRgb replacement = ToQColor(newColor == clWhite ? TColor(0xDCDCDC) : newColor).rgb();
     const QRgb old = ToQColor(oldColor).rgb() & RGB_MASK;
     QImage image = source.Image().convertToFormat(QImage::Format_ARGB32);

@@ -173,9 +173,15 @@ void TvGroupBox::FontChanged() {
         SetCaptionParentFont(true);
 }
 
-QObject* TvGroupBox::MinBtnPictureObject() const { return minBtnPicture_; }
-QObject* TvGroupBox::MaxBtnPictureObject() const { return maxBtnPicture_; }
-QObject* TvGroupBox::BackgroundPictureObject() const { return backgroundPicture_; }
+QObject* TvGroupBox::MinBtnPictureObject() const {
+    return minBtnPicture_;
+}
+QObject* TvGroupBox::MaxBtnPictureObject() const {
+    return maxBtnPicture_;
+}
+QObject* TvGroupBox::BackgroundPictureObject() const {
+    return backgroundPicture_;
+}
 
 void TvGroupBox::SetUseTabColor(bool value) {
     useTabColor_ = value;
@@ -218,8 +224,8 @@ void TvGroupBox::SetEnabled(bool enabled) {
     Invalidate();
 }
 
-void TvGroupBox::SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, const QVariant& Value,
-                                void*, int ExcludeTag) {
+void TvGroupBox::SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, const QVariant& Value, void*,
+                                int ExcludeTag) {
     ForEachDescendant(this, ExcludeTag, [&](TControl& child) {
         switch (SetChildrenValueType) {
         case chvSetVisibility: child.SetVisible(Value.toBool()); break;

@@ -61,7 +61,8 @@ class TvGroupBox : public TCustomControl {
     Q_PROPERTY(QObject* MinBtnPicture READ MinBtnPictureObject)
     Q_PROPERTY(QObject* MaxBtnPicture READ MaxBtnPictureObject)
     Q_PROPERTY(QObject* BackgroundPicture READ BackgroundPictureObject)
-    Q_PROPERTY(vGroupBoxTypes::TBackgroundPictureType BackgroundPictureType READ BackgroundPictureType WRITE SetBackgroundPictureType)
+    Q_PROPERTY(vGroupBoxTypes::TBackgroundPictureType BackgroundPictureType READ BackgroundPictureType WRITE
+                   SetBackgroundPictureType)
     Q_PROPERTY(bool UseTabColor READ UseTabColor WRITE SetUseTabColor)
     Q_PROPERTY(bool Minimized READ Minimized WRITE SetMinimized)
     Q_PROPERTY(bool MinimizeAnimate READ MinimizeAnimate WRITE SetMinimizeAnimate)
@@ -129,7 +130,9 @@ public:
     QObject* MaxBtnPictureObject() const;
     QObject* BackgroundPictureObject() const;
     TBackgroundPictureType BackgroundPictureType() const { return backgroundPictureType_; }
-    void SetBackgroundPictureType(TBackgroundPictureType value) { SetAndRepaint(backgroundPictureType_, value); }
+    void SetBackgroundPictureType(TBackgroundPictureType value) {
+        SetAndRepaint(backgroundPictureType_, value);
+    }
     bool UseTabColor() const { return useTabColor_; }
     void SetUseTabColor(bool value);
     bool Minimized() const { return minimized_; }
@@ -166,13 +169,10 @@ public:
     bool AutoPositionPending() const;
     // Runs the pass a resize is waiting for now instead of after the delay.
     void FlushAutoPosition();
-    QString SetAutoResizeChildComponentPos(const QString& CompName,
-                                           TvGroupBoxVerticalAlignment VerticalAlign,
+    QString SetAutoResizeChildComponentPos(const QString& CompName, TvGroupBoxVerticalAlignment VerticalAlign,
                                            int ColumnIndexFrom, int ColumnIndexTo, int ReduceWidth,
-                                           TvGroupBoxHorizontalAlignment HorizontalAlign,
-                                           int ReduceHeight);
-    bool GetAutoResizeChildComponentPos(const QString& CompName,
-                                        TvGroupBoxVerticalAlignment& VerticalAlign,
+                                           TvGroupBoxHorizontalAlignment HorizontalAlign, int ReduceHeight);
+    bool GetAutoResizeChildComponentPos(const QString& CompName, TvGroupBoxVerticalAlignment& VerticalAlign,
                                         int& ColumnIndexFrom, int& ColumnIndexTo, int& ReduceWidth,
                                         TvGroupBoxHorizontalAlignment& HorizontalAlign,
                                         int& ReduceHeight) const;
@@ -190,8 +190,8 @@ public:
 
     // ---- Children
     // Sets a value on every descendant, skipping the subtrees of those tagged excludeTag.
-    void SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, const QVariant& Value,
-                        void* P, int ExcludeTag);
+    void SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, const QVariant& Value, void* P,
+                        int ExcludeTag);
     void SetEnabled(bool enabled) override;
 
     // ---- Dropped files

@@ -25,9 +25,8 @@ unsigned SystemTickCount() {
 void TvGroupBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
     const TPoint point{x, y};
-    const bool counts = shift.testFlag(ssDouble)
-                            ? TRect{0, 0, Width(), scaledCaptionHeight_}.Contains(point)
-                            : btnRect_.Contains(point);
+    const bool counts = shift.testFlag(ssDouble) ? TRect{0, 0, Width(), scaledCaptionHeight_}.Contains(point)
+                                                 : btnRect_.Contains(point);
     if (counts && minMaxBtnType_ != mmbNone)
         ToggleMinimized();
 }

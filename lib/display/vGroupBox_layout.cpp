@@ -81,8 +81,8 @@ void TvGroupBox::PlaceNestedBox(TvGroupBox& child, const TRect& cr) {
 
     if (cf >= 1 && cf <= colCount && grid.GetColWidthPercent(cf) > 0) {
         const int w = cr.Right - cr.Left - 2 * b - la - cs * (colCount - 1);
-        const TSpan span = GridSpan(b + cr.Left + la, cs, cf, ct, w,
-                                    [&grid](int i) { return grid.GetColWidthPercent(i); });
+        const TSpan span =
+            GridSpan(b + cr.Left + la, cs, cf, ct, w, [&grid](int i) { return grid.GetColWidthPercent(i); });
         r.Left = span.Start;
         r.Right = span.End;
     }
@@ -96,8 +96,8 @@ void TvGroupBox::PlaceNestedBox(TvGroupBox& child, const TRect& cr) {
 
     if (rf >= 1 && rf <= rowCount && grid.GetRowHeightPercent(rf) > 0) {
         const int h = cr.Bottom - cr.Top - 2 * b - rs * (rowCount - 1);
-        const TSpan span = GridSpan(b + cr.Top, rs, rf, rt, h,
-                                    [&grid](int i) { return grid.GetRowHeightPercent(i); });
+        const TSpan span =
+            GridSpan(b + cr.Top, rs, rf, rt, h, [&grid](int i) { return grid.GetRowHeightPercent(i); });
         r.Top = span.Start;
         r.Bottom = span.End;
     }
@@ -149,9 +149,8 @@ void TvGroupBox::PlaceNamedControls(const TRect& cr) {
             win && autoResizeChild_->AutoSetTabOrder() && win->TabOrder() != k)
             win->SetTabOrder(k);
         TAutoResizeChildPos pos;
-        if (GetAutoResizeChildComponentPos(name, pos.VerticalAlign, pos.ColumnIndexFrom,
-                                           pos.ColumnIndexTo, pos.ReduceWidth, pos.HorizontalAlign,
-                                           pos.ReduceHeight))
+        if (GetAutoResizeChildComponentPos(name, pos.VerticalAlign, pos.ColumnIndexFrom, pos.ColumnIndexTo,
+                                           pos.ReduceWidth, pos.HorizontalAlign, pos.ReduceHeight))
             PlaceNamedControl(*control, pos, cr);
     }
 }
@@ -188,22 +187,16 @@ void TvGroupBox::PlaceNamedControl(TControl& control, const TAutoResizeChildPos&
         r.Left = cr.Right - b - rw - wc;
         r.Right = r.Left + wc;
         break;
-    case gbvaExpand:
-        r.Right = cr.Right - b - rw;
-        break;
-    case gbvaNothing:
-        break;
+    case gbvaExpand: r.Right = cr.Right - b - rw; break;
+    case gbvaNothing: break;
     }
     switch (pos.HorizontalAlign) {
-    case gbhaExpand:
-        r.Bottom = cr.Bottom - b - rh;
-        break;
+    case gbhaExpand: r.Bottom = cr.Bottom - b - rh; break;
     case gbhaBottom:
         r.Top = cr.Bottom - b - rh - hc;
         r.Bottom = r.Top + hc;
         break;
-    case gbhaNothing:
-        break;
+    case gbhaNothing: break;
     }
 
     if (control.AlignWithMargins()) {
@@ -231,12 +224,11 @@ void TvGroupBox::PlaceNamedControl(TControl& control, const TAutoResizeChildPos&
 
 QString TvGroupBox::SetAutoResizeChildComponentPos(const QString& CompName,
                                                    TvGroupBoxVerticalAlignment VerticalAlign,
-                                                   int ColumnIndexFrom, int ColumnIndexTo,
-                                                   int ReduceWidth,
+                                                   int ColumnIndexFrom, int ColumnIndexTo, int ReduceWidth,
                                                    TvGroupBoxHorizontalAlignment HorizontalAlign,
                                                    int ReduceHeight) {
-    const QString position = FormatAutoResizePos({VerticalAlign, ColumnIndexFrom, ColumnIndexTo,
-                                                  ReduceWidth, HorizontalAlign, ReduceHeight});
+    const QString position = FormatAutoResizePos(
+        {VerticalAlign, ColumnIndexFrom, ColumnIndexTo, ReduceWidth, HorizontalAlign, ReduceHeight});
     if (!CompName.isEmpty())
         autoResizeChild_->SetChildCompPos(CompName, position);
     return position;
@@ -244,8 +236,7 @@ QString TvGroupBox::SetAutoResizeChildComponentPos(const QString& CompName,
 
 bool TvGroupBox::GetAutoResizeChildComponentPos(const QString& CompName,
                                                 TvGroupBoxVerticalAlignment& VerticalAlign,
-                                                int& ColumnIndexFrom, int& ColumnIndexTo,
-                                                int& ReduceWidth,
+                                                int& ColumnIndexFrom, int& ColumnIndexTo, int& ReduceWidth,
                                                 TvGroupBoxHorizontalAlignment& HorizontalAlign,
                                                 int& ReduceHeight) const {
     const QString value = CompName.startsWith(QLatin1Char('*'))

@@ -38,10 +38,22 @@ void TvGroupBox::Paint() {
     TRect strip = body;
     if (!minimized_) {
         switch (captionPosition_) {
-        case cpTop: strip.Bottom = body.Top + sch + 1; body.Top += sch; break;
-        case cpBottom: strip.Top = body.Bottom - sch - 1; body.Bottom -= sch; break;
-        case cpLeft: strip.Right = body.Left + sch + 1; body.Left += sch; break;
-        case cpRight: strip.Left = body.Right - sch - 1; body.Right -= sch; break;
+        case cpTop:
+            strip.Bottom = body.Top + sch + 1;
+            body.Top += sch;
+            break;
+        case cpBottom:
+            strip.Top = body.Bottom - sch - 1;
+            body.Bottom -= sch;
+            break;
+        case cpLeft:
+            strip.Right = body.Left + sch + 1;
+            body.Left += sch;
+            break;
+        case cpRight:
+            strip.Left = body.Right - sch - 1;
+            body.Right -= sch;
+            break;
         }
         PaintBackground(body);
     }
@@ -58,8 +70,9 @@ void TvGroupBox::Paint() {
     } else if (!caption_.isEmpty()) {
         TRect r{body.Left + ScaleValue(4), body.Top, body.Right - ScaleValue(4), body.Bottom};
         canvas.Brush()->SetStyle(bsClear);
-        const TTextFormats align = captionAlignment_ == taCenter ? tfCenter
-                                   : captionAlignment_ == taRightJustify ? tfRight : tfLeft;
+        const TTextFormats align = captionAlignment_ == taCenter         ? tfCenter
+                                   : captionAlignment_ == taRightJustify ? tfRight
+                                                                         : tfLeft;
         canvas.TextRect(r, caption_, align | tfSingleLine | tfVerticalCenter);
         canvas.Brush()->SetStyle(bsSolid);
     }
@@ -121,8 +134,9 @@ void TvGroupBox::PaintCaptionText(const TRect& strip) {
         if (captionAlignment_ == taRightJustify && withButton)
             r.Right -= sch;
         TTextFormats format = tfSingleLine | tfVerticalCenter;
-        format |= captionAlignment_ == taCenter ? tfCenter
-                  : captionAlignment_ == taRightJustify ? tfRight : tfLeft;
+        format |= captionAlignment_ == taCenter         ? tfCenter
+                  : captionAlignment_ == taRightJustify ? tfRight
+                                                        : tfLeft;
         if (layoutDirection() == Qt::RightToLeft)
             format |= tfRtlReading;
         canvas.TextRect(r, caption_, format);

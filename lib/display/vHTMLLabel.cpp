@@ -3,8 +3,7 @@
 #include <QMetaMethod>
 #include <algorithm>
 
-TvHTMLLabel::TvHTMLLabel(TComponent* owner)
-    : TvCustomLabel(owner), captionStrings_(new TStrings(this)) {
+TvHTMLLabel::TvHTMLLabel(TComponent* owner) : TvCustomLabel(owner), captionStrings_(new TStrings(this)) {
     setMouseTracking(true);
     captionStrings_->OnChange = [this] {
         if (!captionStrings_->List().Lines().isEmpty())
@@ -25,7 +24,9 @@ TvHTMLLabel::TvHTMLLabel(TComponent* owner)
 
 TvHTMLLabel::~TvHTMLLabel() = default;
 
-void TvHTMLLabel::SetCaptionStrings(const QStringList& lines) { captionStrings_->SetStrings(lines); }
+void TvHTMLLabel::SetCaptionStrings(const QStringList& lines) {
+    captionStrings_->SetStrings(lines);
+}
 
 void TvHTMLLabel::SetCaptionSkipEnter(bool value) {
     captionSkipEnter_ = value;

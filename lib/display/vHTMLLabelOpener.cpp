@@ -22,4 +22,6 @@ void OpenLinkTarget(const QString& target) {
         QDesktopServices::openUrl(url);
 }
 
-void SetLinkOpener(TLinkOpener opener) { Opener() = std::move(opener); }
+void SetLinkOpener(TLinkOpener opener) {
+    Opener() = std::move(opener);
+}

@@ -9,8 +9,26 @@
 
 // The tags of the markup, in the order they are looked for.
 enum class THTMLTag {
-    Bold, BoldEnd, Italic, ItalicEnd, Underline, UnderlineEnd, Big, BigEnd, Small, SmallEnd,
-    Anchor, AnchorEnd, Color, ColorEnd, FontColor, FontEnd, BgColor, BgColorEnd, Tab, Indent,
+    Bold,
+    BoldEnd,
+    Italic,
+    ItalicEnd,
+    Underline,
+    UnderlineEnd,
+    Big,
+    BigEnd,
+    Small,
+    SmallEnd,
+    Anchor,
+    AnchorEnd,
+    Color,
+    ColorEnd,
+    FontColor,
+    FontEnd,
+    BgColor,
+    BgColorEnd,
+    Tab,
+    Indent,
 };
 
 // The position of the first tag in text and which it is; -1 when there is none.

@@ -10,16 +10,26 @@ struct TagEntry {
 };
 
 constexpr std::array<TagEntry, 20> Tags{{
-    {THTMLTag::Bold, u"<B>"}, {THTMLTag::BoldEnd, u"</B>"},
-    {THTMLTag::Italic, u"<I>"}, {THTMLTag::ItalicEnd, u"</I>"},
-    {THTMLTag::Underline, u"<U>"}, {THTMLTag::UnderlineEnd, u"</U>"},
-    {THTMLTag::Big, u"<BIG>"}, {THTMLTag::BigEnd, u"</BIG>"},
-    {THTMLTag::Small, u"<SMALL>"}, {THTMLTag::SmallEnd, u"</SMALL>"},
-    {THTMLTag::Anchor, u"<A"}, {THTMLTag::AnchorEnd, u"</A>"},
-    {THTMLTag::Color, u"<COLOR="}, {THTMLTag::ColorEnd, u"</COLOR>"},
-    {THTMLTag::FontColor, u"<FONT COLOR="}, {THTMLTag::FontEnd, u"</FONT>"},
-    {THTMLTag::BgColor, u"<BGCOLOR="}, {THTMLTag::BgColorEnd, u"</BGCOLOR>"},
-    {THTMLTag::Tab, u"<TAB>"}, {THTMLTag::Indent, u"<INDENT>"},
+    {THTMLTag::Bold, u"<B>"},
+    {THTMLTag::BoldEnd, u"</B>"},
+    {THTMLTag::Italic, u"<I>"},
+    {THTMLTag::ItalicEnd, u"</I>"},
+    {THTMLTag::Underline, u"<U>"},
+    {THTMLTag::UnderlineEnd, u"</U>"},
+    {THTMLTag::Big, u"<BIG>"},
+    {THTMLTag::BigEnd, u"</BIG>"},
+    {THTMLTag::Small, u"<SMALL>"},
+    {THTMLTag::SmallEnd, u"</SMALL>"},
+    {THTMLTag::Anchor, u"<A"},
+    {THTMLTag::AnchorEnd, u"</A>"},
+    {THTMLTag::Color, u"<COLOR="},
+    {THTMLTag::ColorEnd, u"</COLOR>"},
+    {THTMLTag::FontColor, u"<FONT COLOR="},
+    {THTMLTag::FontEnd, u"</FONT>"},
+    {THTMLTag::BgColor, u"<BGCOLOR="},
+    {THTMLTag::BgColorEnd, u"</BGCOLOR>"},
+    {THTMLTag::Tab, u"<TAB>"},
+    {THTMLTag::Indent, u"<INDENT>"},
 }};
 
 }  // namespace
@@ -36,7 +46,9 @@ qsizetype FindFirstTag(QStringView text, THTMLTag& tag) {
     return first;
 }
 
-QStringView TagText(THTMLTag tag) { return Tags[size_t(tag)].text; }
+QStringView TagText(THTMLTag tag) {
+    return Tags[size_t(tag)].text;
+}
 
 bool TagHasParameter(THTMLTag tag) {
     return tag == THTMLTag::Anchor || tag == THTMLTag::Color || tag == THTMLTag::FontColor ||
@@ -118,7 +130,8 @@ void TvHTMLLabel::ApplyTag(RenderState& state, THTMLTag tag, QString& rest, TRec
     }
 }
 
-void TvHTMLLabel::OpenAnchor(RenderState& state, const QString& tagText, const QString& param, bool measuring) {
+void TvHTMLLabel::OpenAnchor(RenderState& state, const QString& tagText, const QString& param,
+                             bool measuring) {
     if (!state.lastAnchorText.isEmpty())
         CloseAnchor(state, measuring);
     state.lastAnchorText = tagText;

@@ -8,9 +8,8 @@ namespace {
 
 // 2 for a surrogate pair at index, else 1.
 qsizetype CharLengthAt(const QString& text, qsizetype index) {
-    return text[index].isHighSurrogate() && index + 1 < text.size() &&
-                   text[index + 1].isLowSurrogate()
-               ? 2 : 1;
+    return text[index].isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate() ? 2
+                                                                                                        : 1;
 }
 
 struct TMatch {
@@ -89,8 +88,7 @@ private:
 
 // Replaces the spans that findSpan reports, each search starting behind the previous span.
 template <typename FindSpan>
-QString ReplaceSpans(const QString& text, const QString& replaceWith, bool replaceAll,
-                     FindSpan findSpan) {
+QString ReplaceSpans(const QString& text, const QString& replaceWith, bool replaceAll, FindSpan findSpan) {
     QString result;
     qsizetype from = 0;
     for (TMatch span = findSpan(from); span.Found(); span = findSpan(from)) {
@@ -107,8 +105,7 @@ QString ReplaceSpans(const QString& text, const QString& replaceWith, bool repla
 }  // namespace
 
 int FindSubText(const QString& subText, const QString& text, int offset, bool caseSensitive) {
-    const TMatch match =
-        TSearchableText(text, caseSensitive).Find(subText, std::max(offset, 1) - 1);
+    const TMatch match = TSearchableText(text, caseSensitive).Find(subText, std::max(offset, 1) - 1);
     return match.Found() ? int(match.start) + 1 : 0;
 }
 
@@ -137,8 +134,8 @@ QString GetDelimitedField(const QString& text, const QString& delimiter, std::ui
     return text.mid(from, next.Found() ? next.start - from : -1);
 }
 
-QString TextBetween(const QString& startMark, const QString& endMark, const QString& text,
-                    bool caseSensitive, bool withoutStartMark) {
+QString TextBetween(const QString& startMark, const QString& endMark, const QString& text, bool caseSensitive,
+                    bool withoutStartMark) {
     const TSearchableText searchable(text, caseSensitive);
     const TMatch start = searchable.Find(startMark, 0);
     if (!start.Found())
@@ -161,9 +158,8 @@ QString ReplaceSubText(const QString& find, const QString& replaceWith, const QS
                         [&](qsizetype from) { return searchable.Find(find, from); });
 }
 
-QString ReplaceBetween(const QString& startMark, const QString& endMark,
-                       const QString& replaceWith, const QString& text, bool caseSensitive,
-                       bool replaceAll, bool includeEndMark) {
+QString ReplaceBetween(const QString& startMark, const QString& endMark, const QString& replaceWith,
+                       const QString& text, bool caseSensitive, bool replaceAll, bool includeEndMark) {
     const TSearchableText searchable(text, caseSensitive);
     return ReplaceSpans(text, replaceWith, replaceAll, [&](qsizetype from) {
         const TMatch start = searchable.Find(startMark, from);
@@ -189,9 +185,8 @@ QString DeleteChars(const QString& text, const QString& chars) {
 QString DeleteWhiteSpace(const QString& text) {
     // None of these characters has a case partner, so an exact removal is what DeleteChars does.
     QString result = text;
-    result.removeIf([](QChar c) {
-        return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00A0);
-    });
+    result.removeIf(
+        [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x00A0); });
     return result;
 }
 
@@ -202,11 +197,17 @@ QString TrimTrailingLineBreaks(const QString& text) {
     return text.left(end);
 }
 
-QChar GetDecimalSeparator() { return FormatSettings().DecimalSeparator; }
+QChar GetDecimalSeparator() {
+    return FormatSettings().DecimalSeparator;
+}
 
-QChar GetThousandSeparator() { return FormatSettings().ThousandSeparator; }
+QChar GetThousandSeparator() {
+    return FormatSettings().ThousandSeparator;
+}
 
-QChar GetDateSeparator() { return FormatSettings().DateSeparator; }
+QChar GetDateSeparator() {
+    return FormatSettings().DateSeparator;
+}
 
 QString NormalizeDecimalText(const QString& text, const TFormatSettings& settings) {
     const qsizetype dot = text.indexOf(u'.');

@@ -25,8 +25,8 @@ QString GetDelimitedField(const QString& text, const QString& delimiter, std::ui
 
 // From startMark up to (not including) the first endMark behind it, optionally without
 // startMark; empty when either mark is missing.
-QString TextBetween(const QString& startMark, const QString& endMark, const QString& text,
-                    bool caseSensitive, bool withoutStartMark);
+QString TextBetween(const QString& startMark, const QString& endMark, const QString& text, bool caseSensitive,
+                    bool withoutStartMark);
 
 // Every occurrence removed, found left to right without overlap.
 QString DeleteAllText(const QString& subText, const QString& text, bool caseSensitive);
@@ -37,9 +37,8 @@ QString ReplaceSubText(const QString& find, const QString& replaceWith, const QS
 
 // Replaces the span from startMark to the next endMark behind it (endMark kept unless
 // includeEndMark); a startMark without an endMark behind it ends the work.
-QString ReplaceBetween(const QString& startMark, const QString& endMark,
-                       const QString& replaceWith, const QString& text, bool caseSensitive,
-                       bool replaceAll, bool includeEndMark);
+QString ReplaceBetween(const QString& startMark, const QString& endMark, const QString& replaceWith,
+                       const QString& text, bool caseSensitive, bool replaceAll, bool includeEndMark);
 
 // Each character of chars removed in turn, without regard to case.
 QString DeleteChars(const QString& text, const QString& chars);
@@ -53,8 +52,6 @@ QChar GetDateSeparator();
 
 // A number text with "." and "," turned into the settings' separators: when both occur, the
 // one that comes first is the thousands mark, otherwise either is the decimal mark.
-QString NormalizeDecimalText(const QString& text,
-                             const TFormatSettings& settings = FormatSettings());
+QString NormalizeDecimalText(const QString& text, const TFormatSettings& settings = FormatSettings());
 // Without the settings' thousands separator and without blanks.
-QString RemoveThousandSeparators(const QString& text,
-                                 const TFormatSettings& settings = FormatSettings());
+QString RemoveThousandSeparators(const QString& text, const TFormatSettings& settings = FormatSettings());

@@ -42,16 +42,15 @@ private:
     QStringList values_;
 };
 
-TFormattedText::TFormattedText(const QString& text, const QString& format,
-                               const TFormatSettings& settings)
+TFormattedText::TFormattedText(const QString& text, const QString& format, const TFormatSettings& settings)
     : settings_(settings) {
     static const QString kMarks = QStringLiteral(" .-/:*_[]{}()");
     QString rest = format;
     rest.remove(u'"');
     QStringList marks;
     while (!rest.isEmpty() && pieces_.size() < 10) {
-        const auto mark = std::find_if(rest.cbegin(), rest.cend(),
-                                       [](QChar c) { return kMarks.contains(c); });
+        const auto mark =
+            std::find_if(rest.cbegin(), rest.cend(), [](QChar c) { return kMarks.contains(c); });
         if (mark == rest.cend()) {
             pieces_.append(std::exchange(rest, QString()));
             marks.append(QString());
@@ -67,8 +66,7 @@ TFormattedText::TFormattedText(const QString& text, const QString& format,
     for (QString mark : marks) {
         if (mark == u"/" && !rest.contains(u'/') && rest.contains(settings.DateSeparator))
             mark = settings.DateSeparator;
-        values_.append(mark.isEmpty() ? std::exchange(rest, QString())
-                                      : CutAtDelimiter(rest, mark, true));
+        values_.append(mark.isEmpty() ? std::exchange(rest, QString()) : CutAtDelimiter(rest, mark, true));
     }
 }
 

@@ -108,9 +108,7 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
     case VK_UP:
     case VK_DOWN:
     case VK_PRIOR:
-    case VK_NEXT:
-        sendToGrid();
-        break;
+    case VK_NEXT: sendToGrid(); break;
     case VK_TAB:
         if (!(Shift & ssAlt))
             sendToGrid();
@@ -132,8 +130,7 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         Deselect();
         Key = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -153,9 +150,7 @@ void TInplaceEdit::KeyPress(QChar& Key) {
     case 0x09:
     case 0x0A:
     case 0x0D:
-    case 0x1B:
-        Key = QChar();
-        break;
+    case 0x1B: Key = QChar(); break;
     case 0x08:
     case 0x16:  // Ctrl+V
     case 0x18:  // Ctrl+X
@@ -186,7 +181,8 @@ bool TInplaceEdit::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (tab && (grid_->Options() & goTabs) && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (tab && (grid_->Options() & goTabs) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             keyPressEvent(key);
             return true;
         }

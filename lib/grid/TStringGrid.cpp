@@ -68,7 +68,8 @@ void TStringGrid::RegisterGridEvents() {
             if (!Takes(method, {"QObject*", "int", "int"}))
                 return false;
             event = [target, method](QObject* sender, int a, int b) {
-                method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, sender), Q_ARG(int, a), Q_ARG(int, b));
+                method.invoke(target, Qt::DirectConnection, Q_ARG(QObject*, sender), Q_ARG(int, a),
+                              Q_ARG(int, b));
             };
             return true;
         });

@@ -196,8 +196,8 @@ protected:
     // Draws the text (with DefaultDrawing), then raises OnDrawCell.
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     // Fixed cells in the drawing style's look, other cells in AColor.
-    virtual void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState,
-                                    int ACol, int ARow);
+    virtual void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
+                                    int ARow);
     // Selected cells: highlight colour, and the highlight text colour for the font.
     virtual void DrawCellHighlight(const TRect& ARect, TGridDrawState AState, int ACol, int ARow);
 

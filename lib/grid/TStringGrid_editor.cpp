@@ -143,7 +143,7 @@ void TStringGrid::ShowEditorChar(QChar Ch) {
     // Typed into the editor as a key, so its own key handling sees it; the text loaded with
     // the cell is selected, and the character takes its place.
     const char16_t code = Ch.unicode();
-    const int qtKey = code == 0x08 ? int(Qt::Key_Backspace)
+    const int qtKey = code == 0x08  ? int(Qt::Key_Backspace)
                       : code < 0x80 ? int(QChar(code).toUpper().unicode())
                                     : int(Qt::Key_unknown);
     QKeyEvent event(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(Ch));

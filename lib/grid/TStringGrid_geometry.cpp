@@ -144,13 +144,15 @@ void TStringGrid::ClampInView(TGridCoord cell) {
         if (cell.X < left)
             left = cell.X;
         else
-            left = std::max(left, std::min(cell.X, FirstFitting(colAxis_, cell.X + 1, client.width() - FixedWidth())));
+            left = std::max(
+                left, std::min(cell.X, FirstFitting(colAxis_, cell.X + 1, client.width() - FixedWidth())));
     }
     if (cell.Y >= fixedRows_) {
         if (cell.Y < top)
             top = cell.Y;
         else
-            top = std::max(top, std::min(cell.Y, FirstFitting(rowAxis_, cell.Y + 1, client.height() - FixedHeight())));
+            top = std::max(
+                top, std::min(cell.Y, FirstFitting(rowAxis_, cell.Y + 1, client.height() - FixedHeight())));
     }
     SetTopLeft(left, top);
 }

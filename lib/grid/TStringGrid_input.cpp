@@ -123,21 +123,19 @@ std::optional<TGridCoord> TStringGrid::NavigationTarget(int Key, TShiftState Shi
     const bool rowSelect = options_ & goRowSelect;
     const int page = std::max(1, VisibleRowCount());
     const TGridCoord cur = current_;
-    const auto shownCol = [&](int start, int step) { return ShownFrom(colAxis_, start, step, fixedCols_, cur.X); };
-    const auto shownRow = [&](int start, int step) { return ShownFrom(rowAxis_, start, step, fixedRows_, cur.Y); };
+    const auto shownCol = [&](int start, int step) {
+        return ShownFrom(colAxis_, start, step, fixedCols_, cur.X);
+    };
+    const auto shownRow = [&](int start, int step) {
+        return ShownFrom(rowAxis_, start, step, fixedRows_, cur.Y);
+    };
     switch (Key) {
-    case VK_UP:
-        return TGridCoord{cur.X, shownRow(cur.Y - 1, -1)};
-    case VK_DOWN:
-        return TGridCoord{cur.X, shownRow(cur.Y + 1, 1)};
-    case VK_LEFT:
-        return TGridCoord{shownCol(cur.X - 1, -1), cur.Y};
-    case VK_RIGHT:
-        return TGridCoord{shownCol(cur.X + 1, 1), cur.Y};
-    case VK_PRIOR:
-        return TGridCoord{cur.X, shownRow(std::max(fixedRows_, cur.Y - page), 1)};
-    case VK_NEXT:
-        return TGridCoord{cur.X, shownRow(std::min(RowCount() - 1, cur.Y + page), -1)};
+    case VK_UP: return TGridCoord{cur.X, shownRow(cur.Y - 1, -1)};
+    case VK_DOWN: return TGridCoord{cur.X, shownRow(cur.Y + 1, 1)};
+    case VK_LEFT: return TGridCoord{shownCol(cur.X - 1, -1), cur.Y};
+    case VK_RIGHT: return TGridCoord{shownCol(cur.X + 1, 1), cur.Y};
+    case VK_PRIOR: return TGridCoord{cur.X, shownRow(std::max(fixedRows_, cur.Y - page), 1)};
+    case VK_NEXT: return TGridCoord{cur.X, shownRow(std::min(RowCount() - 1, cur.Y + page), -1)};
     case VK_HOME:
         if (rowSelect)
             return TGridCoord{cur.X, shownRow(fixedRows_, 1)};
@@ -157,8 +155,7 @@ std::optional<TGridCoord> TStringGrid::NavigationTarget(int Key, TShiftState Shi
             return cur;
         return TGridCoord{step > 0 ? shownCol(fixedCols_, 1) : shownCol(ColCount() - 1, -1), row};
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -281,7 +278,8 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     if (cell.X < fixedCols_ || cell.Y < fixedRows_) {
         const bool title = cell.Y < fixedRows_ && cell.X >= fixedCols_;
         const bool rowHeader = cell.X < fixedCols_ && cell.Y >= fixedRows_;
-        if ((title && (options_ & goColMoving)) || (rowHeader && (options_ & goRowMoving)) || IsFixedClickable(cell)) {
+        if ((title && (options_ & goColMoving)) || (rowHeader && (options_ & goRowMoving)) ||
+            IsFixedClickable(cell)) {
             pressedCell_ = cell;
             InvalidateCell(cell.X, cell.Y);
         }
@@ -305,9 +303,7 @@ void TStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
     }
     switch (gridState_) {
     case gsColSizing:
-    case gsRowSizing:
-        DragSizing(X, Y);
-        return;
+    case gsRowSizing: DragSizing(X, Y); return;
     case gsColMoving:
     case gsRowMoving: {
         const int target = gridState_ == gsColMoving ? MoveTargetCol(X) : MoveTargetRow(Y);
@@ -325,8 +321,7 @@ void TStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
             FocusCell(cell.X, cell.Y, false);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     // A pressed title (row header) that the mouse drags away starts moving its column (row).
     if (pressedCell_.X >= 0 && (Shift & ssLeft)) {
@@ -336,7 +331,8 @@ void TStringGrid::MouseMove(TShiftState Shift, int X, int Y) {
                 gridState_ = gsColMoving;
                 dragIndex_ = pressedCell_.X;
                 moveTarget_ = MoveTargetCol(X);
-            } else if (pressedCell_.X < fixedCols_ && pressedCell_.Y >= fixedRows_ && (options_ & goRowMoving)) {
+            } else if (pressedCell_.X < fixedCols_ && pressedCell_.Y >= fixedRows_ &&
+                       (options_ & goRowMoving)) {
                 gridState_ = gsRowMoving;
                 dragIndex_ = pressedCell_.Y;
                 moveTarget_ = MoveTargetRow(Y);

@@ -141,10 +141,8 @@ void TStringGrid::FinishDrag(int X, int Y) {
         if (to >= 0 && to != from)
             MoveRow(from, to);
         return;
-    case gsNormal:
-        break;
-    default:
-        return;
+    case gsNormal: break;
+    default: return;
     }
     if (pressed.X < 0)
         return;

@@ -15,8 +15,8 @@ TColor Blend(TColor color, TColor target, int amount) {
     const QColor from = ToQColor(ColorToRGB(color));
     const QColor to = ToQColor(ColorToRGB(target));
     const auto mix = [amount](int a, int b) { return a + (b - a) * amount / 255; };
-    return FromQColor(QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                             mix(from.blue(), to.blue())));
+    return FromQColor(
+        QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())));
 }
 
 }  // namespace
@@ -48,11 +48,13 @@ void TStringGrid::Paint() {
             if (rowAxis_.IsHidden(row))
                 continue;
             const int top = *RowTop(row);
-            for (const auto& [firstCol, toCol] : {std::pair{0, fixedCols_ - 1}, std::pair{topLeft_.X, lastCol}}) {
+            for (const auto& [firstCol, toCol] :
+                 {std::pair{0, fixedCols_ - 1}, std::pair{topLeft_.X, lastCol}}) {
                 for (int col = firstCol; col <= toCol; ++col) {
                     if (colAxis_.IsHidden(col))
                         continue;
-                    const TRect rect = TRect::Bounds(*ColumnLeft(col), top, colAxis_.Size(col), rowAxis_.Size(row));
+                    const TRect rect =
+                        TRect::Bounds(*ColumnLeft(col), top, colAxis_.Size(col), rowAxis_.Size(row));
                     const QRect withLines(rect.Left, rect.Top, colAxis_.Extent(col), rowAxis_.Extent(row));
                     if (withLines.intersects(paintRect_))
                         PaintCell(col, row, rect);
@@ -165,7 +167,8 @@ void TStringGrid::PaintGridLines(int ACol, int ARow, const TRect& rect) {
     TCanvas& canvas = *Canvas();
     const bool fixed = ACol < fixedCols_ || ARow < fixedRows_;
     const TColor background = fixed ? fixedColor_ : Color();
-    const TColor lineColor = fixed ? (drawingStyle_ == gdsClassic ? clWindowFrame : clBtnShadow) : kDataLineColor;
+    const TColor lineColor =
+        fixed ? (drawingStyle_ == gdsClassic ? clWindowFrame : clBtnShadow) : kDataLineColor;
     const int vertWidth = colAxis_.LineWidth();
     const int horzWidth = rowAxis_.LineWidth();
     canvas.Brush()->SetStyle(bsSolid);

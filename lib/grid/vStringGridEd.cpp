@@ -82,8 +82,7 @@ void TvStringGridEd::SetBounds(int left, int top, int width, int height) {
 }
 
 void TvStringGridEd::ResizeLastColumn() {
-    if (!(FOptionsEx & dgResizeLastColumn) || !FColumns || FColumns->Count() != ColCount() ||
-        ColCount() < 1)
+    if (!(FOptionsEx & dgResizeLastColumn) || !FColumns || FColumns->Count() != ColCount() || ColCount() < 1)
         return;
     int used = 0;
     for (int i = 0; i < ColCount() - 1; ++i)
@@ -191,7 +190,9 @@ void TvStringGridEd::SetCustomGlyphs(TvCustomGlyphs* value) {
     Invalidate();
 }
 
-QObject* TvStringGridEd::CustomGlyphsObject() const { return FCustomGlyphs; }
+QObject* TvStringGridEd::CustomGlyphsObject() const {
+    return FCustomGlyphs;
+}
 
 void TvStringGridEd::SetCustomGlyphsObject(QObject* value) {
     SetCustomGlyphs(qobject_cast<TvCustomGlyphs*>(value));
@@ -202,7 +203,9 @@ void TvStringGridEd::SetOptionsEx(TOptionsEx value) {
     Invalidate();
 }
 
-QObject* TvStringGridEd::ColumnsObject() const { return FColumns; }
+QObject* TvStringGridEd::ColumnsObject() const {
+    return FColumns;
+}
 
 void TvStringGridEd::SetInnerMargin(int value) {
     FInnerMargin = std::max(0, value);

@@ -160,8 +160,8 @@ public:
     // ---- Painting
     // Sets the canvas font and brush as painting would for the cell.
     void GetCellStyle(int ACol, int ARow, TCanvas* ACanvas);
-    virtual void GetCellParams(int ACol, int ARow, TFont* AFont, TColor& Background,
-                               bool& Highlight, TDataImageDef& DataImageDef);
+    virtual void GetCellParams(int ACol, int ARow, TFont* AFont, TColor& Background, bool& Highlight,
+                               TDataImageDef& DataImageDef);
 
     // ---- Events
     TCustomEditorCreate CustomEditorCreate;
@@ -212,8 +212,8 @@ protected:
     void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
                             int ARow) override;
     // Called after each cell is painted.
-    virtual void DrawCellExtra(int ACol, int ARow, bool Focused, TColor BkColor,
-                               TGridDrawState State, const TRect& Rect);
+    virtual void DrawCellExtra(int ACol, int ARow, bool Focused, TColor BkColor, TGridDrawState State,
+                               const TRect& Rect);
     virtual void DrawRichTextCell(const TRect& Rect, const QString& Text, TColor BkColor);
     virtual bool IsCellWordWrap(int ACol, int ARow);
     virtual void UpdateDefaultRowHeight();
@@ -249,8 +249,8 @@ protected:
     void CommitAndHideEditor();
 
     // Raises OnGeneralEvent; false when the handler stops what follows.
-    bool DoGeneralEvent(TvStringGridEdGeneralEventType EventType, int Col, int Row,
-                        const QVariant& Value, QObject* ParamObject);
+    bool DoGeneralEvent(TvStringGridEdGeneralEventType EventType, int Col, int Row, const QVariant& Value,
+                        QObject* ParamObject);
     bool DoGeneralEvent(TvStringGridEdGeneralEventType EventType);
     const TvStringGridEdGeneralEventRec& GeneralEventRec() const { return FGeneralEventRec; }
 
@@ -273,8 +273,7 @@ private:
     void RegisterCellEvent(const QString& name, TvStringGridEdCellEvent& event);
     // What the cell shows: TitleCaption stands in for the titles of row 0.
     QString DisplayText(int ACol, int ARow) const;
-    void ApplyCellStyle(int ACol, int ARow, TCanvas* ACanvas, bool& Highlight,
-                        TDataImageDef& DataImageDef);
+    void ApplyCellStyle(int ACol, int ARow, TCanvas* ACanvas, bool& Highlight, TDataImageDef& DataImageDef);
     // The column's colours and fonts for a cell, which the cell style starts from.
     void ApplyColumnStyle(int ACol, int ARow, TCanvas* ACanvas) const;
     // The cell being painted (vStringGridEdPaint.h) and the drawing of its kinds of content.

@@ -172,17 +172,25 @@ void TvStringGridEdColumn::SetDataImageListObject(QObject* value) {
     SetDataImageList(value ? TComponent::From(value) : nullptr);
 }
 
-void TvStringGridEdColumn::SetAlignment(TAlignment value) { SetAndNotify(FAlignment, value); }
+void TvStringGridEdColumn::SetAlignment(TAlignment value) {
+    SetAndNotify(FAlignment, value);
+}
 
 void TvStringGridEdColumn::SetCheckboxAlignment(TAlignment value) {
     SetAndNotify(FCheckboxAlignment, value);
 }
 
-void TvStringGridEdColumn::SetColor(TColor value) { SetAndNotify(FColor, value); }
+void TvStringGridEdColumn::SetColor(TColor value) {
+    SetAndNotify(FColor, value);
+}
 
-QObject* TvStringGridEdColumn::FontObject() const { return FFont; }
+QObject* TvStringGridEdColumn::FontObject() const {
+    return FFont;
+}
 
-void TvStringGridEdColumn::SetFont(const TFont& value) { FFont->Assign(value); }
+void TvStringGridEdColumn::SetFont(const TFont& value) {
+    FFont->Assign(value);
+}
 
 void TvStringGridEdColumn::SetCustomDraw(bool value) {
     FCustomDraw = value;
@@ -201,9 +209,13 @@ void TvStringGridEdColumn::SetParentFont(bool value) {
     FParentFont = value;
 }
 
-QObject* TvStringGridEdColumn::PickListObject() const { return FPickList; }
+QObject* TvStringGridEdColumn::PickListObject() const {
+    return FPickList;
+}
 
-void TvStringGridEdColumn::SetPickList(const QStringList& lines) { FPickList->SetStrings(lines); }
+void TvStringGridEdColumn::SetPickList(const QStringList& lines) {
+    FPickList->SetStrings(lines);
+}
 
 void TvStringGridEdColumn::SetVisible(bool value) {
     if (FVisible == value)
@@ -222,11 +234,17 @@ void TvStringGridEdColumn::SetVisible(bool value) {
     }
 }
 
-void TvStringGridEdColumn::SetTitleCaption(const QString& value) { SetAndNotify(FTitleCaption, value); }
+void TvStringGridEdColumn::SetTitleCaption(const QString& value) {
+    SetAndNotify(FTitleCaption, value);
+}
 
-QObject* TvStringGridEdColumn::TitleFontObject() const { return FTitleFont; }
+QObject* TvStringGridEdColumn::TitleFontObject() const {
+    return FTitleFont;
+}
 
-void TvStringGridEdColumn::SetTitleFont(const TFont& value) { FTitleFont->Assign(value); }
+void TvStringGridEdColumn::SetTitleFont(const TFont& value) {
+    FTitleFont->Assign(value);
+}
 
 void TvStringGridEdColumn::SetTitleParentFont(bool value) {
     if (value)
@@ -234,9 +252,13 @@ void TvStringGridEdColumn::SetTitleParentFont(bool value) {
     FTitleParentFont = value;
 }
 
-void TvStringGridEdColumn::SetTitleColor(TColor value) { SetAndNotify(FTitleColor, value); }
+void TvStringGridEdColumn::SetTitleColor(TColor value) {
+    SetAndNotify(FTitleColor, value);
+}
 
-void TvStringGridEdColumn::SetTitleAlignment(TAlignment value) { SetAndNotify(FTitleAlignment, value); }
+void TvStringGridEdColumn::SetTitleAlignment(TAlignment value) {
+    SetAndNotify(FTitleAlignment, value);
+}
 
 void TvStringGridEdColumn::SetWordWrap(bool value) {
     FWordWrap = value;
@@ -248,9 +270,13 @@ void TvStringGridEdColumn::SetTitleWordWrap(bool value) {
     Changed();
 }
 
-QObject* TvStringGridEdColumn::DataBarObject() const { return FDataBar; }
+QObject* TvStringGridEdColumn::DataBarObject() const {
+    return FDataBar;
+}
 
-QObject* TvStringGridEdColumn::StatusBarObject() const { return FStatusBar; }
+QObject* TvStringGridEdColumn::StatusBarObject() const {
+    return FStatusBar;
+}
 
 void TvStringGridEdColumn::SetWidth(int value) {
     FWidth = value;

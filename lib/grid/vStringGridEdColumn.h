@@ -61,7 +61,8 @@ class TvStringGridEdColumn : public QObject {
     Q_PROPERTY(QString NumFormat MEMBER FNumFormat)
     Q_PROPERTY(double MinValue MEMBER FMinValue)
     Q_PROPERTY(double MaxValue MEMBER FMaxValue)
-    Q_PROPERTY(vStringGridEdTypes::TvStringGridEdInvalidDataAction InvalidDataAction MEMBER FInvalidDataAction)
+    Q_PROPERTY(
+        vStringGridEdTypes::TvStringGridEdInvalidDataAction InvalidDataAction MEMBER FInvalidDataAction)
     Q_PROPERTY(TColor InvalidDataColor MEMBER FInvalidDataColor)
     Q_PROPERTY(TColor OutOfLimitDataColor MEMBER FOutOfLimitDataColor)
     Q_PROPERTY(int DropDownRows MEMBER FDropDownRows)

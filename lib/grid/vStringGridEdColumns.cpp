@@ -16,13 +16,17 @@ TvStringGridEdColumns::~TvStringGridEdColumns() {
         delete FItems.takeLast();
 }
 
-QObject* TvStringGridEdColumns::Items(int index) const { return FItems[index]; }
+QObject* TvStringGridEdColumns::Items(int index) const {
+    return FItems[index];
+}
 
 void TvStringGridEdColumns::SetItem(int index, const TvStringGridEdColumn& column) {
     FItems[index]->Assign(&column);
 }
 
-QObject* TvStringGridEdColumns::Add() { return AddColumn(); }
+QObject* TvStringGridEdColumns::Add() {
+    return AddColumn();
+}
 
 TvStringGridEdColumn* TvStringGridEdColumns::AddColumn() {
     TvStringGridEdColumn* column = FColumnClass(this);

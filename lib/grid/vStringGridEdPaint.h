@@ -48,8 +48,8 @@ inline TTextFormats CellTextFlags(TAlignment alignment, bool wordWrap, bool elli
 
 // Wrapped text sits in the middle of rect: its top moves down by half the height it does not
 // need. Returns the flags to draw text in rect with.
-inline TTextFormats LayoutCellText(TCanvas& canvas, const QString& text, TAlignment alignment,
-                                   bool wordWrap, TRect& rect) {
+inline TTextFormats LayoutCellText(TCanvas& canvas, const QString& text, TAlignment alignment, bool wordWrap,
+                                   TRect& rect) {
     const TTextFormats flags = CellTextFlags(alignment, wordWrap, true);
     if (wordWrap) {
         TRect needed = rect;

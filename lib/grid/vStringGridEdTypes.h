@@ -21,15 +21,33 @@ Q_NAMESPACE
 
 // How the cells of a column are edited.
 enum TvStringGridEdEditStyle {
-    sgbNone, sgbEllipsis, sgbEllipsisOnly, sgbDropDown, sgbDropDownList, sgbDropDownColor,
-    sgbCheckbox, sgbDateTimePicker, sgbDropDownCheckList, sgbDropDownCheckListOnly,
-    sgbDropDownDataImage, sgbButton, sgbRichText, sgbCustomEditor
+    sgbNone,
+    sgbEllipsis,
+    sgbEllipsisOnly,
+    sgbDropDown,
+    sgbDropDownList,
+    sgbDropDownColor,
+    sgbCheckbox,
+    sgbDateTimePicker,
+    sgbDropDownCheckList,
+    sgbDropDownCheckListOnly,
+    sgbDropDownDataImage,
+    sgbButton,
+    sgbRichText,
+    sgbCustomEditor
 };
 Q_ENUM_NS(TvStringGridEdEditStyle)
 
 // What a column's cells hold: validation, normalisation and sorting follow it.
 enum TvStringGridEdDataType {
-    sgdText, sgdNumber, sgdInteger, sgdDate, sgdTime, sgdDateTime, sgdDataBar, sgdStatusBar
+    sgdText,
+    sgdNumber,
+    sgdInteger,
+    sgdDate,
+    sgdTime,
+    sgdDateTime,
+    sgdDataBar,
+    sgdStatusBar
 };
 Q_ENUM_NS(TvStringGridEdDataType)
 
@@ -66,8 +84,14 @@ enum TvStringGridEdDataState { sdsOk, sdsEmpty, sdsInvalid, sdsOutOfLimit };
 Q_ENUM_NS(TvStringGridEdDataState)
 
 enum TvStringGridEdGeneralEventType {
-    geChangeScaleBefore, geChangeScaleAfter, geSetColumnWidth, geGetDataBarParam,
-    geGetStatusBarParam, gePasteDataBefore, gePasteDataAfter, geCellObjectClick,
+    geChangeScaleBefore,
+    geChangeScaleAfter,
+    geSetColumnWidth,
+    geGetDataBarParam,
+    geGetStatusBarParam,
+    gePasteDataBefore,
+    gePasteDataAfter,
+    geCellObjectClick,
     geCellObjectDblClick
 };
 Q_ENUM_NS(TvStringGridEdGeneralEventType)
@@ -78,8 +102,13 @@ Q_ENUM_NS(TCustomEditorAction)
 
 // The state of a list item being drawn by its owner.
 enum TOwnerDrawStateFlag {
-    odSelected = 1 << 0, odGrayed = 1 << 1, odDisabled = 1 << 2, odChecked = 1 << 3,
-    odFocused = 1 << 4, odDefault = 1 << 5, odComboBoxEdit = 1 << 6
+    odSelected = 1 << 0,
+    odGrayed = 1 << 1,
+    odDisabled = 1 << 2,
+    odChecked = 1 << 3,
+    odFocused = 1 << 4,
+    odDefault = 1 << 5,
+    odComboBoxEdit = 1 << 6
 };
 Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateFlag)
 Q_FLAG_NS(TOwnerDrawState)
@@ -112,11 +141,10 @@ struct TDataImageDef {
 };
 
 // ---- Events of the columns' pick lists
-using TDrawItemEvent = std::function<void(QObject* Control, int Index, const TRect& Rect,
-                                          TOwnerDrawState State)>;
+using TDrawItemEvent =
+    std::function<void(QObject* Control, int Index, const TRect& Rect, TOwnerDrawState State)>;
 using TMeasureItemEvent = std::function<void(QObject* Control, int Index, int& Height)>;
-using TCanResizeEvent = std::function<void(QObject* Sender, int& NewWidth, int& NewHeight,
-                                           bool& Resize)>;
+using TCanResizeEvent = std::function<void(QObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
 
 // ---- Events of the grid
 using TvStringGridEdCellEvent = std::function<void(QObject* Sender, int Col, int Row)>;
@@ -124,11 +152,11 @@ using TvStringGridEdDropdownEvent =
     std::function<void(QObject* Sender, int Col, int Row, TStrings*& PickList)>;
 using TvStringGridEdEditorEvent =
     std::function<void(QObject* Sender, int Col, int Row, const QString& ActionID)>;
-using TGetCellParamsEvent = std::function<void(QObject* Sender, int Col, int Row, TFont* AFont,
-                                               TColor& Background, bool& Highlight)>;
+using TGetCellParamsEvent =
+    std::function<void(QObject* Sender, int Col, int Row, TFont* AFont, TColor& Background, bool& Highlight)>;
 using TGetCellParamsEventEx =
-    std::function<void(QObject* Sender, int Col, int Row, TFont* AFont, TColor& Background,
-                       bool& Highlight, TDataImageDef& DataImageDef)>;
+    std::function<void(QObject* Sender, int Col, int Row, TFont* AFont, TColor& Background, bool& Highlight,
+                       TDataImageDef& DataImageDef)>;
 using TGetDataTypeEvent =
     std::function<void(QObject* Sender, int Col, int Row, TvStringGridEdDataType& DataType)>;
 using TGetNumFormat = std::function<void(QObject* Sender, int Col, int Row, QString& NumFormat)>;
@@ -136,15 +164,13 @@ using TGetEditStyleEvent =
     std::function<void(QObject* Sender, int Col, int Row, TvStringGridEdEditStyle& EditStyle)>;
 using TCanEditEvent = std::function<void(QObject* Sender, int Col, int Row, bool& CanEdit)>;
 using TOnColumnRestoreDefault = std::function<void(TvStringGridEdColumn* Column)>;
-using TGetEllipsisButtonFormat = std::function<void(QObject* Sender, int Col, int Row,
-                                                    int& ButtonWidth, TBitmap*& Glyph)>;
-using TOnProgress = std::function<void(QObject* Sender, const QString& ActionType, double Percent,
-                                       bool& Aborted)>;
-using TGeneralEvent =
-    std::function<void(QObject* Sender, TvStringGridEdGeneralEventType EventType,
-                       TvStringGridEdGeneralEventRec& EventParam, bool& ContinueEvent)>;
+using TGetEllipsisButtonFormat =
+    std::function<void(QObject* Sender, int Col, int Row, int& ButtonWidth, TBitmap*& Glyph)>;
+using TOnProgress =
+    std::function<void(QObject* Sender, const QString& ActionType, double Percent, bool& Aborted)>;
+using TGeneralEvent = std::function<void(QObject* Sender, TvStringGridEdGeneralEventType EventType,
+                                         TvStringGridEdGeneralEventRec& EventParam, bool& ContinueEvent)>;
 using TGetHintText = std::function<void(QObject* Sender, int X, int Y, QString& Hint)>;
 using TCustomEditorCreate = std::function<void(QObject* Sender, TWinControl*& CustomEditor)>;
-using TCustomEditorEvent =
-    std::function<void(QObject* Sender, TWinControl* CustomEditor, TCustomEditorAction Action,
-                       QString& Value, bool& Done)>;
+using TCustomEditorEvent = std::function<void(QObject* Sender, TWinControl* CustomEditor,
+                                              TCustomEditorAction Action, QString& Value, bool& Done)>;

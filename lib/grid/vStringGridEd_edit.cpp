@@ -38,11 +38,8 @@ bool TvStringGridEd::CanEditModify() {
         case sgbDropDownList:
         case sgbDropDownColor:
         case sgbDropDownCheckListOnly:
-        case sgbButton:
-            result = false;
-            break;
-        default:
-            break;
+        case sgbButton: result = false; break;
+        default: break;
         }
     }
     if (result && OnCanEdit)
@@ -86,7 +83,9 @@ TvStringGridEdInplaceEdit* TvStringGridEd::InplaceEditorEx() const {
     return qobject_cast<TvStringGridEdInplaceEdit*>(InplaceEditor());
 }
 
-void TvStringGridEd::CommitAndHideEditor() { HideEditor(); }
+void TvStringGridEd::CommitAndHideEditor() {
+    HideEditor();
+}
 
 void TvStringGridEd::DoEllipsisClick() {
     if (!FEllipsisTimer) {

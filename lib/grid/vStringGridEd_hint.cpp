@@ -30,8 +30,8 @@ QString TvStringGridEd::GetCellHint(int ACol, int ARow) {
     // The text area of a cell leaves out the margins and a pixel of air on either side, so a
     // text cut short by its ellipsis always gets its hint.
     const QSize needed = GetCellSizeNeeded(ACol, ARow);
-    const bool fits = needed.width() <= ColWidths(ACol) - 2 * (FInnerMargin + 1) &&
-                      needed.height() <= RowHeights(ARow) + 4;
+    const bool fits =
+        needed.width() <= ColWidths(ACol) - 2 * (FInnerMargin + 1) && needed.height() <= RowHeights(ARow) + 4;
     if (fits)
         return QString();
     // Without a rich-text renderer the cell's text is its plain text.

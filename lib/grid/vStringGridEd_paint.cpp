@@ -62,8 +62,8 @@ void TvStringGridEd::GetCellStyle(int ACol, int ARow, TCanvas* ACanvas) {
     ApplyCellStyle(ACol, ARow, ACanvas, highlight, dataImageDef);
 }
 
-void TvStringGridEd::GetCellParams(int ACol, int ARow, TFont* AFont, TColor& Background,
-                                   bool& Highlight, TDataImageDef& DataImageDef) {
+void TvStringGridEd::GetCellParams(int ACol, int ARow, TFont* AFont, TColor& Background, bool& Highlight,
+                                   TDataImageDef& DataImageDef) {
     if (OnGetCellParams)
         OnGetCellParams(this, ACol, ARow, AFont, Background, Highlight);
     if (OnGetCellParamsEx)
@@ -119,8 +119,8 @@ void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
     cell.DataType = GetDataType(ACol, ARow);
     const bool inRange = CellInSelectedRange(ACol, ARow);
 
-    const bool selected = (AState & gdSelected) &&
-                          ((AState & gdFocused) || (FOptionsEx & dgAlwaysShowSelection));
+    const bool selected =
+        (AState & gdSelected) && ((AState & gdFocused) || (FOptionsEx & dgAlwaysShowSelection));
     cell.Highlight = selected && !(FOptionsEx & dgSkipCellHighlight);
     if (FInRangeCellsBkColor == clNone && inRange)
         cell.Highlight = true;
@@ -153,8 +153,8 @@ void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
         canvas.Brush()->SetColor(styleBrush);
 
     cell.Rect = ARect;
-    cell.FocusedRow = hasFocus() && ARow == Row() && ACol >= FixedCols() &&
-                      (ACol == Col() || (Options() & goRowSelect));
+    cell.FocusedRow =
+        hasFocus() && ARow == Row() && ACol >= FixedCols() && (ACol == Col() || (Options() & goRowSelect));
     if (cell.FocusedRow && cell.Style != sgbButton) {
         const TColor brush = canvas.Brush()->Color();
         DrawFrameRect(canvas, cell.Rect, clWindow);
@@ -167,8 +167,8 @@ void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
     if (ARow < FixedRows()) {
         cell.Alignment = cell.Column ? cell.Column->TitleAlignment() : taLeftJustify;
         cell.TextRect = InsideMargin(cell.Rect, FInnerMargin);
-        cell.TextFlags = LayoutCellText(canvas, cell.Text, cell.Alignment, IsCellWordWrap(ACol, ARow),
-                                        cell.TextRect);
+        cell.TextFlags =
+            LayoutCellText(canvas, cell.Text, cell.Alignment, IsCellWordWrap(ACol, ARow), cell.TextRect);
         canvas.Brush()->SetStyle(bsClear);
         canvas.TextRect(cell.TextRect, cell.Text, cell.TextFlags);
     } else if (!cell.Column || !cell.Column->CustomDraw()) {
@@ -189,24 +189,17 @@ void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
 // What a data cell shows, by its editor style and data type.
 void TvStringGridEd::DrawCellContent(CellPaint& cell) {
     switch (cell.Style) {
-    case sgbButton:
-        DrawButtonCell(cell);
-        return;
-    case sgbCheckbox:
-        DrawCheckBoxCell(cell);
-        return;
-    case sgbRichText:
-        DrawRichTextCell(cell.Rect, cell.Text, cell.Bk);
-        return;
-    default:
-        break;
+    case sgbButton: DrawButtonCell(cell); return;
+    case sgbCheckbox: DrawCheckBoxCell(cell); return;
+    case sgbRichText: DrawRichTextCell(cell.Rect, cell.Text, cell.Bk); return;
+    default: break;
     }
     if (cell.ImageDef.SkipTextDrawing)
         return;
     TCanvas& canvas = *Canvas();
     cell.TextRect = InsideMargin(cell.Rect, FInnerMargin);
-    cell.TextFlags = LayoutCellText(canvas, cell.Text, cell.Alignment, IsCellWordWrap(cell.Col, cell.Row),
-                                    cell.TextRect);
+    cell.TextFlags =
+        LayoutCellText(canvas, cell.Text, cell.Alignment, IsCellWordWrap(cell.Col, cell.Row), cell.TextRect);
     cell.DrawText = true;
     if (!cell.Text.isEmpty()) {
         if (cell.Style == sgbDropDownColor)
@@ -235,8 +228,8 @@ void TvStringGridEd::DrawCellContent(CellPaint& cell) {
         canvas.TextRect(cell.TextRect, cell.Text, cell.TextFlags);
 }
 
-void TvStringGridEd::DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState,
-                                        int ACol, int ARow) {
+void TvStringGridEd::DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
+                                        int ARow) {
     TStringGrid::DrawCellBackground(ARect, AColor, AState, ACol, ARow);
     if (OnDrawCellBackground)
         OnDrawCellBackground(this, ACol, ARow, ARect, AState);

@@ -22,7 +22,9 @@ namespace {
 
 // The i-th field of an answer to a bar-parameter request; the fields are separated by ";"
 // because numbers may hold a decimal comma.
-QString AnswerField(const QStringList& fields, int i) { return i < fields.size() ? fields[i] : QString(); }
+QString AnswerField(const QStringList& fields, int i) {
+    return i < fields.size() ? fields[i] : QString();
+}
 
 // "NAN" and "INF" read as numbers but place nothing on a bar.
 double ReadNumber(const QString& text, double defaultValue) {
@@ -44,8 +46,8 @@ double CellNumber(const QString& text) {
 }
 
 // The platform's push button in the active style, on a picture of the cell's size.
-void DrawStyledButton(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool enabled,
-                      bool pressed, bool hot) {
+void DrawStyledButton(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool enabled, bool pressed,
+                      bool hot) {
     QImage face(rect.Width(), rect.Height(), QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::transparent);
     QStyleOptionButton option;
@@ -127,8 +129,8 @@ void TvStringGridEd::DrawCheckBoxCell(CellPaint& cell) {
 // A square of the colour the text names, before the text.
 void TvStringGridEd::DrawColorSwatch(CellPaint& cell) {
     TCanvas& canvas = *Canvas();
-    const TRect square = TRect::Bounds(cell.TextRect.Left, cell.TextRect.Top, cell.TextRect.Height(),
-                                       cell.TextRect.Height());
+    const TRect square =
+        TRect::Bounds(cell.TextRect.Left, cell.TextRect.Top, cell.TextRect.Height(), cell.TextRect.Height());
     const TColor color = TextToColor(cell.Text);
     if (color != clNone) {
         canvas.Brush()->SetStyle(bsSolid);
@@ -203,7 +205,8 @@ void TvStringGridEd::DrawDataBarCell(CellPaint& cell) {
         DrawDataBar(canvas, cell.Rect, colorFrom, CellNumber(cell.Text), minValue, maxValue, colorTo);
     canvas.Brush()->SetStyle(bsClear);
     if (textMode == dbtPercent)
-        canvas.TextRect(cell.TextRect, FormatFloat(QStringLiteral("0"), fraction * 100) + u'%', cell.TextFlags);
+        canvas.TextRect(cell.TextRect, FormatFloat(QStringLiteral("0"), fraction * 100) + u'%',
+                        cell.TextFlags);
     if (textMode != dbtValue)
         cell.DrawText = false;
 }

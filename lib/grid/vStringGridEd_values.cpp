@@ -65,7 +65,9 @@ void TvStringGridEd::SetEditText(int ACol, int ARow, const QString& Value) {
     AutoAddRowStep();
 }
 
-void TvStringGridEd::Beep() { QApplication::beep(); }
+void TvStringGridEd::Beep() {
+    QApplication::beep();
+}
 
 // ---- Finishing
 
@@ -140,8 +142,7 @@ bool TvStringGridEd::IsRowEmpty(int ARow, bool SkipFixedCol, int ColumnGroup) co
     for (int c = SkipFixedCol ? FixedCols() : 0; c < ColCount(); ++c) {
         if (TrimText(Cells(c, ARow)).isEmpty())
             continue;
-        if (ColumnGroup == 0 ||
-            (c < FColumns->Count() && FColumns->Item(c)->ColumnGroup() == ColumnGroup))
+        if (ColumnGroup == 0 || (c < FColumns->Count() && FColumns->Item(c)->ColumnGroup() == ColumnGroup))
             return false;
     }
     return true;
@@ -157,8 +158,8 @@ void TvStringGridEd::SetStringCells(int ACol, int ARow, const QString& Value) {
 }
 
 double TvStringGridEd::GetNumCells(int ACol, int ARow) {
-    const QString text = RemoveThousandSeparators(Cells(ACol, ARow).isEmpty() ? QStringLiteral("0")
-                                                                              : Cells(ACol, ARow));
+    const QString text =
+        RemoveThousandSeparators(Cells(ACol, ARow).isEmpty() ? QStringLiteral("0") : Cells(ACol, ARow));
     double value = 0;
     if (!TryStrToFloat(text, value)) {
         FocusCell(ACol, ARow);
@@ -181,7 +182,9 @@ int TvStringGridEd::GetIntCells(int ACol, int ARow) {
     return value;
 }
 
-void TvStringGridEd::SetIntCells(int ACol, int ARow, int Value) { SetNumCells(ACol, ARow, Value); }
+void TvStringGridEd::SetIntCells(int ACol, int ARow, int Value) {
+    SetNumCells(ACol, ARow, Value);
+}
 
 bool TvStringGridEd::GetBoolCells(int ACol, int ARow) const {
     const QString trueValue = ACol >= 0 && ACol < FColumns->Count()
@@ -202,8 +205,8 @@ TDateTime TvStringGridEd::GetDateTimeCells(int ACol, int ARow) {
 }
 
 void TvStringGridEd::SetDateTimeCells(int ACol, int ARow, TDateTime Value) {
-    SetEditText(ACol, ARow, DateTimeToStrByFormat(GetNumFormat(ACol, ARow),
-                                                  GetDataType(ACol, ARow) == sgdTime, Value));
+    SetEditText(ACol, ARow,
+                DateTimeToStrByFormat(GetNumFormat(ACol, ARow), GetDataType(ACol, ARow) == sgdTime, Value));
 }
 
 // ---- Validation
@@ -219,8 +222,7 @@ TvStringGridEdDataState TvStringGridEd::IsValidData(int ACol, int ARow) {
         const TvStringGridEdDataType type = GetDataType(ACol, ARow);
         double value = 0;
         switch (type) {
-        case sgdText:
-            return sdsOk;
+        case sgdText: return sdsOk;
         case sgdNumber:
         case sgdDataBar:
             if (!TryStrToFloat(RemoveThousandSeparators(text), value))

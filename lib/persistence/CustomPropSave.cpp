@@ -138,7 +138,8 @@ void TCustomPropSave::ProcComps(TPropSaveAction psAction) {
             continue;
         }
         if (!procChild)
-            throw EPropSaveAssertion(QStringLiteral("CustomPropSave: component \"%1\" not found.").arg(entry));
+            throw EPropSaveAssertion(
+                QStringLiteral("CustomPropSave: component \"%1\" not found.").arg(entry));
         if (name.compare(root->Name(), Qt::CaseInsensitive) == 0)
             ProcComp(psAction, root, true);
     }
@@ -150,7 +151,8 @@ void TCustomPropSave::ProcComp(TPropSaveAction psAction, TComponent* Comp, bool 
     if (!Comp || Comp->Name().isEmpty())
         return;
     if (!ProcChild && !CanSave(Comp))
-        throw EPropSaveAssertion(QStringLiteral("CustomPropSave: cannot save component \"%1\".").arg(Comp->Name()));
+        throw EPropSaveAssertion(
+            QStringLiteral("CustomPropSave: cannot save component \"%1\".").arg(Comp->Name()));
     TPropSaveFile* file = SettingsFile();
     if (!file)
         return;

@@ -57,8 +57,8 @@ public:
     TOnProcComponents OnProcComponents;
 
     // Reads, saves or deletes the values of one component in the section Key.
-    virtual void ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile,
-                               TComponent* Comp, const QString& Key) = 0;
+    virtual void ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile, TComponent* Comp,
+                               const QString& Key) = 0;
     // Whether this saver handles that kind of component.
     virtual bool CanSave(TComponent* Comp) const = 0;
 

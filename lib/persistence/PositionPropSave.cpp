@@ -24,8 +24,8 @@ bool TPositionPropSave::CanSave(TComponent* Comp) const {
     return dynamic_cast<TControl*>(Comp) != nullptr;
 }
 
-void TPositionPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile,
-                                      TComponent* Comp, const QString& Key) {
+void TPositionPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile, TComponent* Comp,
+                                      const QString& Key) {
     auto* control = dynamic_cast<TControl*>(Comp);
     if (!control || !PropSaveFile)
         return;

@@ -21,8 +21,7 @@ bool HasDirectoryPart(const QString& name) {
 
 // The executable's path with its extension replaced by extension.
 QString ApplicationFileWithExtension(const QString& extension) {
-    return GetAppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
-           extension;
+    return GetAppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + extension;
 }
 
 }  // namespace
@@ -174,8 +173,8 @@ void TPropSaveFile::DoCompressFile(const QString& OrigFileName, const QString& D
 
 void TPropSaveFile::LoadFromStream(QIODevice& Source) {
     const QByteArray bytes = Source.readAll();
-    const QString text = FCompressFile ? DecompressFileToString(bytes, QString())
-                                       : AnsiCodePage::Decode(bytes);
+    const QString text =
+        FCompressFile ? DecompressFileToString(bytes, QString()) : AnsiCodePage::Decode(bytes);
     CreateIniFile(QString(), false);
     IniFile->SetContentAsString(text);
 }

@@ -20,8 +20,7 @@ class TFont;
 using TGetEncodingEvent = std::function<void(std::optional<TEncoding>& Encoding)>;
 // Called with every typed value read (after unescaping) or about to be written (before
 // escaping); the handler may change it.
-using TReadValueEvent =
-    std::function<void(const QString& Section, const QString& Ident, QVariant& Value)>;
+using TReadValueEvent = std::function<void(const QString& Section, const QString& Ident, QVariant& Value)>;
 using TWriteValueEvent = TReadValueEvent;
 
 // Null as the typed values understand it: written, it deletes the key. An invalid QVariant is
@@ -82,8 +81,7 @@ public:
     // The store's target name; empty without a store.
     QString GetFileName() const;
     // Converts a plain settings file into a compressed one; FileName becomes DestFileName.
-    void DoCompressFile(const QString& OrigFileName, const QString& DestFileName,
-                        bool DeleteOrigFile);
+    void DoCompressFile(const QString& OrigFileName, const QString& DestFileName, bool DeleteOrigFile);
 
     // Typed values. Texts escape tabs as "_#9_"; unreadable numbers, flags and dates yield
     // the default. Dates travel as QDateTime in UTC, so no local-time shift applies.

@@ -17,18 +17,13 @@ ValueKind KindOf(const QVariant& value) {
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return ValueKind::Integer;
+    case QMetaType::UChar: return ValueKind::Integer;
     case QMetaType::Float:
-    case QMetaType::Double:
-        return ValueKind::Float;
+    case QMetaType::Double: return ValueKind::Float;
     case QMetaType::QDateTime:
-    case QMetaType::QDate:
-        return ValueKind::Date;
-    case QMetaType::Bool:
-        return ValueKind::Boolean;
-    default:
-        return ValueKind::Text;
+    case QMetaType::QDate: return ValueKind::Date;
+    case QMetaType::Bool: return ValueKind::Boolean;
+    default: return ValueKind::Text;
     }
 }
 
@@ -54,8 +49,7 @@ TDateTime DateTimeFromVariant(const QVariant& value) {
 
 }  // namespace
 
-QVariant TPropSaveFile::ReadVariant(const QString& Section, const QString& Ident,
-                                    const QVariant& Default) {
+QVariant TPropSaveFile::ReadVariant(const QString& Section, const QString& Ident, const QVariant& Default) {
     const TMemIniFileEx& store = Store();
     const QString stored = store.ReadString(Section, Ident, QString());
     const bool present = store.ValueExists(Section, Ident);
@@ -91,8 +85,7 @@ QVariant TPropSaveFile::ReadVariant(const QString& Section, const QString& Ident
     return result;
 }
 
-void TPropSaveFile::WriteVariant(const QString& Section, const QString& Ident,
-                                 const QVariant& Value) {
+void TPropSaveFile::WriteVariant(const QString& Section, const QString& Ident, const QVariant& Value) {
     QVariant value = Value;
     if (OnWriteValue)
         OnWriteValue(Section, Ident, value);
@@ -107,29 +100,19 @@ void TPropSaveFile::WriteVariant(const QString& Section, const QString& Ident,
         // Wider integers keep all their digits rather than wrapping to 32 bits.
         text = QString::number(value.toLongLong());
         break;
-    case ValueKind::Float:
-        text = FloatToStr(value.toDouble());
-        break;
-    case ValueKind::Date:
-        text = DateTimeToStr(DateTimeFromVariant(value));
-        break;
-    case ValueKind::Boolean:
-        text = value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-        break;
-    case ValueKind::Text:
-        text = value.toString().replace(u'\t', TabEscape);
-        break;
+    case ValueKind::Float: text = FloatToStr(value.toDouble()); break;
+    case ValueKind::Date: text = DateTimeToStr(DateTimeFromVariant(value)); break;
+    case ValueKind::Boolean: text = value.toBool() ? QStringLiteral("1") : QStringLiteral("0"); break;
+    case ValueKind::Text: text = value.toString().replace(u'\t', TabEscape); break;
     }
     store.WriteString(Section, Ident, text);
 }
 
-QString TPropSaveFile::ReadString(const QString& Section, const QString& Ident,
-                                  const QString& Default) {
+QString TPropSaveFile::ReadString(const QString& Section, const QString& Ident, const QString& Default) {
     return ReadVariant(Section, Ident, Default).toString();
 }
 
-void TPropSaveFile::WriteString(const QString& Section, const QString& Ident,
-                                const QString& Value) {
+void TPropSaveFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
     WriteVariant(Section, Ident, Value);
 }
 
@@ -158,8 +141,7 @@ void TPropSaveFile::WriteBool(const QString& Section, const QString& Ident, bool
     WriteVariant(Section, Ident, Value);
 }
 
-TDateTime TPropSaveFile::ReadDateTime(const QString& Section, const QString& Ident,
-                                      TDateTime Default) {
+TDateTime TPropSaveFile::ReadDateTime(const QString& Section, const QString& Ident, TDateTime Default) {
     return DateTimeFromVariant(ReadVariant(Section, Ident, ToQDateTime(Default)));
 }
 

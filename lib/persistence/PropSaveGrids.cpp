@@ -33,8 +33,8 @@ QString TGridsPropSave::GetColumnKey(const QString& Key, int Idx) {
     return Key + QStringLiteral(".Column") + QString::number(Idx);
 }
 
-void TGridsPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile,
-                                   TComponent* Comp, const QString& Key) {
+void TGridsPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile, TComponent* Comp,
+                                   const QString& Key) {
     auto* grid = dynamic_cast<TStringGrid*>(Comp);
     if (!grid || !PropSaveFile)
         return;
@@ -48,8 +48,7 @@ void TGridsPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* Prop
     }
 }
 
-void TGridsPropSave::WriteGrid(TPropSaveFile& file, const QString& key,
-                               const TStringGrid& grid) const {
+void TGridsPropSave::WriteGrid(TPropSaveFile& file, const QString& key, const TStringGrid& grid) const {
     if (!LookIsGlobal()) {
         file.WriteInteger(key, ColorStartGradientKey, int(grid.GradientStartColor()));
         file.WriteInteger(key, ColorEndGradientKey, int(grid.GradientEndColor()));
@@ -112,8 +111,7 @@ void TGridsPropSave::ReadGrid(TPropSaveFile& file, const QString& key, TStringGr
     }
 }
 
-void TGridsPropSave::EraseColumns(TPropSaveFile& file, const QString& key,
-                                  const TStringGrid& grid) {
+void TGridsPropSave::EraseColumns(TPropSaveFile& file, const QString& key, const TStringGrid& grid) {
     for (int col = 0; col < grid.ColCount(); ++col)
         file.EraseSection(GetColumnKey(key, col));
 }

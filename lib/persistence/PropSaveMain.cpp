@@ -139,8 +139,7 @@ void TPropSaveMain::HookFormEvents() {
         oldOnRead = std::exchange(form->OnShow, read);
         oldOnSave = std::exchange(form->OnHide, save);
         break;
-    case pseNone:
-        return;
+    case pseNone: return;
     }
     oldOnActivate = std::exchange(form->OnActivate, [this](QObject* sender) { FormActivateEvent(sender); });
     hookedForm_ = form;
@@ -161,8 +160,7 @@ void TPropSaveMain::UnhookFormEvents() {
         form->OnShow = std::move(oldOnRead);
         form->OnHide = std::move(oldOnSave);
         break;
-    case pseNone:
-        break;
+    case pseNone: break;
     }
     form->OnActivate = std::move(oldOnActivate);
     oldOnRead = oldOnSave = oldOnActivate = nullptr;

@@ -67,8 +67,8 @@ void TPropSaveMain::ProcFormPosition(TPropSaveAction psAction, const QString& fo
                 form.SetPosition(poDesigned);
             if (form.WindowState() != wsNormal)
                 form.SetWindowState(wsNormal);
-            IsMaximized = (FPropSaveFile->ReadInteger(section, WinMinMaxKey, int(form.WindowState())) & 0xFF) ==
-                          int(wsMaximized);
+            IsMaximized = (FPropSaveFile->ReadInteger(section, WinMinMaxKey, int(form.WindowState())) &
+                           0xFF) == int(wsMaximized);
         }
         break;
     case psaSave: FPropSaveFile->WriteInteger(section, WinMinMaxKey, int(form.WindowState())); break;
@@ -90,6 +90,7 @@ void TPropSaveMain::RunOtherSavers(TPropSaveAction psAction) {
     if (!owner)
         return;
     for (int i = 0; i < owner->ComponentCount(); ++i)
-        if (auto* saver = dynamic_cast<TCustomPropSave*>(owner->Components(i)); saver && saver->PropSaveMain() == this)
+        if (auto* saver = dynamic_cast<TCustomPropSave*>(owner->Components(i));
+            saver && saver->PropSaveMain() == this)
             saver->ProcComps(psAction);
 }

@@ -57,8 +57,8 @@ void ProcInteger(TPropSaveAction action, TPropSaveFile& file, const QString& key
 }
 
 template <class Get, class Set>
-void ProcBool(TPropSaveAction action, TPropSaveFile& file, const QString& key, const QString& ident,
-              Get get, Set set) {
+void ProcBool(TPropSaveAction action, TPropSaveFile& file, const QString& key, const QString& ident, Get get,
+              Set set) {
     switch (action) {
     case psaSave: file.WriteBool(key, ident, get()); break;
     case psaRead: set(file.ReadBool(key, ident, get())); break;
@@ -155,22 +155,25 @@ void ProcComboBox(TPropSaveAction action, TPropSaveFile& file, TComboBox& box, c
 }
 
 void ProcCheckBox(TPropSaveAction action, TPropSaveFile& file, TCheckBox& box, const QString& key) {
-    ProcInteger(action, file, key, QStringLiteral("State"), [&] { return int(box.State()); },
-                [&](int state) {
-                    // A hand-edited state out of range leaves the box as it is.
-                    if (state >= cbUnchecked && state <= cbGrayed)
-                        box.SetState(TCheckBoxState(state));
-                });
+    ProcInteger(
+        action, file, key, QStringLiteral("State"), [&] { return int(box.State()); },
+        [&](int state) {
+            // A hand-edited state out of range leaves the box as it is.
+            if (state >= cbUnchecked && state <= cbGrayed)
+                box.SetState(TCheckBoxState(state));
+        });
 }
 
 void ProcRadioGroup(TPropSaveAction action, TPropSaveFile& file, TRadioGroup& group, const QString& key) {
-    ProcInteger(action, file, key, ItemIndexKey, [&] { return group.ItemIndex(); },
-                [&](int index) { group.SetItemIndex(index); });
+    ProcInteger(
+        action, file, key, ItemIndexKey, [&] { return group.ItemIndex(); },
+        [&](int index) { group.SetItemIndex(index); });
 }
 
 void ProcRadioButton(TPropSaveAction action, TPropSaveFile& file, TRadioButton& button, const QString& key) {
-    ProcBool(action, file, key, CheckedKey, [&] { return button.Checked(); },
-             [&](bool checked) { button.SetChecked(checked); });
+    ProcBool(
+        action, file, key, CheckedKey, [&] { return button.Checked(); },
+        [&](bool checked) { button.SetChecked(checked); });
 }
 
 void ProcEdit(TPropSaveAction action, TPropSaveFile& file, TCustomEdit& edit, const QString& key) {
@@ -182,23 +185,27 @@ void ProcEdit(TPropSaveAction action, TPropSaveFile& file, TCustomEdit& edit, co
 }
 
 void ProcMenuItem(TPropSaveAction action, TPropSaveFile& file, TMenuItem& item, const QString& key) {
-    ProcBool(action, file, key, CheckedKey, [&] { return item.Checked(); },
-             [&](bool checked) { item.SetChecked(checked); });
+    ProcBool(
+        action, file, key, CheckedKey, [&] { return item.Checked(); },
+        [&](bool checked) { item.SetChecked(checked); });
 }
 
 void ProcTabControl(TPropSaveAction action, TPropSaveFile& file, TTabControl& tabs, const QString& key) {
-    ProcInteger(action, file, key, ItemIndexKey, [&] { return tabs.TabIndex(); },
-                [&](int index) { tabs.SetTabIndex(index); });
+    ProcInteger(
+        action, file, key, ItemIndexKey, [&] { return tabs.TabIndex(); },
+        [&](int index) { tabs.SetTabIndex(index); });
 }
 
 void ProcPageControl(TPropSaveAction action, TPropSaveFile& file, TPageControl& pages, const QString& key) {
-    ProcInteger(action, file, key, ItemIndexKey, [&] { return pages.ActivePageIndex(); },
-                [&](int index) { pages.SetActivePageIndex(index); });
+    ProcInteger(
+        action, file, key, ItemIndexKey, [&] { return pages.ActivePageIndex(); },
+        [&](int index) { pages.SetActivePageIndex(index); });
 }
 
 void ProcColorBox(TPropSaveAction action, TPropSaveFile& file, TColorBox& box, const QString& key) {
-    ProcInteger(action, file, key, QStringLiteral("Color"), [&] { return int(box.Selected()); },
-                [&](int color) { box.SetSelected(TColor(color)); });
+    ProcInteger(
+        action, file, key, QStringLiteral("Color"), [&] { return int(box.Selected()); },
+        [&](int color) { box.SetSelected(TColor(color)); });
 }
 
 // Only the date is kept: the time of day is cut off on saving and on reading, where a missing
@@ -243,18 +250,12 @@ constexpr ControlKind Kind() {
 
 // The first kind a component belongs to decides; a memo is also an edit, so it comes first.
 constexpr ControlKind Kinds[] = {
-    Kind<TCustomMemo, ProcMemo>(),
-    Kind<TCustomListBox, ProcListBox>(),
-    Kind<TComboBox, ProcComboBox>(),
-    Kind<TCheckBox, ProcCheckBox>(),
-    Kind<TRadioGroup, ProcRadioGroup>(),
-    Kind<TRadioButton, ProcRadioButton>(),
-    Kind<TCustomEdit, ProcEdit>(),
-    Kind<TMenuItem, ProcMenuItem>(),
-    Kind<TTabControl, ProcTabControl>(),
-    Kind<TPageControl, ProcPageControl>(),
-    Kind<TColorBox, ProcColorBox>(),
-    Kind<TDateTimePicker, ProcDateTimePicker>(),
+    Kind<TCustomMemo, ProcMemo>(),       Kind<TCustomListBox, ProcListBox>(),
+    Kind<TComboBox, ProcComboBox>(),     Kind<TCheckBox, ProcCheckBox>(),
+    Kind<TRadioGroup, ProcRadioGroup>(), Kind<TRadioButton, ProcRadioButton>(),
+    Kind<TCustomEdit, ProcEdit>(),       Kind<TMenuItem, ProcMenuItem>(),
+    Kind<TTabControl, ProcTabControl>(), Kind<TPageControl, ProcPageControl>(),
+    Kind<TColorBox, ProcColorBox>(),     Kind<TDateTimePicker, ProcDateTimePicker>(),
 };
 
 const ControlKind* FindKind(TComponent* comp) {
@@ -270,8 +271,8 @@ bool TStdCtrlPropSave::CanSave(TComponent* Comp) const {
     return FindKind(Comp) != nullptr;
 }
 
-void TStdCtrlPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile,
-                                     TComponent* Comp, const QString& Key) {
+void TStdCtrlPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile, TComponent* Comp,
+                                     const QString& Key) {
     const ControlKind* kind = FindKind(Comp);
     if (kind && PropSaveFile)
         kind->proc(psAction, *PropSaveFile, *Comp, Key);

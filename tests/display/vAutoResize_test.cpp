@@ -41,8 +41,7 @@ TEST(AutoResizePosString, FormatsAndParsesTheSixFields) {
     const TAutoResizeChildPos pos{gbvaColumnRight, 2, 3, 88, gbhaExpand, 4};
     EXPECT_EQ(FormatAutoResizePos(pos), "CR;2;3;88;E;4");
     EXPECT_EQ(ParseAutoResizePos("CR;2;3;88;E;4"), pos);
-    EXPECT_EQ(ParseAutoResizePos("cl;1;x;;b"),
-              (TAutoResizeChildPos{gbvaColumnLeft, 1, 0, 0, gbhaBottom, 0}));
+    EXPECT_EQ(ParseAutoResizePos("cl;1;x;;b"), (TAutoResizeChildPos{gbvaColumnLeft, 1, 0, 0, gbhaBottom, 0}));
     EXPECT_EQ(ParseAutoResizePos("Q;1;1;0;Z;0"), (TAutoResizeChildPos{gbvaNothing, 1, 1, 0, gbhaNothing, 0}));
 }
 
@@ -94,20 +93,16 @@ TEST_P(NamedControlLayout, PlacesTheControl) {
 
 const TRect Unchanged{10, 20, 60, 50};
 
-INSTANTIATE_TEST_SUITE_P(Positions, NamedControlLayout, testing::Values(
-    NamedCase{"C;2;3;0;0;0", {112, 20, 212, 50}},
-    NamedCase{"CL;1;2;0;0;0", {8, 20, 58, 50}},
-    NamedCase{"CR;2;2;10;0;0", {256, 20, 306, 50}},
-    NamedCase{"C;3;2;0;0;0", Unchanged},
-    NamedCase{"C;0;1;0;0;0", Unchanged},
-    NamedCase{"c;1;1;0;e;0", {8, 20, 316, 192}},
-    NamedCase{"Q;1;1;0;0;0", Unchanged},
-    NamedCase{"L;1;1;0;0;0", {8, 20, 58, 50}},
-    NamedCase{"R;1;1;5;0;0", {261, 20, 311, 50}},
-    NamedCase{"E;1;1;4;B;2", {10, 160, 312, 190}},
-    NamedCase{"0;1;1;0;E;0", {10, 20, 60, 192}},
-    NamedCase{"C;1;1;400;0;0", Unchanged},
-    NamedCase{"", Unchanged}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, NamedControlLayout,
+    testing::Values(NamedCase{"C;2;3;0;0;0", {112, 20, 212, 50}}, NamedCase{"CL;1;2;0;0;0", {8, 20, 58, 50}},
+                    NamedCase{"CR;2;2;10;0;0", {256, 20, 306, 50}}, NamedCase{"C;3;2;0;0;0", Unchanged},
+                    NamedCase{"C;0;1;0;0;0", Unchanged}, NamedCase{"c;1;1;0;e;0", {8, 20, 316, 192}},
+                    NamedCase{"Q;1;1;0;0;0", Unchanged}, NamedCase{"L;1;1;0;0;0", {8, 20, 58, 50}},
+                    NamedCase{"R;1;1;5;0;0", {261, 20, 311, 50}},
+                    NamedCase{"E;1;1;4;B;2", {10, 160, 312, 190}},
+                    NamedCase{"0;1;1;0;E;0", {10, 20, 60, 192}}, NamedCase{"C;1;1;400;0;0", Unchanged},
+                    NamedCase{"", Unchanged}));
 
 TEST(NamedControlLayoutExtras, MarginsAboveThousandPullOutward) {
     auto host = PlainHost(324, 200);
@@ -133,7 +128,8 @@ TEST(NamedControlLayoutExtras, LinesSetTheTabOrderAlsoForControlsTheyDoNotMove) 
     auto* b = AddChild<TEdit>(*host, "b", {10, 60, 60, 80});
     auto* a = AddChild<TEdit>(*host, "a", {10, 20, 60, 50});
     AddChild<TControl>(*host, "lbl", {0, 0, 5, 5});
-    host->AutoResizeChild()->SetChildCompsPos(TStringList(QStringList{"a=", "lbl=L;1;1;0;0;0", "b=C;1;1;0;0;0"}));
+    host->AutoResizeChild()->SetChildCompsPos(
+        TStringList(QStringList{"a=", "lbl=L;1;1;0;0;0", "b=C;1;1;0;0;0"}));
     host->AutoResizeChild()->SetAutoResizeActive(true);
     EXPECT_EQ(a->TabOrder(), 0);
     EXPECT_EQ(b->TabOrder(), 2);
@@ -182,9 +178,11 @@ TEST(GetAutoResizeChildComponentPos, ReadsANamedLineOrAStarredString) {
     EXPECT_EQ(va, gbvaLeft);
     EXPECT_EQ(from, -1);
     ASSERT_TRUE(box.GetAutoResizeChildComponentPos("M", va, from, to, rw, ha, rh));
-    EXPECT_EQ((TAutoResizeChildPos{va, from, to, rw, ha, rh}), (TAutoResizeChildPos{gbvaColumn, 1, 1, 0, gbhaExpand, 0}));
+    EXPECT_EQ((TAutoResizeChildPos{va, from, to, rw, ha, rh}),
+              (TAutoResizeChildPos{gbvaColumn, 1, 1, 0, gbhaExpand, 0}));
     ASSERT_TRUE(box.GetAutoResizeChildComponentPos("*CR;2;3;4;B;5", va, from, to, rw, ha, rh));
-    EXPECT_EQ((TAutoResizeChildPos{va, from, to, rw, ha, rh}), (TAutoResizeChildPos{gbvaColumnRight, 2, 3, 4, gbhaBottom, 5}));
+    EXPECT_EQ((TAutoResizeChildPos{va, from, to, rw, ha, rh}),
+              (TAutoResizeChildPos{gbvaColumnRight, 2, 3, 4, gbhaBottom, 5}));
 }
 
 // ---- Nested boxes on the percentage grid

@@ -21,10 +21,8 @@ TEST(ColorList, HoldsTheRequestedEntriesWithTheirIndices) {
         int count;
         QString lastName;
     } cases[] = {
-        {false, false, false, 16, "White"},
-        {true, false, false, 20, "MedGray"},
-        {true, false, true, 20, "Med Gray"},
-        {false, true, false, 17, "Custom..."},
+        {false, false, false, 16, "White"},  {true, false, false, 20, "MedGray"},
+        {true, false, true, 20, "Med Gray"}, {false, true, false, 17, "Custom..."},
         {true, true, true, 21, "Custom..."},
     };
     for (const auto& c : cases) {
@@ -62,14 +60,9 @@ TEST(ColorToText, GivesTableNamesElseTheRgbValueInHex) {
         bool display;
         QString text;
     } cases[] = {
-        {0x0000FF, false, "Red"},
-        {clNone, false, "Custom..."},
-        {0xC0DCC0, true, "Money Green"},
-        {0xC0DCC0, false, "MoneyGreen"},
-        {0x123456, false, "$00123456"},
-        {0xABCDEF, false, "$00ABCDEF"},
-        {clScrollBar, false, "$00C8C8C8"},
-        {clDefault, false, "$20000000"},
+        {0x0000FF, false, "Red"},          {clNone, false, "Custom..."},    {0xC0DCC0, true, "Money Green"},
+        {0xC0DCC0, false, "MoneyGreen"},   {0x123456, false, "$00123456"},  {0xABCDEF, false, "$00ABCDEF"},
+        {clScrollBar, false, "$00C8C8C8"}, {clDefault, false, "$20000000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColorToText(c.color, c.display), c.text) << std::hex << c.color;
@@ -80,10 +73,18 @@ TEST(TextToColor, ReadsNamesAndNumbers) {
         QString text;
         TColor color;
     } cases[] = {
-        {"money green", 0xC0DCC0}, {"RED", clRed},           {"Custom...", clNone},
-        {"$00FF00", 0x00FF00},     {"$ff", 0xFF},            {"$FF00000F", clBtnFace},
-        {"255", 255},              {"-2", -2},               {"abc", clNone},
-        {"", clNone},              {"$", clNone},            {"12abc", clNone},
+        {"money green", 0xC0DCC0},
+        {"RED", clRed},
+        {"Custom...", clNone},
+        {"$00FF00", 0x00FF00},
+        {"$ff", 0xFF},
+        {"$FF00000F", clBtnFace},
+        {"255", 255},
+        {"-2", -2},
+        {"abc", clNone},
+        {"", clNone},
+        {"$", clNone},
+        {"12abc", clNone},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextToColor(c.text), c.color) << c.text.toStdString();
@@ -201,7 +202,9 @@ struct DataBarCase {
     std::vector<Probe> probes;
 };
 
-void PrintTo(const DataBarCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DataBarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataBarTest : public DrawTest, public testing::WithParamInterface<DataBarCase> {
 protected:
@@ -211,9 +214,8 @@ protected:
 // The cell is (0, 0)-(102, 10): 100 inner pixels from x = 1.
 TEST_P(DataBarTest, FillsTheShareOfTheInnerRectangle) {
     const DataBarCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(
-        DrawDataBar(canvas(), {0, 0, 102, 10}, c.from, c.value, c.minValue, c.maxValue, c.to),
-        c.fraction);
+    EXPECT_DOUBLE_EQ(DrawDataBar(canvas(), {0, 0, 102, 10}, c.from, c.value, c.minValue, c.maxValue, c.to),
+                     c.fraction);
     for (const Probe& probe : c.probes)
         EXPECT_EQ(At(probe.x, probe.y), probe.color) << probe.x << "," << probe.y;
 }
@@ -221,21 +223,35 @@ TEST_P(DataBarTest, FillsTheShareOfTheInnerRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     DataBars, DataBarTest,
     testing::Values(
-        DataBarCase{"AQuarter", 25, 0, 100, clRed, clRed, 0.25,
-                    {{0, 5, clWhite}, {1, 1, clRed}, {25, 8, clRed}, {26, 5, clWhite},
-                     {1, 9, clWhite}}},
-        DataBarCase{"GradientWithAFrameInTheStartColour", 50, 0, 100, clBlack, clWhite, 0.5,
+        DataBarCase{"AQuarter",
+                    25,
+                    0,
+                    100,
+                    clRed,
+                    clRed,
+                    0.25,
+                    {{0, 5, clWhite}, {1, 1, clRed}, {25, 8, clRed}, {26, 5, clWhite}, {1, 9, clWhite}}},
+        DataBarCase{"GradientWithAFrameInTheStartColour",
+                    50,
+                    0,
+                    100,
+                    clBlack,
+                    clWhite,
+                    0.5,
                     {{1, 5, clBlack}, {50, 5, clBlack}, {25, 1, clBlack}, {51, 5, clWhite}}},
-        DataBarCase{"NoneMeansSkyBlue", 100, 0, 100, clNone, clNone, 1.0,
+        DataBarCase{"NoneMeansSkyBlue",
+                    100,
+                    0,
+                    100,
+                    clNone,
+                    clNone,
+                    1.0,
                     {{1, 1, 0xF0CAA6}, {100, 8, 0xF0CAA6}, {101, 5, clWhite}}},
-        DataBarCase{"TiesRoundToEven", 12.5, 0, 100, clRed, clRed, 0.125,
-                    {{12, 5, clRed}, {13, 5, clWhite}}},
-        DataBarCase{"TiesRoundToEvenUpwards", 13.5, 0, 100, clRed, clRed, 0.135,
-                    {{14, 5, clRed}, {15, 5, clWhite}}},
-        DataBarCase{"BelowTheMinimumDrawsNothing", -5, 0, 100, clRed, clRed, 0.0,
-                    {{1, 5, clWhite}}},
-        DataBarCase{"AboveTheMaximumIsFull", 150, 0, 100, clRed, clRed, 1.0,
-                    {{100, 5, clRed}}},
+        DataBarCase{"TiesRoundToEven", 12.5, 0, 100, clRed, clRed, 0.125, {{12, 5, clRed}, {13, 5, clWhite}}},
+        DataBarCase{
+            "TiesRoundToEvenUpwards", 13.5, 0, 100, clRed, clRed, 0.135, {{14, 5, clRed}, {15, 5, clWhite}}},
+        DataBarCase{"BelowTheMinimumDrawsNothing", -5, 0, 100, clRed, clRed, 0.0, {{1, 5, clWhite}}},
+        DataBarCase{"AboveTheMaximumIsFull", 150, 0, 100, clRed, clRed, 1.0, {{100, 5, clRed}}},
         DataBarCase{"EqualLimitsDrawNothing", 5, 5, 5, clRed, clRed, 0.0, {{1, 5, clWhite}}}),
     [](const testing::TestParamInfo<DataBarCase>& info) { return std::string(info.param.name); });
 
@@ -247,7 +263,9 @@ struct StatusBarCase {
     std::vector<Probe> probes;
 };
 
-void PrintTo(const StatusBarCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StatusBarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StatusBarTest : public DrawTest, public testing::WithParamInterface<StatusBarCase> {};
 
@@ -270,33 +288,89 @@ constexpr TRect Square{0, 0, 42, 42};
 INSTANTIATE_TEST_SUITE_P(
     StatusBars, StatusBarTest,
     testing::Values(
-        StatusBarCase{"DotsThreeOfFive", Strip, 3, 5, sbtDots,
-                      {{2, 2, Done}, {8, 9, Done}, {9, 5, None}, {10, 5, None}, {25, 5, Done},
-                       {35, 5, All}, {45, 5, All}, {48, 9, All}, {49, 5, None}, {45, 1, None},
+        StatusBarCase{"DotsThreeOfFive",
+                      Strip,
+                      3,
+                      5,
+                      sbtDots,
+                      {{2, 2, Done},
+                       {8, 9, Done},
+                       {9, 5, None},
+                       {10, 5, None},
+                       {25, 5, Done},
+                       {35, 5, All},
+                       {45, 5, All},
+                       {48, 9, All},
+                       {49, 5, None},
+                       {45, 1, None},
                        {45, 10, None}}},
-        StatusBarCase{"PositionBeyondTheStepsIsAllDone", Strip, 7, 5, sbtDots,
-                      {{45, 5, Done}}},
+        StatusBarCase{"PositionBeyondTheStepsIsAllDone", Strip, 7, 5, sbtDots, {{45, 5, Done}}},
         StatusBarCase{"NegativePositionIsNoneDone", Strip, -2, 5, sbtDots, {{5, 5, All}}},
-        StatusBarCase{"CirclesOfEightPixels", Strip, 1, 5, sbtCircles,
+        StatusBarCase{"CirclesOfEightPixels",
+                      Strip,
+                      1,
+                      5,
+                      sbtCircles,
                       {{6, 6, Done}, {16, 6, All}, {2, 2, None}, {11, 6, None}}},
-        StatusBarCase{"EllipsesOfSevenByEightPixels", Strip, 4, 5, sbtEllipses,
+        StatusBarCase{"EllipsesOfSevenByEightPixels",
+                      Strip,
+                      4,
+                      5,
+                      sbtEllipses,
                       {{35, 6, Done}, {45, 6, All}, {42, 2, None}}},
-        StatusBarCase{"ProgressBarThreeFifths", Strip, 3, 5, sbtProgressBar,
-                      {{1, 1, All}, {2, 5, Done}, {30, 5, Done}, {31, 5, All}, {49, 5, All},
-                       {50, 10, All}, {51, 5, None}}},
-        StatusBarCase{"ProgressBarTiesRoundToEven", Strip, 1, 4, sbtProgressBar,
-                      {{12, 5, Done}, {13, 5, All}}},
-        StatusBarCase{"SignalBarsRiseToTheRight", Strip, 2, 5, sbtSignalStrength,
-                      {{18, 10, Done}, {19, 9, Done}, {18, 8, None}, {20, 10, None},
-                       {21, 7, Done}, {21, 6, None}, {24, 5, All}, {30, 1, All}, {31, 1, All},
-                       {32, 1, None}, {17, 10, None}}},
-        StatusBarCase{"PieAllDoneIsAFullDoneCircle", Square, 5, 5, sbtPie,
+        StatusBarCase{"ProgressBarThreeFifths",
+                      Strip,
+                      3,
+                      5,
+                      sbtProgressBar,
+                      {{1, 1, All},
+                       {2, 5, Done},
+                       {30, 5, Done},
+                       {31, 5, All},
+                       {49, 5, All},
+                       {50, 10, All},
+                       {51, 5, None}}},
+        StatusBarCase{
+            "ProgressBarTiesRoundToEven", Strip, 1, 4, sbtProgressBar, {{12, 5, Done}, {13, 5, All}}},
+        StatusBarCase{"SignalBarsRiseToTheRight",
+                      Strip,
+                      2,
+                      5,
+                      sbtSignalStrength,
+                      {{18, 10, Done},
+                       {19, 9, Done},
+                       {18, 8, None},
+                       {20, 10, None},
+                       {21, 7, Done},
+                       {21, 6, None},
+                       {24, 5, All},
+                       {30, 1, All},
+                       {31, 1, All},
+                       {32, 1, None},
+                       {17, 10, None}}},
+        StatusBarCase{"PieAllDoneIsAFullDoneCircle",
+                      Square,
+                      5,
+                      5,
+                      sbtPie,
                       {{21, 21, Done}, {11, 11, Done}, {31, 31, Done}, {1, 1, None}}},
-        StatusBarCase{"PieNothingDoneIsAFullCircle", Square, 0, 5, sbtPie,
+        StatusBarCase{"PieNothingDoneIsAFullCircle",
+                      Square,
+                      0,
+                      5,
+                      sbtPie,
                       {{21, 21, All}, {31, 11, All}, {1, 1, None}}},
-        StatusBarCase{"PieQuarterFromTwelveOClock", Square, 1, 4, sbtPie,
+        StatusBarCase{"PieQuarterFromTwelveOClock",
+                      Square,
+                      1,
+                      4,
+                      sbtPie,
                       {{31, 11, Done}, {11, 11, All}, {11, 31, All}, {31, 31, All}}},
-        StatusBarCase{"PieThreeQuarters", Square, 3, 4, sbtPie,
+        StatusBarCase{"PieThreeQuarters",
+                      Square,
+                      3,
+                      4,
+                      sbtPie,
                       {{31, 11, Done}, {31, 31, Done}, {11, 31, Done}, {11, 11, All}}},
         StatusBarCase{"NoStepsDrawNothing", Strip, 0, 0, sbtDots, {{5, 5, None}, {1, 1, None}}}),
     [](const testing::TestParamInfo<StatusBarCase>& info) { return std::string(info.param.name); });
@@ -313,7 +387,9 @@ QImage Coordinates(int width, int height) {
     return image;
 }
 
-TColor SourcePixel(int x, int y) { return TColor((5 * x) | (5 * y) << 8); }
+TColor SourcePixel(int x, int y) {
+    return TColor((5 * x) | (5 * y) << 8);
+}
 
 class BitmapDrawTest : public DrawTest {
 protected:
@@ -418,14 +494,10 @@ TEST(ResizeBitmap, ScalesProportionally) {
         bool enlarge;
         int newWidth, newHeight;
     } cases[] = {
-        {200, 100, 50, 0, false, 50, 25},
-        {200, 100, 0, 50, false, 100, 50},
-        {20, 10, 50, 0, false, 20, 10},
-        {20, 10, 50, 0, true, 50, 25},
-        {20, 10, 0, 50, true, 100, 50},
-        {200, 100, 50, 20, false, 40, 20},
-        {30, 20, 20, 0, false, 20, 13},
-        {100, 60, 0, 80, false, 100, 60},
+        {200, 100, 50, 0, false, 50, 25}, {200, 100, 0, 50, false, 100, 50},
+        {20, 10, 50, 0, false, 20, 10},   {20, 10, 50, 0, true, 50, 25},
+        {20, 10, 0, 50, true, 100, 50},   {200, 100, 50, 20, false, 40, 20},
+        {30, 20, 20, 0, false, 20, 13},   {100, 60, 0, 80, false, 100, 60},
     };
     for (const auto& c : cases) {
         TBitmap bitmap;

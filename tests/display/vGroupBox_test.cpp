@@ -52,13 +52,13 @@ TEST_P(ClientRect, InsetsFrameCaptionAndPadding) {
     EXPECT_EQ(box->AdjustClientRect(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ClientRect, testing::Values(
-    ClientRectCase{ftNone, 0, cpTop, 0, -1, {0, 0, 200, 100}},
-    ClientRectCase{ft3D, 14, cpTop, 0, -1, {2, 17, 198, 98}},
-    ClientRectCase{ftSingleLine, 10, cpLeft, 0, -1, {12, 1, 199, 99}},
-    ClientRectCase{ftDoubleLine, 14, cpBottom, 0, -1, {2, 2, 198, 83}},
-    ClientRectCase{ft3D, 14, cpRight, 3, -1, {5, 5, 180, 95}},
-    ClientRectCase{ft3D, 14, cpTop, 0, 5, {2, 5, 198, 98}}));
+INSTANTIATE_TEST_SUITE_P(Frames, ClientRect,
+                         testing::Values(ClientRectCase{ftNone, 0, cpTop, 0, -1, {0, 0, 200, 100}},
+                                         ClientRectCase{ft3D, 14, cpTop, 0, -1, {2, 17, 198, 98}},
+                                         ClientRectCase{ftSingleLine, 10, cpLeft, 0, -1, {12, 1, 199, 99}},
+                                         ClientRectCase{ftDoubleLine, 14, cpBottom, 0, -1, {2, 2, 198, 83}},
+                                         ClientRectCase{ft3D, 14, cpRight, 3, -1, {5, 5, 180, 95}},
+                                         ClientRectCase{ft3D, 14, cpTop, 0, 5, {2, 5, 198, 98}}));
 
 TEST(ClientRectAlign, AlignedChildrenShareTheClientRectangle) {
     auto box = Box(ft3D, 14, cpTop);
@@ -109,12 +109,12 @@ TEST_P(Collapse, ShrinksToTheStripAndComesBack) {
     EXPECT_EQ(changes, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, Collapse, testing::Values(
-    CollapseCase{ft3D, cpTop, 200, 19},
-    CollapseCase{ftSingleLine, cpTop, 200, 17},
-    CollapseCase{ftDoubleLine, cpBottom, 200, 19},
-    CollapseCase{ftNone, cpTop, 200, 15},
-    CollapseCase{ft3D, cpLeft, 19, 100}));
+INSTANTIATE_TEST_SUITE_P(Frames, Collapse,
+                         testing::Values(CollapseCase{ft3D, cpTop, 200, 19},
+                                         CollapseCase{ftSingleLine, cpTop, 200, 17},
+                                         CollapseCase{ftDoubleLine, cpBottom, 200, 19},
+                                         CollapseCase{ftNone, cpTop, 200, 15},
+                                         CollapseCase{ft3D, cpLeft, 19, 100}));
 
 TEST(CollapseExtras, RemembersTheUnscaledSize) {
     auto box = Box(ft3D, 14, cpTop);
@@ -255,7 +255,10 @@ TEST(DropFiles, TakesTheNamesInOrderWithThePoint) {
     auto* child = AddChild(*box, {20, 30, 60, 60});
     int drops = 0;
     QPoint at;
-    box->OnDropFiles = [&](QObject*, int x, int y) { ++drops; at = QPoint(x, y); };
+    box->OnDropFiles = [&](QObject*, int x, int y) {
+        ++drops;
+        at = QPoint(x, y);
+    };
     box->FilesDropped({QUrl::fromLocalFile("/tmp/a.dfm"), QUrl::fromLocalFile("/tmp/b c.dfm"),
                        QUrl("https://example.org/x"), QUrl::fromLocalFile("/tmp/d.txt")},
                       {30, 40});
@@ -380,7 +383,6 @@ TEST(TabColor, ABoxOnATabSheetTakesTheTabColourWhenConfigured) {
     inner.SetParent(nullptr);
     box.SetParent(nullptr);
 }
-
 
 TEST(GeneralEvents, ConstructedAndLoaded) {
     QList<int> ids;

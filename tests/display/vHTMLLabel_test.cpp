@@ -36,7 +36,9 @@ protected:
     void TearDown() override { SetLinkOpener({}); }
 
     QImage Paint() { return label.grab().toImage(); }
-    int TextWidth(const QString& text) const { return QFontMetrics(label.Font()->ToQFont()).horizontalAdvance(text); }
+    int TextWidth(const QString& text) const {
+        return QFontMetrics(label.Font()->ToQFont()).horizontalAdvance(text);
+    }
     QStringList RowTexts() {
         Paint();
         QStringList rows;
@@ -52,7 +54,8 @@ protected:
         MouseTo(p);
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, p, p, Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
             QApplication::sendEvent(&label, &event);
         }
     }
@@ -86,7 +89,8 @@ TEST_F(vHTMLLabel, PreprocessesTheSourceText) {
         label.SetCaption(c.caption);
         label.SetCaptionStrings(c.lines);
         label.SetCaptionSkipEnter(c.skipEnter);
-        EXPECT_EQ(label.GetLabelText(), c.expected) << c.lines.join('|').toStdString() << c.caption.toStdString();
+        EXPECT_EQ(label.GetLabelText(), c.expected)
+            << c.lines.join('|').toStdString() << c.caption.toStdString();
     }
 }
 
@@ -147,7 +151,10 @@ struct WrapCase {
 TEST_F(vHTMLLabel, WrapsRowsAtBreakCharactersOrHard) {
     const WrapCase cases[] = {
         {"explicit break", "Line one<BR>Line two", "Line one Line two", {"Line one", "Line two"}},
-        {"after the last break character", "alpha beta-gamma delta", "alpha beta-gam", {"alpha beta-", "gamma delta"}},
+        {"after the last break character",
+         "alpha beta-gamma delta",
+         "alpha beta-gam",
+         {"alpha beta-", "gamma delta"}},
         {"hard before the first char that does not fit", "abcdefghij", "abcd", {"abcd", "efgh", "ij"}},
         {"run moves whole after other text", "xx<U>abcdefgh", "xxxxabcdef", {"xx<U>", "abcdefgh"}},
         {"empty rows kept", "a<BR><BR>b", "a", {"a", "", "b"}},
@@ -217,12 +224,9 @@ struct ColorCase {
 
 TEST_F(vHTMLLabel, ColoursComeFromHexValuesAndNames) {
     const ColorCase cases[] = {
-        {"<COLOR=#FF0000>MMMM", clRed, clBlack},
-        {"<FONT COLOR=Navy>MMMM</FONT>", clNavy, clRed},
-        {"<COLOR=#GG0000>MMMM", clBlack, clRed},
-        {"<COLOR=Red><COLOR=NoSuchColour>MMMM", clRed, clBlack},
-        {"<COLOR=Red></COLOR>MMMM", clBlack, clRed},
-        {"<BGCOLOR=Lime>MMMM</BGCOLOR>", clLime, clRed},
+        {"<COLOR=#FF0000>MMMM", clRed, clBlack},      {"<FONT COLOR=Navy>MMMM</FONT>", clNavy, clRed},
+        {"<COLOR=#GG0000>MMMM", clBlack, clRed},      {"<COLOR=Red><COLOR=NoSuchColour>MMMM", clRed, clBlack},
+        {"<COLOR=Red></COLOR>MMMM", clBlack, clRed},  {"<BGCOLOR=Lime>MMMM</BGCOLOR>", clLime, clRed},
         {"<A NAME=x>MMMM</A>", clHighlight, clBlack},
     };
     label.Font()->SetColor(clBlack);
@@ -257,7 +261,8 @@ TEST_F(vHTMLLabel, ShadowIsDrawnButAnchorsAreRecordedOnce) {
     EXPECT_TRUE(Shows(image, clLime));
     EXPECT_TRUE(Shows(image, clRed));
     ASSERT_EQ(label.AnchorInfoList().size(), 1);
-    EXPECT_EQ(label.AnchorInfoList()[0].Rect.Left, 1 + QFontMetrics(label.Font()->ToQFont()).horizontalAdvance("MM"));
+    EXPECT_EQ(label.AnchorInfoList()[0].Rect.Left,
+              1 + QFontMetrics(label.Font()->ToQFont()).horizontalAdvance("MM"));
 }
 
 TEST_F(vHTMLLabel, BevelIsASunkenFrame) {
@@ -348,7 +353,8 @@ public:
 TEST_F(vHTMLLabel, ComesFromAFormDescriptionWithItsEventsAndGeneralEvents) {
     RegisterDisplayComponents();
     QList<int> events;
-    VemoCompConfig().Global_OnVemoCompGeneralEvent = [&](QObject* sender, int id, QObject*, QObject*, QVariant&) {
+    VemoCompConfig().Global_OnVemoCompGeneralEvent = [&](QObject* sender, int id, QObject*, QObject*,
+                                                         QVariant&) {
         if (qobject_cast<TvHTMLLabel*>(sender))
             events.append(id);
     };

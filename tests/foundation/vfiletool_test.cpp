@@ -27,8 +27,8 @@ TEST(FindFilesRecursive, ListsFilesFirstThenSubfoldersAndCountsThem) {
     TStringList list;
     list.Add("stale");
     EXPECT_EQ(FindFilesRecursive(list, root, "*.dfm"), 4);
-    EXPECT_EQ(list.Lines(), QStringList({root + "/a.dfm", root + "/b.dfm", root + "/sub/.x.dfm",
-                                         root + "/sub/c.dfm"}));
+    EXPECT_EQ(list.Lines(),
+              QStringList({root + "/a.dfm", root + "/b.dfm", root + "/sub/.x.dfm", root + "/sub/c.dfm"}));
     EXPECT_EQ(FindFilesRecursive(list, root + "/absent", "*"), 0);
 }
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 constexpr bool kSensitive = true;
 constexpr bool kInsensitive = false;
@@ -45,8 +49,7 @@ TEST(FindSubText, FindsFromTheOffset) {
         {"Y", "x𐐨y", 1, kInsensitive, 4},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FindSubText(Utf8(c.subText), Utf8(c.text), c.offset, c.caseSensitive),
-                  c.expected)
+        EXPECT_EQ(FindSubText(Utf8(c.subText), Utf8(c.text), c.offset, c.caseSensitive), c.expected)
             << c.subText << " in " << c.text << " from " << c.offset;
 }
 
@@ -70,8 +73,7 @@ TEST(CutAtDelimiter, ReturnsTheHeadAndKeepsTheRest) {
     };
     for (const auto& c : cases) {
         QString text = Utf8(c.text);
-        EXPECT_EQ(CutAtDelimiter(text, Utf8(c.delimiter), c.caseSensitive), Utf8(c.head))
-            << c.text;
+        EXPECT_EQ(CutAtDelimiter(text, Utf8(c.delimiter), c.caseSensitive), Utf8(c.head)) << c.text;
         EXPECT_EQ(text, Utf8(c.rest)) << c.text;
     }
 }
@@ -99,8 +101,7 @@ TEST(GetDelimitedField, PicksTheFieldByIndex) {
         {"  ", ";", 1, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetDelimitedField(c.text, c.delimiter, std::uint8_t(c.index), kInsensitive),
-                  c.expected)
+        EXPECT_EQ(GetDelimitedField(c.text, c.delimiter, std::uint8_t(c.index), kInsensitive), c.expected)
             << c.text << " #" << c.index;
     EXPECT_EQ(GetDelimitedField("aXbxc", "x", 3, kSensitive), "");
 }
@@ -153,9 +154,9 @@ TEST(ReplaceSubText, NeverSearchesTheInsertedText) {
         {"ß", "ss", "STRASSE", kInsensitive, true, "STRAssE"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReplaceSubText(Utf8(c.find), Utf8(c.replaceWith), Utf8(c.text),
-                                 c.caseSensitive, c.replaceAll),
-                  Utf8(c.expected))
+        EXPECT_EQ(
+            ReplaceSubText(Utf8(c.find), Utf8(c.replaceWith), Utf8(c.text), c.caseSensitive, c.replaceAll),
+            Utf8(c.expected))
             << c.text;
 }
 
@@ -181,13 +182,11 @@ TEST(ReplaceBetween, ReplacesSpansFromStartToEndMark) {
         {"<<x>>", true, true, "#>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReplaceBetween("<", ">", "#", c.text, kSensitive, c.replaceAll,
-                                 c.includeEndMark),
+        EXPECT_EQ(ReplaceBetween("<", ">", "#", c.text, kSensitive, c.replaceAll, c.includeEndMark),
                   c.expected)
             << c.text;
     EXPECT_EQ(ReplaceBetween("<B", "/b>", "", "x<b>y</B>z", kInsensitive, true, true), "xz");
-    EXPECT_EQ(ReplaceBetween("<B", "/b>", "", "x<b>y</B>z", kSensitive, true, true),
-              "x<b>y</B>z");
+    EXPECT_EQ(ReplaceBetween("<B", "/b>", "", "x<b>y</B>z", kSensitive, true, true), "x<b>y</B>z");
 }
 
 TEST(DeleteChars, RemovesEachCharacterInEitherCase) {
@@ -238,8 +237,7 @@ TEST(NormalizeDecimalText, TurnsMarksIntoTheLocalSeparators) {
         {u',', u'.', "", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NormalizeDecimalText(c.text, Separators(c.decimal, c.thousand)), c.expected)
-            << c.text;
+        EXPECT_EQ(NormalizeDecimalText(c.text, Separators(c.decimal, c.thousand)), c.expected) << c.text;
 }
 
 TEST(RemoveThousandSeparators, RemovesTheLocalSeparatorAndBlanks) {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int msec = 0) {
+TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int msec = 0) {
     return ComposeDateTime(EncodeDate(year, month, day), EncodeTime(hour, minute, second, msec));
 }
 
@@ -60,7 +61,7 @@ TEST_F(DateInput, ParseDateTimeByFormatReadsTheLayoutOfTheFormat) {
         {"05.11.2023", "dd/mm/yyyy", At(2023, 11, 5)},  // "/" stands for the date separator
         {"05.11.2023", "\"dd\".\"mm\".\"yyyy\"", At(2023, 11, 5)},
         {"[05][11][2023]", "[dd][mm][yyyy]", At(2023, 11, 5)},
-        {"05.11", "dd.mm", At(2024, 11, 5)},      // no year: the current one
+        {"05.11", "dd.mm", At(2024, 11, 5)},        // no year: the current one
         {"05.11.00", "dd.mm.yy", At(2024, 11, 5)},  // a year of 0 too
         {"05.11.2023 14:30:15.250", "dd.mm.yyyy hh:nn:ss.zzz", At(2023, 11, 5, 14, 30, 15, 250)},
         {"05.11.2023 14:30", "dd.mm.yyyy hh:mm", At(2023, 11, 5, 14, 30)},  // the second m
@@ -87,9 +88,9 @@ TEST_F(DateInput, ParseDateTimeByFormatReadsTheLayoutOfTheFormat) {
     };
     for (const auto& c : cases) {
         TDateTime value = kUnset;
-        EXPECT_EQ(ParseDateTimeByFormat(QString::fromUtf8(c.text), QString::fromUtf8(c.format),
-                                        value, german_),
-                  c.expected != kUnset)
+        EXPECT_EQ(
+            ParseDateTimeByFormat(QString::fromUtf8(c.text), QString::fromUtf8(c.format), value, german_),
+            c.expected != kUnset)
             << c.text << " by " << c.format;
         EXPECT_EQ(value, c.expected) << c.text << " by " << c.format;
     }

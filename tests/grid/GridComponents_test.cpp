@@ -62,8 +62,8 @@ end
     EXPECT_EQ(grid->DefaultRowHeight(), 18);
     EXPECT_EQ(grid->FixedCols(), 0);
     EXPECT_EQ(grid->FixedRows(), 1);
-    EXPECT_EQ(grid->Options(), goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goColSizing |
-                                   goEditing | goTabs);
+    EXPECT_EQ(grid->Options(),
+              goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goColSizing | goEditing | goTabs);
     EXPECT_EQ(grid->TabOrder(), 3);
     EXPECT_EQ(grid->Col(), 0);
     EXPECT_EQ(grid->Row(), 1);
@@ -117,12 +117,15 @@ end
 )"),
                  Exception);
     TGridForm other(nullptr);
-    EXPECT_THROW(LoadFormDescription(&other, ReadFormDescriptionText(QStringLiteral(R"(object GridForm: TGridForm
+    EXPECT_THROW(LoadFormDescription(&other,
+                                     ReadFormDescriptionText(QStringLiteral(R"(object GridForm: TGridForm
   object gr: TStringGrid
     OnSelectCell = GridFixedClick
   end
 end
-)"), "grid.dfm"), "grid.dfm"),
+)"),
+                                                             "grid.dfm"),
+                                     "grid.dfm"),
                  Exception);
 }
 

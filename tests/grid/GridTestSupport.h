@@ -12,13 +12,13 @@
 // A grid that opens its protected helpers to the tests and notes which hooks ran.
 class TProbeGrid : public TStringGrid {
 public:
-    using TStringGrid::TStringGrid;
     using TStringGrid::DeleteColumn;
     using TStringGrid::DeleteRow;
     using TStringGrid::ExchangeRows;
     using TStringGrid::FocusCell;
     using TStringGrid::InsertColumn;
     using TStringGrid::InsertRow;
+    using TStringGrid::TStringGrid;
 
     QStringList hooks;
     int drawnCells = 0;
@@ -91,7 +91,8 @@ protected:
     void MoveWithButton(QPoint pos) { SendMove(pos, Qt::LeftButton); }
     void Hover(QPoint pos) { SendMove(pos, Qt::NoButton); }
     void SendMove(QPoint pos, Qt::MouseButtons buttons) {
-        QMouseEvent move(QEvent::MouseMove, pos, grid->mapToGlobal(pos), Qt::NoButton, buttons, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, pos, grid->mapToGlobal(pos), Qt::NoButton, buttons,
+                         Qt::NoModifier);
         QApplication::sendEvent(grid.get(), &move);
     }
     TGridCoord Current() const { return {grid->Col(), grid->Row()}; }
@@ -101,8 +102,12 @@ protected:
     std::unique_ptr<TProbeGrid> grid;
 };
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const TGridCoord& c, std::ostream* os) { *os << "(" << c.X << ", " << c.Y << ")"; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const TGridCoord& c, std::ostream* os) {
+    *os << "(" << c.X << ", " << c.Y << ")";
+}
 inline void PrintTo(const TGridRect& r, std::ostream* os) {
     *os << "(" << r.Left << ", " << r.Top << ")-(" << r.Right << ", " << r.Bottom << ")";
 }

@@ -26,22 +26,24 @@ TEST_P(Navigation, MovesTheCurrentCell) {
     EXPECT_EQ(grid->Selection(), (TGridRect{c.expected.X, c.expected.Y, c.expected.X, c.expected.Y}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, Navigation, testing::Values(
-    NavigationCase{"Right", {1, 1}, Qt::Key_Right, Qt::NoModifier, {2, 1}},
-    NavigationCase{"LeftStopsAtTheFixedColumn", {1, 1}, Qt::Key_Left, Qt::NoModifier, {1, 1}},
-    NavigationCase{"Down", {2, 2}, Qt::Key_Down, Qt::NoModifier, {2, 3}},
-    NavigationCase{"UpStopsAtTheFixedRow", {2, 1}, Qt::Key_Up, Qt::NoModifier, {2, 1}},
-    NavigationCase{"DownStopsAtTheLastRow", {2, 5}, Qt::Key_Down, Qt::NoModifier, {2, 5}},
-    NavigationCase{"Home", {3, 2}, Qt::Key_Home, Qt::NoModifier, {1, 2}},
-    NavigationCase{"End", {2, 2}, Qt::Key_End, Qt::NoModifier, {4, 2}},
-    NavigationCase{"CtrlHome", {3, 4}, Qt::Key_Home, Qt::ControlModifier, {1, 1}},
-    NavigationCase{"CtrlEnd", {2, 2}, Qt::Key_End, Qt::ControlModifier, {4, 5}},
-    NavigationCase{"PageDownStopsAtTheLastRow", {2, 2}, Qt::Key_PageDown, Qt::NoModifier, {2, 5}},
-    NavigationCase{"PageUpStopsAtTheFirstRow", {2, 4}, Qt::Key_PageUp, Qt::NoModifier, {2, 1}},
-    NavigationCase{"Tab", {2, 2}, Qt::Key_Tab, Qt::NoModifier, {3, 2}},
-    NavigationCase{"TabWrapsToTheNextRow", {4, 2}, Qt::Key_Tab, Qt::NoModifier, {1, 3}},
-    NavigationCase{"ShiftTabWrapsBack", {1, 3}, Qt::Key_Backtab, Qt::ShiftModifier, {4, 2}},
-    NavigationCase{"TabStaysInTheLastCell", {4, 5}, Qt::Key_Tab, Qt::NoModifier, {4, 5}}),
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Navigation,
+    testing::Values(
+        NavigationCase{"Right", {1, 1}, Qt::Key_Right, Qt::NoModifier, {2, 1}},
+        NavigationCase{"LeftStopsAtTheFixedColumn", {1, 1}, Qt::Key_Left, Qt::NoModifier, {1, 1}},
+        NavigationCase{"Down", {2, 2}, Qt::Key_Down, Qt::NoModifier, {2, 3}},
+        NavigationCase{"UpStopsAtTheFixedRow", {2, 1}, Qt::Key_Up, Qt::NoModifier, {2, 1}},
+        NavigationCase{"DownStopsAtTheLastRow", {2, 5}, Qt::Key_Down, Qt::NoModifier, {2, 5}},
+        NavigationCase{"Home", {3, 2}, Qt::Key_Home, Qt::NoModifier, {1, 2}},
+        NavigationCase{"End", {2, 2}, Qt::Key_End, Qt::NoModifier, {4, 2}},
+        NavigationCase{"CtrlHome", {3, 4}, Qt::Key_Home, Qt::ControlModifier, {1, 1}},
+        NavigationCase{"CtrlEnd", {2, 2}, Qt::Key_End, Qt::ControlModifier, {4, 5}},
+        NavigationCase{"PageDownStopsAtTheLastRow", {2, 2}, Qt::Key_PageDown, Qt::NoModifier, {2, 5}},
+        NavigationCase{"PageUpStopsAtTheFirstRow", {2, 4}, Qt::Key_PageUp, Qt::NoModifier, {2, 1}},
+        NavigationCase{"Tab", {2, 2}, Qt::Key_Tab, Qt::NoModifier, {3, 2}},
+        NavigationCase{"TabWrapsToTheNextRow", {4, 2}, Qt::Key_Tab, Qt::NoModifier, {1, 3}},
+        NavigationCase{"ShiftTabWrapsBack", {1, 3}, Qt::Key_Backtab, Qt::ShiftModifier, {4, 2}},
+        NavigationCase{"TabStaysInTheLastCell", {4, 5}, Qt::Key_Tab, Qt::NoModifier, {4, 5}}),
     [](const testing::TestParamInfo<NavigationCase>& info) { return info.param.name; });
 
 TEST(GridTab, LeavesTheGridWithoutGoTabs) {
@@ -80,7 +82,8 @@ TEST_F(GridFixture, PagingScrollsByAPage) {
     EXPECT_EQ(grid->TopRow(), 1 + page);
     Key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(grid->Row(), 99);
-    EXPECT_EQ(grid->TopRow() + grid->VisibleRowCount() - 1, 99) << "the last row is shown whole at the bottom";
+    EXPECT_EQ(grid->TopRow() + grid->VisibleRowCount() - 1, 99)
+        << "the last row is shown whole at the bottom";
     Key(Qt::Key_PageUp);
     EXPECT_EQ(grid->Row(), 99 - page);
 }
@@ -180,7 +183,10 @@ TEST_F(GridFixture, DraggingARowHeaderMovesTheRow) {
         grid->SetCells(1, r, QString::number(r));
     grid->SetOptions(grid->Options() | goRowMoving);
     int from = -1, to = -1;
-    grid->OnRowMoved = [&](QObject*, int f, int t) { from = f; to = t; };
+    grid->OnRowMoved = [&](QObject*, int f, int t) {
+        from = f;
+        to = t;
+    };
     Drag(Centre(0, 4), Centre(0, 1));
     EXPECT_EQ(grid->Cols(1).Lines(), (QStringList{"", "4", "1", "2", "3", "5"}));
     EXPECT_EQ(from, 4);
@@ -215,13 +221,14 @@ TEST_P(FixedClick, ReportsClicksThatTheOptionsAllow) {
     EXPECT_EQ(Current(), (TGridCoord{1, 1})) << "a fixed cell never becomes current";
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, FixedClick, testing::Values(
-    FixedClickCase{"TitleWithRowClick", goFixedRowClick, {2, 0}, true},
-    FixedClickCase{"TitleWithColClick", goFixedColClick, {2, 0}, false},
-    FixedClickCase{"RowHeaderWithColClick", goFixedColClick, {0, 3}, true},
-    FixedClickCase{"RowHeaderWithRowClick", goFixedRowClick, {0, 3}, false},
-    FixedClickCase{"CornerWithEither", goFixedColClick, {0, 0}, true},
-    FixedClickCase{"NoOption", TGridOptions(), {2, 0}, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Options, FixedClick,
+    testing::Values(FixedClickCase{"TitleWithRowClick", goFixedRowClick, {2, 0}, true},
+                    FixedClickCase{"TitleWithColClick", goFixedColClick, {2, 0}, false},
+                    FixedClickCase{"RowHeaderWithColClick", goFixedColClick, {0, 3}, true},
+                    FixedClickCase{"RowHeaderWithRowClick", goFixedRowClick, {0, 3}, false},
+                    FixedClickCase{"CornerWithEither", goFixedColClick, {0, 0}, true},
+                    FixedClickCase{"NoOption", TGridOptions(), {2, 0}, false}),
     [](const testing::TestParamInfo<FixedClickCase>& info) { return info.param.name; });
 
 TEST_F(GridFixture, AFixedCellDraggedAwayIsNoClick) {

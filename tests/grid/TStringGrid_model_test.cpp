@@ -179,8 +179,8 @@ TEST_F(GridModel, InsertedAndDeletedColumnsGoThroughMoves) {
     EXPECT_EQ(grid.Objects(1, 2), &objects[2]);
     grid.InsertColumn(0);
     EXPECT_EQ(RowTexts(2), (QStringList{"", "0,2", "2,2", "3,2", "4,2"}));
-    EXPECT_EQ(grid.hooks, (QStringList{"ColumnMoved 1 4", "SizeChanged 5 5", "SizeChanged 4 5",
-                                       "ColumnMoved 4 0"}));
+    EXPECT_EQ(grid.hooks,
+              (QStringList{"ColumnMoved 1 4", "SizeChanged 5 5", "SizeChanged 4 5", "ColumnMoved 4 0"}));
 }
 
 TEST_F(GridModel, DeletingTheOnlyRowEmptiesIt) {

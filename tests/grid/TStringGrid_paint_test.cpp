@@ -94,7 +94,9 @@ protected:
     // The cells DrawCell was called for while the grid painted once.
     std::set<std::pair<int, int>> Painted() {
         std::set<std::pair<int, int>> cells;
-        grid->OnDrawCell = [&](QObject*, int col, int row, const TRect&, TGridDrawState) { cells.insert({col, row}); };
+        grid->OnDrawCell = [&](QObject*, int col, int row, const TRect&, TGridDrawState) {
+            cells.insert({col, row});
+        };
         grid->drawnCells = 0;
         grid->grab();
         grid->OnDrawCell = nullptr;

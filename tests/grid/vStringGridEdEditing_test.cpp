@@ -29,7 +29,9 @@ void Type(const QString& text) {
     for (const QChar c : text)
         QTest::keyClicks(QApplication::focusWidget(), QString(c));
 }
-void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+void Key(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
 
 // An editable grid on the screen with the focus, current cell (1, 1).
 class Editing : public GridTest {
@@ -211,9 +213,8 @@ TEST(RuleGrid, ComesUpAsDescribedAndGrowsWhileTyping) {
         int width;
         TvStringGridEdEditStyle style;
     } columns[] = {
-        {"Class name", 107, sgbNone},     {"Property name", 121, sgbNone},
-        {"Old value", 92, sgbNone},       {"New value", 90, sgbNone},
-        {"Delete", 67, sgbCheckbox},      {"Component name", 103, sgbNone},
+        {"Class name", 107, sgbNone},     {"Property name", 121, sgbNone}, {"Old value", 92, sgbNone},
+        {"New value", 90, sgbNone},       {"Delete", 67, sgbCheckbox},     {"Component name", 103, sgbNone},
         {"New Class name", 100, sgbNone},
     };
     ASSERT_EQ(grid->ColCount(), 7);

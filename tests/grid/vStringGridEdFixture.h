@@ -10,12 +10,13 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // The grid's protected operations, for the tests that call them directly; beeps are counted.
 class TTestGrid : public TvStringGridEd {
 public:
-    using TvStringGridEd::TvStringGridEd;
     using TvStringGridEd::AutoAddRowStep;
     using TvStringGridEd::CanEditCell;
     using TvStringGridEd::CanEditModify;
@@ -28,6 +29,7 @@ public:
     using TvStringGridEd::ResetSelectedRange;
     using TvStringGridEd::SetEditText;
     using TvStringGridEd::ShiftChangeLog;
+    using TvStringGridEd::TvStringGridEd;
 
     int beeps = 0;
 

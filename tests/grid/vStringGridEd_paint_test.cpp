@@ -25,13 +25,13 @@ namespace {
 // The grid with its painting internals open to the tests.
 class TPaintGrid : public TvStringGridEd {
 public:
-    using TvStringGridEd::TvStringGridEd;
     using TvStringGridEd::CheckBoxWidth;
     using TvStringGridEd::GetCellHint;
     using TvStringGridEd::GetCellSizeNeeded;
     using TvStringGridEd::GetRowHeightNeeded;
     using TvStringGridEd::MDownCoord;
     using TvStringGridEd::MMoveCoord;
+    using TvStringGridEd::TvStringGridEd;
 
     // The cells DrawCellExtra heard of, with their focused-row flag.
     std::vector<std::tuple<int, int, bool>> extras;
@@ -84,7 +84,8 @@ protected:
     static std::function<bool(QColor)> Near(QColor colour, int tolerance = 60) {
         return [colour, tolerance](QColor c) {
             return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                       std::abs(c.blue() - colour.blue()) <= tolerance;
+                       std::abs(c.blue() - colour.blue()) <=
+                   tolerance;
         };
     }
     static bool Dark(QColor c) { return c.lightness() < 100; }
@@ -211,14 +212,14 @@ TEST_P(Backgrounds, SelectedAndInRangeCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     CellPainting, Backgrounds,
-    ::testing::Values(
-        BackgroundCase{"Highlight", clNone, clNone, {}, clHighlight, clHighlight},
-        BackgroundCase{"SelectedColour", clLime, clNone, {}, clLime, clLime},
-        BackgroundCase{"RangeColour", clNone, clAqua, {}, clHighlight, clAqua},
-        BackgroundCase{"BothColours", clLime, clAqua, {}, clLime, clAqua},
-        BackgroundCase{"SkipHighlight", clNone, clAqua, TOptionsEx(dgSkipCellHighlight), clAqua, clAqua},
-        BackgroundCase{"SkipWithoutRange", clNone, clNone, TOptionsEx(dgSkipCellHighlight), clHighlight,
-                       clHighlight}),
+    ::testing::Values(BackgroundCase{"Highlight", clNone, clNone, {}, clHighlight, clHighlight},
+                      BackgroundCase{"SelectedColour", clLime, clNone, {}, clLime, clLime},
+                      BackgroundCase{"RangeColour", clNone, clAqua, {}, clHighlight, clAqua},
+                      BackgroundCase{"BothColours", clLime, clAqua, {}, clLime, clAqua},
+                      BackgroundCase{"SkipHighlight", clNone, clAqua, TOptionsEx(dgSkipCellHighlight), clAqua,
+                                     clAqua},
+                      BackgroundCase{"SkipWithoutRange", clNone, clNone, TOptionsEx(dgSkipCellHighlight),
+                                     clHighlight, clHighlight}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridPaintTest, ChangedCellsTakeTheirColour) {
@@ -558,7 +559,7 @@ struct StatusBarCase {
     const char* text;
     const char* answer;  // null: no handler
     int steps;
-    int reached;         // -1: no indicator
+    int reached;  // -1: no indicator
 };
 
 class StatusBars : public GridPaintTest, public ::testing::WithParamInterface<StatusBarCase> {};
@@ -594,15 +595,14 @@ TEST_P(StatusBars, TheIndicatorShowsTheRoundedStep) {
     EXPECT_EQ(Count(image, cell, Dark), 0) << "no text over the indicator";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CellPainting, StatusBars,
-    ::testing::Values(StatusBarCase{"DecimalComma", "3,4", nullptr, 5, 3},
-                      StatusBarCase{"RoundsUp", "3,6", nullptr, 5, 4},
-                      StatusBarCase{"ThousandsMark", "1.000", nullptr, 5, 5},
-                      StatusBarCase{"NoNumber", "many", nullptr, 5, 0},
-                      StatusBarCase{"AnsweredSteps", "3", "10;0;Blue;Red", 10, 3},
-                      StatusBarCase{"AnsweredEmpty", "3", "", 5, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(CellPainting, StatusBars,
+                         ::testing::Values(StatusBarCase{"DecimalComma", "3,4", nullptr, 5, 3},
+                                           StatusBarCase{"RoundsUp", "3,6", nullptr, 5, 4},
+                                           StatusBarCase{"ThousandsMark", "1.000", nullptr, 5, 5},
+                                           StatusBarCase{"NoNumber", "many", nullptr, 5, 0},
+                                           StatusBarCase{"AnsweredSteps", "3", "10;0;Blue;Red", 10, 3},
+                                           StatusBarCase{"AnsweredEmpty", "3", "", 5, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GridPaintTest, ButtonsAreRaisedUntilPressed) {
     Column(3)->SetButtonStyle(sgbButton);
@@ -632,10 +632,12 @@ TEST_F(GridPaintTest, ButtonsAreRaisedUntilPressed) {
     grid->MMoveCoord = {2, 3};
     const auto released = Span(Shot(), cell, middle, Dark);
     grid->MMoveCoord = {3, 3};
-    EXPECT_EQ(Span(Shot(), cell, middle + 1, Dark).first, released.first + 1) << "the text moves with the press";
+    EXPECT_EQ(Span(Shot(), cell, middle + 1, Dark).first, released.first + 1)
+        << "the text moves with the press";
 
     grid->OnCanEdit = [](QObject*, int, int, bool& canEdit) { canEdit = false; };
-    EXPECT_EQ(Shot().pixelColor(cell.Left, cell.Top), ToQColor(cl3DLight)) << "a refused button is not pressed";
+    EXPECT_EQ(Shot().pixelColor(cell.Left, cell.Top), ToQColor(cl3DLight))
+        << "a refused button is not pressed";
 }
 
 TEST_F(GridPaintTest, TheFocusedButtonHasAFocusRectangleInside) {

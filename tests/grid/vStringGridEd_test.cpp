@@ -17,8 +17,8 @@ TEST(NewGrid, HasFiveColumnsOfNinetyAndRowsOfSeventeenWithoutEditing) {
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(grid.ColWidths(c), 90);
     EXPECT_EQ(grid.RowHeights(1), 17);
-    EXPECT_EQ(grid.Options(), TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine |
-                                           goHorzLine | goColSizing));
+    EXPECT_EQ(grid.Options(),
+              TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goColSizing));
     EXPECT_FALSE(grid.DefaultDrawing());
     EXPECT_EQ(grid.OptionsEx(), TOptionsEx());
     EXPECT_EQ(grid.ChangedCellsBkColor(), clInfoBk);
@@ -136,7 +136,7 @@ TEST(ResizeLastColumn, TheLastColumnTakesWhatTheOthersLeave) {
         {400, 172},  // 400 - (100 + 120 + 8)
         {250, 90},   // 22 left: too little, the width stays
         {259, 31},
-        {258, 90},   // exactly 30 left
+        {258, 90},  // exactly 30 left
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.clientWidth);
@@ -310,10 +310,8 @@ TEST_F(GridTest, ScalingMultipliesWidthsTitleHeightAndOwnFonts) {
 }
 
 TEST_F(GridTest, AnApplicationCanRefuseScaling) {
-    grid->OnGeneralEvent = [](QObject*, TvStringGridEdGeneralEventType type,
-                              TvStringGridEdGeneralEventRec&, bool& continueEvent) {
-        continueEvent = type != geChangeScaleBefore;
-    };
+    grid->OnGeneralEvent = [](QObject*, TvStringGridEdGeneralEventType type, TvStringGridEdGeneralEventRec&,
+                              bool& continueEvent) { continueEvent = type != geChangeScaleBefore; };
     grid->ChangeScale(2, 1);
     EXPECT_EQ(grid->ScaleRatio(), 1.0);
     EXPECT_EQ(grid->Columns()->Item(1)->Width(), 90);

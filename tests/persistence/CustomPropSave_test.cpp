@@ -98,8 +98,9 @@ TEST_F(CustomPropSaveTest, PanelWithStarSavesEveryNamedControlInsideUnderTheForm
 TEST_F(CustomPropSaveTest, FormNameWithStarProcessesTheFormAndAllItsControls) {
     SetEntries(StdCtrl(), {"main.*"});
     StdCtrl().ProcComps(psaSave);
-    EXPECT_EQ(IniText(*file_), "[Main.eDir]\nText=dir\n\n[Main.eOuter]\nText=outer\n\n"
-                               "[Main.chInner]\nState=2\n");
+    EXPECT_EQ(IniText(*file_),
+              "[Main.eDir]\nText=dir\n\n[Main.eOuter]\nText=outer\n\n"
+              "[Main.chInner]\nState=2\n");
 
     SetEntries(*main_->CtrlPosition(), {"Main.*"});
     file_->Clear();
@@ -259,7 +260,8 @@ TEST(TLimitRect, PullsBoundsIntoTheRectangle) {
         limit.SetMinWidthHeight(c.min);
         int l = c.in[0], t = c.in[1], r = c.in[2], b = c.in[3];
         limit.LimitBounds(l, t, r, b);
-        EXPECT_EQ(QRect(QPoint(l, t), QPoint(r, b)), QRect(QPoint(c.out[0], c.out[1]), QPoint(c.out[2], c.out[3])))
+        EXPECT_EQ(QRect(QPoint(l, t), QPoint(r, b)),
+                  QRect(QPoint(c.out[0], c.out[1]), QPoint(c.out[2], c.out[3])))
             << c.in[0] << "," << c.in[1] << "," << c.in[2] << "," << c.in[3];
     }
 }

@@ -48,8 +48,9 @@ TEST_F(PropSaveFileTest, CompressedFileIsOneZlibStreamOfTheAnsiText) {
 }
 
 TEST_F(PropSaveFileTest, HandWrittenFileLoads) {
-    WriteBytes(Path("hand.ini"), "Stray=dropped\r\n; comment\r\n  [ Main ]  \n"
-                                 "  Left =  10 \r\n\r\nCaption=a=b\rNoKey\n[main]\nTop=5\n");
+    WriteBytes(Path("hand.ini"),
+               "Stray=dropped\r\n; comment\r\n  [ Main ]  \n"
+               "  Left =  10 \r\n\r\nCaption=a=b\rNoKey\n[main]\nTop=5\n");
     TPropSaveFile file(nullptr);
     file.LoadFile(Path("hand.ini"));
     EXPECT_EQ(IniText(file), "[Main]\nLeft=10\nCaption=a=b\nNoKey\nTop=5\n");
@@ -223,8 +224,7 @@ TEST_F(PropSaveFileTest, FailedSaveShowsTheMessageAndLeavesThePreviousFileWhole)
         file.WriteString("S", "K", "new");
         ExpectMessages(1);
         EXPECT_FALSE(file.SaveFile(target));
-        EXPECT_EQ(Messages(),
-                  QStringList{QStringLiteral("Error during saving file \"%1\".").arg(target)});
+        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error during saving file \"%1\".").arg(target)});
         EXPECT_FALSE(file.SaveFileSilent());
         EXPECT_EQ(Messages().size(), 1) << "the silent save shows nothing";
         EXPECT_EQ(file.ReadString("S", "K", ""), "new") << "the store is unchanged";
@@ -359,10 +359,10 @@ protected:
     void SetUp() override {
         PropSaveFixture::SetUp();
         saved_ = VemoCompConfig().Global_OnVemoCompGeneralEvent;
-        VemoCompConfig().Global_OnVemoCompGeneralEvent =
-            [this](QObject* sender, int id, QObject*, QObject*, QVariant&) {
-                events_.push_back({sender, id});
-            };
+        VemoCompConfig().Global_OnVemoCompGeneralEvent = [this](QObject* sender, int id, QObject*, QObject*,
+                                                                QVariant&) {
+            events_.push_back({sender, id});
+        };
     }
     void TearDown() override {
         VemoCompConfig().Global_OnVemoCompGeneralEvent = saved_;
@@ -419,9 +419,7 @@ TEST_F(PropSaveFileEvents, GlobalFileReferenceIsClearedWhenItsComponentGoes) {
         EXPECT_EQ(VemoCompConfig().Global_PropSaveFile, &file);
         file.SetUseAsGlobalFile(false);
         EXPECT_EQ(VemoCompConfig().Global_PropSaveFile, &file) << "turning off leaves it";
-        {
-            TPropSaveFile other(nullptr);
-        }
+        { TPropSaveFile other(nullptr); }
         EXPECT_EQ(VemoCompConfig().Global_PropSaveFile, &file) << "only its own component clears it";
     }
     EXPECT_EQ(VemoCompConfig().Global_PropSaveFile, nullptr);

@@ -53,22 +53,13 @@ TEST_F(TypedValues, TabsAreEscapedInTheFileOnly) {
 TEST_F(TypedValues, NumbersAndFlagsReadFromStoredTexts) {
     const struct {
         const char* stored;
-        int integer;  // default 7
-        bool flag;    // default false
-        quint16 word; // default 9
+        int integer;   // default 7
+        bool flag;     // default false
+        quint16 word;  // default 9
     } cases[] = {
-        {"42", 42, true, 42},
-        {"-5", -5, true, 65531},
-        {"0", 0, false, 0},
-        {"0x1F", 31, true, 31},
-        {"0X1f", 31, true, 31},
-        {"$1F", 31, true, 31},
-        {"0x", 7, false, 9},
-        {"12abc", 7, false, 9},
-        {"", 7, false, 9},
-        {"true", 7, false, 9},
-        {"2", 2, true, 2},
-        {"65537", 65537, true, 1},
+        {"42", 42, true, 42},   {"-5", -5, true, 65531}, {"0", 0, false, 0},  {"0x1F", 31, true, 31},
+        {"0X1f", 31, true, 31}, {"$1F", 31, true, 31},   {"0x", 7, false, 9}, {"12abc", 7, false, 9},
+        {"", 7, false, 9},      {"true", 7, false, 9},   {"2", 2, true, 2},   {"65537", 65537, true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -90,8 +81,9 @@ TEST_F(TypedValues, WritesUseTheDocumentedTexts) {
     file_.WriteFloat("S", "Big", 1e20);
     file_.WriteDateTime("S", "Date", EncodeDate(2024, 3, 5));
     file_.WriteDateTime("S", "DateTime", EncodeDate(2024, 3, 5) + EncodeTime(13, 45, 30, 0));
-    EXPECT_EQ(IniText(file_), "[S]\nTrue=1\nFalse=0\nNegative=-12\nWord=65535\nFloat=1,5\n"
-                              "Big=1E20\nDate=05.03.2024\nDateTime=05.03.2024 13:45:30\n");
+    EXPECT_EQ(IniText(file_),
+              "[S]\nTrue=1\nFalse=0\nNegative=-12\nWord=65535\nFloat=1,5\n"
+              "Big=1E20\nDate=05.03.2024\nDateTime=05.03.2024 13:45:30\n");
 }
 
 TEST_F(TypedValues, FloatsAndDatesReadBackUnderTheSameSettings) {
@@ -158,9 +150,7 @@ TEST_F(TypedValues, EventsSeeUnescapedValuesAndMayChangeThem) {
 TEST_F(TypedValues, WriteHandlerReturningNullTurnsWritesIntoDeletions) {
     file_.WriteString("S", "Text", "old");
     file_.WriteInteger("S", "Number", 1);
-    file_.OnWriteValue = [](const QString&, const QString&, QVariant& value) {
-        value = NullVariant();
-    };
+    file_.OnWriteValue = [](const QString&, const QString&, QVariant& value) { value = NullVariant(); };
     file_.WriteString("S", "Text", "new");
     file_.WriteInteger("S", "Number", 2);
     file_.WriteBool("S", "NewFlag", true);
@@ -270,8 +260,9 @@ TEST_F(TypedValues, FontsScaleWithTheRatioRoundingHalfToEven) {
     file_.WriteFont("F", font, 2.0);
     ASSERT_EQ(font.Size(), 11);
     // -15 / 2 and 11 / 2 both fall on a half: -7.5 goes to -8, 5.5 to 6.
-    EXPECT_EQ(IniText(file_), "[F]\nFontCharset=238\nFontColor=-16777208\nFontName=Tahoma\n"
-                              "FontHeight=-8\nFontSize=6\nFontStyle=9\n");
+    EXPECT_EQ(IniText(file_),
+              "[F]\nFontCharset=238\nFontColor=-16777208\nFontName=Tahoma\n"
+              "FontHeight=-8\nFontSize=6\nFontStyle=9\n");
 
     TFont read;
     file_.ReadFont("F", read, 1.5);

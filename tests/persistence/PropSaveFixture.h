@@ -16,8 +16,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         // Scripted from here on, with no answer queued: an unexpected message fails loudly.
-        DialogSeam::Script(DialogSeam::Kind::Message,
-                           DialogSeam::Answer::Button(QMessageBox::Ok));
+        DialogSeam::Script(DialogSeam::Kind::Message, DialogSeam::Answer::Button(QMessageBox::Ok));
         DialogSeam::ResetScript();
     }
     void TearDown() override {
@@ -30,8 +29,7 @@ protected:
     // Each expected message needs its OK answer queued.
     static void ExpectMessages(int count) {
         for (int i = 0; i < count; ++i)
-            DialogSeam::Script(DialogSeam::Kind::Message,
-                               DialogSeam::Answer::Button(QMessageBox::Ok));
+            DialogSeam::Script(DialogSeam::Kind::Message, DialogSeam::Answer::Button(QMessageBox::Ok));
     }
     static QStringList Messages() {
         QStringList texts;

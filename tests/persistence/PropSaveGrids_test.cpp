@@ -66,9 +66,7 @@ protected:
         file_->GetStrings(lines);
         return lines.Lines().join(u'\n');
     }
-    void SetStore(const QString& text) {
-        file_->SetStrings(TStringList(text.split(u'\n')));
-    }
+    void SetStore(const QString& text) { file_->SetStrings(TStringList(text.split(u'\n'))); }
 
     std::unique_ptr<TForm> form_;
     TPropSaveMain* main_ = nullptr;
@@ -84,34 +82,34 @@ TEST_F(GridsPropSaveTest, SaveWritesTheLookCountsSizesAndCellsColumnByColumn) {
     grid_->SetDrawingStyle(gdsGradient);
     Fill({"A", "B", "C", "a\tb", "", "c"});
     main_->SaveProperties();
-    EXPECT_EQ(StoreText(), QStringLiteral(
-        "[Main.gr]\n"
-        "ColorStartGradient=%1\n"
-        "ColorEndGradient=%2\n"
-        "DrawingStyle=2\n"
-        "ColCount=3\n"
-        "RowCount=2\n"
-        "RowHeight0=18\n"
-        "RowHeight1=18\n"
-        "\n"
-        "[Main.gr.Column0]\n"
-        "Width=50\n"
-        "ItemsCount=2\n"
-        "Item0=A\n"
-        "Item1=a_#9_b\n"
-        "\n"
-        "[Main.gr.Column1]\n"
-        "Width=70\n"
-        "ItemsCount=2\n"
-        "Item0=B\n"
-        "Item1=\n"
-        "\n"
-        "[Main.gr.Column2]\n"
-        "Width=50\n"
-        "ItemsCount=2\n"
-        "Item0=C\n"
-        "Item1=c\n")
-        .arg(0x00FF00).arg(int(grid_->GradientEndColor())));
+    EXPECT_EQ(StoreText(), QStringLiteral("[Main.gr]\n"
+                                          "ColorStartGradient=%1\n"
+                                          "ColorEndGradient=%2\n"
+                                          "DrawingStyle=2\n"
+                                          "ColCount=3\n"
+                                          "RowCount=2\n"
+                                          "RowHeight0=18\n"
+                                          "RowHeight1=18\n"
+                                          "\n"
+                                          "[Main.gr.Column0]\n"
+                                          "Width=50\n"
+                                          "ItemsCount=2\n"
+                                          "Item0=A\n"
+                                          "Item1=a_#9_b\n"
+                                          "\n"
+                                          "[Main.gr.Column1]\n"
+                                          "Width=70\n"
+                                          "ItemsCount=2\n"
+                                          "Item0=B\n"
+                                          "Item1=\n"
+                                          "\n"
+                                          "[Main.gr.Column2]\n"
+                                          "Width=50\n"
+                                          "ItemsCount=2\n"
+                                          "Item0=C\n"
+                                          "Item1=c\n")
+                               .arg(0x00FF00)
+                               .arg(int(grid_->GradientEndColor())));
 }
 
 TEST_F(GridsPropSaveTest, ReadRestoresWhatASaveStored) {
@@ -148,8 +146,7 @@ struct ReadCase {
     QStringList column0, column2;
 };
 
-class GridsPropSaveReadTest : public GridsPropSaveTest,
-                              public testing::WithParamInterface<ReadCase> {};
+class GridsPropSaveReadTest : public GridsPropSaveTest, public testing::WithParamInterface<ReadCase> {};
 
 TEST_P(GridsPropSaveReadTest, AppliesTheStoredValues) {
     const ReadCase& c = GetParam();
@@ -168,27 +165,62 @@ TEST_P(GridsPropSaveReadTest, AppliesTheStoredValues) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridsPropSaveReadTest, testing::Values(
-    // The grid keeps its third column, its width and its cells.
-    ReadCase{"KeepColCountIgnoresFewerStoredColumns", true, true,
-             "[Main.gr]\nColCount=2\nRowCount=3\n"
-             "[Main.gr.Column0]\nWidth=40\nItemsCount=3\nItem0=a\nItem1=b\nItem2=c\n"
-             "[Main.gr.Column1]\nWidth=40\nItemsCount=3\nItem0=d\nItem1=e\nItem2=f",
-             3, 3, {"a", "b", "c"}, {"r0c2", "r1c2", "r2c2"}},
-    // Rows beyond the stored items keep what the grid gave them.
-    ReadCase{"MoreRowsThanItems", true, true,
-             "[Main.gr]\nRowCount=5\n[Main.gr.Column0]\nItemsCount=2\nItem0=a\nItem1=b",
-             3, 5, {"a", "b", "r2c0", "", ""}, {"r0c2", "r1c2", "r2c2", "", ""}},
-    ReadCase{"StoredColumnCountShrinksTheGrid", false, true,
-             "[Main.gr]\nColCount=2\nRowCount=3", 2, 3, {"r0c0", "r1c0", "r2c0"}, {}},
-    ReadCase{"NoStringsLeavesEveryCell", false, false,
-             "[Main.gr]\nColCount=3\nRowCount=3\n[Main.gr.Column0]\nItemsCount=1\nItem0=a",
-             3, 3, {"r0c0", "r1c0", "r2c0"}, {}},
-    ReadCase{"ColumnWithoutItemsCountKeepsItsCells", false, true,
-             "[Main.gr.Column0]\nItem0=a", 3, 3, {"r0c0", "r1c0", "r2c0"}, {}},
-    // Counts a grid cannot take leave it as it was instead of failing the pass.
-    ReadCase{"CountsBelowTheFixedOnesAreIgnored", false, true,
-             "[Main.gr]\nColCount=0\nRowCount=1", 3, 3, {"r0c0", "r1c0", "r2c0"}, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridsPropSaveReadTest,
+    testing::Values(
+        // The grid keeps its third column, its width and its cells.
+        ReadCase{"KeepColCountIgnoresFewerStoredColumns",
+                 true,
+                 true,
+                 "[Main.gr]\nColCount=2\nRowCount=3\n"
+                 "[Main.gr.Column0]\nWidth=40\nItemsCount=3\nItem0=a\nItem1=b\nItem2=c\n"
+                 "[Main.gr.Column1]\nWidth=40\nItemsCount=3\nItem0=d\nItem1=e\nItem2=f",
+                 3,
+                 3,
+                 {"a", "b", "c"},
+                 {"r0c2", "r1c2", "r2c2"}},
+        // Rows beyond the stored items keep what the grid gave them.
+        ReadCase{"MoreRowsThanItems",
+                 true,
+                 true,
+                 "[Main.gr]\nRowCount=5\n[Main.gr.Column0]\nItemsCount=2\nItem0=a\nItem1=b",
+                 3,
+                 5,
+                 {"a", "b", "r2c0", "", ""},
+                 {"r0c2", "r1c2", "r2c2", "", ""}},
+        ReadCase{"StoredColumnCountShrinksTheGrid",
+                 false,
+                 true,
+                 "[Main.gr]\nColCount=2\nRowCount=3",
+                 2,
+                 3,
+                 {"r0c0", "r1c0", "r2c0"},
+                 {}},
+        ReadCase{"NoStringsLeavesEveryCell",
+                 false,
+                 false,
+                 "[Main.gr]\nColCount=3\nRowCount=3\n[Main.gr.Column0]\nItemsCount=1\nItem0=a",
+                 3,
+                 3,
+                 {"r0c0", "r1c0", "r2c0"},
+                 {}},
+        ReadCase{"ColumnWithoutItemsCountKeepsItsCells",
+                 false,
+                 true,
+                 "[Main.gr.Column0]\nItem0=a",
+                 3,
+                 3,
+                 {"r0c0", "r1c0", "r2c0"},
+                 {}},
+        // Counts a grid cannot take leave it as it was instead of failing the pass.
+        ReadCase{"CountsBelowTheFixedOnesAreIgnored",
+                 false,
+                 true,
+                 "[Main.gr]\nColCount=0\nRowCount=1",
+                 3,
+                 3,
+                 {"r0c0", "r1c0", "r2c0"},
+                 {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridsPropSaveTest, GlobalLookSettingSkipsTheLookKeys) {
@@ -228,8 +260,7 @@ TEST_F(GridsPropSaveTest, ANonGridEntryIsAConfigurationError) {
 }
 
 TEST(GridsPropSaveKeys, ColumnKeyAppendsTheColumnIndex) {
-    EXPECT_EQ(TGridsPropSave::GetColumnKey(QStringLiteral("Main.gr"), 6),
-              QStringLiteral("Main.gr.Column6"));
+    EXPECT_EQ(TGridsPropSave::GetColumnKey(QStringLiteral("Main.gr"), 6), QStringLiteral("Main.gr.Column6"));
 }
 
 }  // namespace

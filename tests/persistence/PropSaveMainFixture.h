@@ -81,9 +81,7 @@ protected:
     }
 
     // The settings file as written, lines joined by LF.
-    QString SettingsText() const {
-        return QString::fromLatin1(ReadBytes(SettingsPath())).remove(u'\r');
-    }
+    QString SettingsText() const { return QString::fromLatin1(ReadBytes(SettingsPath())).remove(u'\r'); }
     void WriteSettings(const QByteArray& text) const { WriteBytes(SettingsPath(), text); }
 
     static QRect DesktopRect() {

@@ -86,14 +86,16 @@ TEST_F(PropSaveMainDescription, SetsSaverPropertiesAndBindsTheFormsHandlers) {
 
     main->SaveProperties();
     TPropSaveFile* file = main->PropSaveFile();
-    EXPECT_EQ(IniText(*file), "[Editor.eDir_XY]\nLeft=10\nRight=110\nTop=10\nBottom=30\n\n"
-                              "[Editor.own.eDir]\nText=design\n")
+    EXPECT_EQ(IniText(*file),
+              "[Editor.eDir_XY]\nLeft=10\nRight=110\nTop=10\nBottom=30\n\n"
+              "[Editor.own.eDir]\nText=design\n")
         << "the key handler names the sections of its saver only";
 
     file->WriteInteger("Editor.eDir_XY", "Right", 1000);
     main->ReadProperties();
     EXPECT_EQ(Find<TEdit>(form, "eDir")->BoundsRect(), QRect(0, 10, 400, 50)) << "limited to the rectangle";
-    EXPECT_EQ(form.journal, QStringList({"StdCtrl 1", "save Editor PSFile", "StdCtrl 0", "read Editor PSFile"}));
+    EXPECT_EQ(form.journal,
+              QStringList({"StdCtrl 1", "save Editor PSFile", "StdCtrl 0", "read Editor PSFile"}));
 }
 
 TEST_F(PropSaveMainDescription, HandlerOfTheWrongShapeIsRefused) {

@@ -35,7 +35,10 @@ const std::vector<StoredValue>& StoredValues() {
          [](const TForm& f) { EXPECT_EQ(f.BoundsRect(), QRect(150, 100, 500, 400)); }},
         {"pnTools", [](TForm& f) { Find<TPanel>(f, "pnTools")->SetBounds(20, 30, 150, 60); },
          [](const TForm& f) { EXPECT_EQ(Find<TPanel>(f, "pnTools")->BoundsRect(), QRect(20, 30, 150, 60)); }},
-        {"mNotes", [](TForm& f) { Find<TMemo>(f, "mNotes")->Lines()->SetStrings({"alpha", "beta\tgamma"}); },
+        {"mNotes",
+         [](TForm& f) {
+             Find<TMemo>(f, "mNotes")->Lines()->SetStrings({"alpha", "beta\tgamma"});
+         },
          [](const TForm& f) {
              EXPECT_EQ(Find<TMemo>(f, "mNotes")->Lines()->Strings(), QStringList({"alpha", "beta\tgamma"}));
          }},

@@ -82,8 +82,9 @@ TEST_F(PropSaveMainTest, ReadsBeforeTheFormsOwnCreationAndSavesAfterItsDestructi
     form.reset();
     EXPECT_EQ(journal_, QStringList({"OnCreate stored", "OnDestroy"}));
     // The form's section is new and comes after the stored one; the edit's section is written anew.
-    EXPECT_EQ(SettingsText(), "[Main_XY]\nWinMinMax=0\nLeft=100\nRight=400\nTop=80\nBottom=280\n\n"
-                              "[Main.eDir]\nText=set on destroy\n\n");
+    EXPECT_EQ(SettingsText(),
+              "[Main_XY]\nWinMinMax=0\nLeft=100\nRight=400\nTop=80\nBottom=280\n\n"
+              "[Main.eDir]\nText=set on destroy\n\n");
 }
 
 TEST_F(PropSaveMainTest, ShowHideEventsReadOnceUntilTheFormIsHidden) {
@@ -161,14 +162,15 @@ TEST_F(PropSaveMainTest, PassRunsFormPositionBoundsValuesOtherSaversThenTheEvent
     main->OnReadProperties = [&](TPropSaveFile*, const QString& key) { journal_ << "read " + key; };
 
     main->SaveProperties();
-    EXPECT_EQ(IniText(*file), "[Main_XY]\nWinMinMax=0\nLeft=100\nRight=400\nTop=80\nBottom=280\n\n"
-                              "[Main.pnTools_XY]\nLeft=5\nRight=55\nTop=6\nBottom=26\n\n"
-                              "[Main.eDir]\nText=design\n\n[Main.chOpt]\nState=0\n\n[Main.App]\nDone=1\n");
+    EXPECT_EQ(IniText(*file),
+              "[Main_XY]\nWinMinMax=0\nLeft=100\nRight=400\nTop=80\nBottom=280\n\n"
+              "[Main.pnTools_XY]\nLeft=5\nRight=55\nTop=6\nBottom=26\n\n"
+              "[Main.eDir]\nText=design\n\n[Main.chOpt]\nState=0\n\n[Main.App]\nDone=1\n");
     main->ReadProperties();
     main->DeleteProperties();
-    EXPECT_EQ(journal_, QStringList({"CtrlPosition 1", "StdCtrl 1", "Saver2 1", "saved Main",
-                                     "CtrlPosition 0", "StdCtrl 0", "Saver2 0", "read Main",
-                                     "CtrlPosition 2", "StdCtrl 2", "Saver2 2"}));
+    EXPECT_EQ(journal_,
+              QStringList({"CtrlPosition 1", "StdCtrl 1", "Saver2 1", "saved Main", "CtrlPosition 0",
+                           "StdCtrl 0", "Saver2 0", "read Main", "CtrlPosition 2", "StdCtrl 2", "Saver2 2"}));
     EXPECT_EQ(IniText(*file), "[Main_XY]\n\n[Main.pnTools_XY]\n\n[Main.App]\nDone=1\n")
         << "the position sections stay, emptied; the application's own values stay";
 }
@@ -214,8 +216,9 @@ TEST_F(PropSaveMainTest, MaximisedFormOpensWithItsNormalBoundsAndMaximisesWhenAc
 
     // Saved maximised: the normal bounds stored before stay.
     form.reset();
-    EXPECT_EQ(SettingsText(), "[Main_XY]\nWinMinMax=2\nLeft=50\nRight=450\nTop=40\nBottom=340\n\n"
-                              "[Main.eDir]\nText=design\n\n");
+    EXPECT_EQ(SettingsText(),
+              "[Main_XY]\nWinMinMax=2\nLeft=50\nRight=450\nTop=40\nBottom=340\n\n"
+              "[Main.eDir]\nText=design\n\n");
 }
 
 TEST_F(PropSaveMainTest, FirstActivationPutsBackTheBoundsRead) {
@@ -261,7 +264,8 @@ TEST_F(PropSaveMainTest, PositionOnAMissingMonitorComesBackIntoTheDesktop) {
                       .arg(desktop.top() + 310)
                       .toLatin1());
     auto form = Create(FormText());
-    EXPECT_EQ(form->BoundsRect(), QRect(desktop.left() + desktop.width() - 400, desktop.top() + 10, 400, 300));
+    EXPECT_EQ(form->BoundsRect(),
+              QRect(desktop.left() + desktop.width() - 400, desktop.top() + 10, 400, 300));
 }
 
 TEST_F(PropSaveMainTest, FormsThatCannotBeResizedReadOnlyTheirPosition) {
@@ -270,11 +274,8 @@ TEST_F(PropSaveMainTest, FormsThatCannotBeResizedReadOnlyTheirPosition) {
         QSize expected;
     };
     const Case cases[] = {
-        {"bsDialog", QSize(300, 200)},
-        {"bsSingle", QSize(300, 200)},
-        {"bsNone", QSize(300, 200)},
-        {"bsSizeable", QSize(500, 400)},
-        {"bsSizeToolWin", QSize(500, 400)},
+        {"bsDialog", QSize(300, 200)},   {"bsSingle", QSize(300, 200)},      {"bsNone", QSize(300, 200)},
+        {"bsSizeable", QSize(500, 400)}, {"bsSizeToolWin", QSize(500, 400)},
     };
     for (const Case& c : cases) {
         WriteSettings("[Main_XY]\r\nWinMinMax=0\r\nLeft=20\r\nRight=520\r\nTop=30\r\nBottom=430\r\n");
@@ -285,8 +286,10 @@ TEST_F(PropSaveMainTest, FormsThatCannotBeResizedReadOnlyTheirPosition) {
 }
 
 TEST_F(PropSaveMainTest, DisableAllStopsOnlyTheAutomaticPasses) {
-    WriteSettings("[Main_XY]\r\nWinMinMax=0\r\nLeft=20\r\nRight=520\r\nTop=30\r\nBottom=430\r\n" + kStoredDir);
-    auto form = Create(FormText().replace("FileName = '$(SETTINGS)'", "FileName = '$(SETTINGS)'\n    DisableAll = True"));
+    WriteSettings("[Main_XY]\r\nWinMinMax=0\r\nLeft=20\r\nRight=520\r\nTop=30\r\nBottom=430\r\n" +
+                  kStoredDir);
+    auto form = Create(
+        FormText().replace("FileName = '$(SETTINGS)'", "FileName = '$(SETTINGS)'\n    DisableAll = True"));
     TPropSaveMain* main = Main(*form);
     EXPECT_EQ(Dir(*form)->Text(), "design");
     EXPECT_FALSE(main->FormIsSaved());
@@ -297,9 +300,8 @@ TEST_F(PropSaveMainTest, DisableAllStopsOnlyTheAutomaticPasses) {
 
 TEST_F(PropSaveMainTest, GeneralEventsMarkConstructionAndLoading) {
     std::vector<std::pair<QObject*, int>> events;
-    VemoCompConfig().Global_OnVemoCompGeneralEvent = [&](QObject* sender, int id, QObject*, QObject*, QVariant&) {
-        events.emplace_back(sender, id);
-    };
+    VemoCompConfig().Global_OnVemoCompGeneralEvent = [&](QObject* sender, int id, QObject*, QObject*,
+                                                         QVariant&) { events.emplace_back(sender, id); };
     auto form = Create(FormText({}, "    PropSaveEvents = pseNone"));
     TPropSaveMain* main = Main(*form);
     QStringList seen;

@@ -123,9 +123,11 @@ protected:
         main_ = Find<TPropSaveMain>(*form_, "PSMain");
         file_ = Find<TPropSaveFile>(*form_, "PSFile");
         Find<TPageControl>(*form_, "pcPages")->SetActivePageIndex(1);
-        Find<TDateTimePicker>(*form_, "dtpSince")->SetDateTime(EncodeDate(2024, 3, 5) + EncodeTime(14, 30, 0, 0));
+        Find<TDateTimePicker>(*form_, "dtpSince")
+            ->SetDateTime(EncodeDate(2024, 3, 5) + EncodeTime(14, 30, 0, 0));
         Find<TDateTimePicker>(*form_, "dtpSince")->SetChecked(false);
-        Find<TDateTimePicker>(*form_, "dtpPlain")->SetDateTime(EncodeDate(2020, 1, 2) + EncodeTime(8, 0, 0, 0));
+        Find<TDateTimePicker>(*form_, "dtpPlain")
+            ->SetDateTime(EncodeDate(2020, 1, 2) + EncodeTime(8, 0, 0, 0));
     }
     void TearDown() override {
         VemoCompConfig().PropSaveCfg.Suffix_BlockSaveItems = QStringLiteral("_nostore");
@@ -185,9 +187,9 @@ TEST_F(StdCtrlPropSaveTest, EachKindSavesItsKeys) {
 }
 
 TEST_F(StdCtrlPropSaveTest, EachKindIsDeletedWithItsSection) {
-    const QStringList all = {"mNotes", "lbNames", "lbMulti", "lbFixed_nostore", "clbFlags", "cbList",
-                             "cbFree_nostore", "chBackup", "rgSort", "rbFirst", "eDir", "miWrap",
-                             "tcView", "pcPages", "clrMark", "dtpSince", "dtpPlain"};
+    const QStringList all = {"mNotes",         "lbNames",  "lbMulti", "lbFixed_nostore", "clbFlags", "cbList",
+                             "cbFree_nostore", "chBackup", "rgSort",  "rbFirst",         "eDir",     "miWrap",
+                             "tcView",         "pcPages",  "clrMark", "dtpSince",        "dtpPlain"};
     Run(all, psaSave);
     Run(all, psaDelete);
     EXPECT_EQ(IniText(*file_), "");

@@ -69,12 +69,9 @@ TEST_F(ZlibInterface, UnreadableInputThrows) {
         const char* what;
         QByteArray data;
     } cases[] = {
-        {"empty", QByteArray()},
-        {"plain text", QByteArray("[S]\r\nK=V\r\n")},
-        {"header only", valid.left(2)},
-        {"truncated", valid.left(valid.size() - 3)},
-        {"bad checksum", badChecksum},
-        {"raw deflate without header", valid.mid(2)},
+        {"empty", QByteArray()},        {"plain text", QByteArray("[S]\r\nK=V\r\n")},
+        {"header only", valid.left(2)}, {"truncated", valid.left(valid.size() - 3)},
+        {"bad checksum", badChecksum},  {"raw deflate without header", valid.mid(2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,8 +11,19 @@ namespace LookStyles {
 Q_NAMESPACE
 
 enum TGridLookStyles {
-    grs_Default, grsBlueOffice, grsBlueNavy, grsBlueVista, grsSilverLight, grsSilverDark,
-    grsSilverMonochrome, grsBlackOffice, grsOlive, grsYellow, grsOrange, grsGreen, grsBrown,
+    grs_Default,
+    grsBlueOffice,
+    grsBlueNavy,
+    grsBlueVista,
+    grsSilverLight,
+    grsSilverDark,
+    grsSilverMonochrome,
+    grsBlackOffice,
+    grsOlive,
+    grsYellow,
+    grsOrange,
+    grsGreen,
+    grsBrown,
     grsKhaki
 };
 Q_ENUM_NS(TGridLookStyles)

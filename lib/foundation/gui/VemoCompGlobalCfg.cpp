@@ -6,8 +6,8 @@
 TVemoCompConfig::TVemoCompConfig()
     : Global_HelpDirectory(AddTrailingBackslash(GetAppDir() + QStringLiteral("help"))) {}
 
-void TVemoCompConfig::DoVemoCompGeneralEvent(QObject* Sender, int EventID, QObject* Param1,
-                                             QObject* Param2, QVariant& Value) const {
+void TVemoCompConfig::DoVemoCompGeneralEvent(QObject* Sender, int EventID, QObject* Param1, QObject* Param2,
+                                             QVariant& Value) const {
     if (Global_OnVemoCompGeneralEvent)
         Global_OnVemoCompGeneralEvent(Sender, EventID, Param1, Param2, Value);
 }

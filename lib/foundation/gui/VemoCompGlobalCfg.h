@@ -16,8 +16,8 @@ class TPicture;
 class TvCustomGlyphs;
 
 // The general event: lets an application see every library component being built and loaded.
-using TVemoCompGeneralEvent = std::function<void(QObject* Sender, int EventID, QObject* Param1,
-                                                 QObject* Param2, QVariant& Value)>;
+using TVemoCompGeneralEvent =
+    std::function<void(QObject* Sender, int EventID, QObject* Param1, QObject* Param2, QVariant& Value)>;
 using TProcOnHelp = std::function<void(TForm* Form, int HelpContext)>;
 using TAnchorClickEvent = std::function<void(QObject* Sender, const QString& LinkName)>;
 

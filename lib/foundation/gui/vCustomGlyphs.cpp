@@ -20,10 +20,18 @@ TBitmap* TvCustomGlyphs::GlyphFor(int glyphIndex) const {
     case 1: return Slot(cgSortDown);
     case 2: return Slot(cgCheckFalse);
     case 3: return Slot(cgCheckTrue);
-    case 4: case 5: case 6: return Slot(cgMemoEmpty);
-    case 7: case 8: case 9: return Slot(cgMemo);
-    case 10: case 11: case 12: return Slot(cgPictureEmpty);
-    case 13: case 14: case 15: return Slot(cgPicture);
+    case 4:
+    case 5:
+    case 6: return Slot(cgMemoEmpty);
+    case 7:
+    case 8:
+    case 9: return Slot(cgMemo);
+    case 10:
+    case 11:
+    case 12: return Slot(cgPictureEmpty);
+    case 13:
+    case 14:
+    case 15: return Slot(cgPicture);
     case 24: return Slot(cgFilter);
     case 25: return Slot(cgFilterActive);
     case 26: return Slot(cgFilterBar);

@@ -82,9 +82,24 @@ public:
 
 private:
     enum TCustomGlyphSlot {
-        cgSortUp, cgSortDown, cgFilter, cgFilterActive, cgFilterBar, cgFilterBarClear,
-        cgCheckFalse, cgCheckTrue, cgMemoEmpty, cgMemo, cgPictureEmpty, cgPicture, cgBtnFormat,
-        cgBtnEditWin, cgBtnLookupSelect, cgBtnLookupDetail, cgBtnEllipsis, CustomSlotCount
+        cgSortUp,
+        cgSortDown,
+        cgFilter,
+        cgFilterActive,
+        cgFilterBar,
+        cgFilterBarClear,
+        cgCheckFalse,
+        cgCheckTrue,
+        cgMemoEmpty,
+        cgMemo,
+        cgPictureEmpty,
+        cgPicture,
+        cgBtnFormat,
+        cgBtnEditWin,
+        cgBtnLookupSelect,
+        cgBtnLookupDetail,
+        cgBtnEllipsis,
+        CustomSlotCount
     };
 
     TBitmap* Slot(TCustomGlyphSlot slot) const { return slots_[slot].get(); }

@@ -38,9 +38,13 @@ void AssignQFont(TFont& target, const QFont& source) {
 
 }  // namespace
 
-TvOpenDialog::TvOpenDialog(TComponent* owner) : TOpenDialog(owner) { ApplyLibraryDefaults(*this); }
+TvOpenDialog::TvOpenDialog(TComponent* owner) : TOpenDialog(owner) {
+    ApplyLibraryDefaults(*this);
+}
 
-TvSaveDialog::TvSaveDialog(TComponent* owner) : TSaveDialog(owner) { ApplyLibraryDefaults(*this); }
+TvSaveDialog::TvSaveDialog(TComponent* owner) : TSaveDialog(owner) {
+    ApplyLibraryDefaults(*this);
+}
 
 QString SelectFolder(const QString& Title, const QString& DefaultFolder) {
     DialogSeam::Request request;

@@ -13,17 +13,14 @@ namespace {
 
 // In glyph-index order.
 constexpr const char* GlyphResourceNames[BuiltInGlyphCount] = {
-    "VDBMARKUP", "VDBMARKDOWN", "VDBCHECKEMPTY", "VDBCHECKED",
-    "VDBMEMOEMPTY1", "VDBMEMOEMPTY2", "VDBMEMOEMPTY3", "VDBMEMO1", "VDBMEMO2", "VDBMEMO3",
-    "VDBPICTUREEMPTY1", "VDBPICTUREEMPTY2", "VDBPICTUREEMPTY3",
-    "VDBPICTURE1", "VDBPICTURE2", "VDBPICTURE3",
-    "VDBTITLEEXSUM", "VDBTITLEEXFILTERED",
-    "VDBINDICBROWSE", "VDBINDICEDIT", "VDBINDICINSERT", "VDBINDICREADONLY", "VDBINDICSELECTED",
-    "VDBINDICSELACTIVE",
-    "VDBFILTERBTN", "VDBFILTERBTNA", "VDBFILTERBAR", "VDBFILTERBARC",
-    "VBTNCBADD12", "VBTNCBINS12", "VBTNFORMAT10", "VBTNEDITWIN10",
-    "VBTNSEEK16", "VBTNERASE16",
-    "VDBLOOKUPDETAIL12", "VDBLOOKUPSELECT12",
+    "VDBMARKUP",         "VDBMARKDOWN",      "VDBCHECKEMPTY",      "VDBCHECKED",        "VDBMEMOEMPTY1",
+    "VDBMEMOEMPTY2",     "VDBMEMOEMPTY3",    "VDBMEMO1",           "VDBMEMO2",          "VDBMEMO3",
+    "VDBPICTUREEMPTY1",  "VDBPICTUREEMPTY2", "VDBPICTUREEMPTY3",   "VDBPICTURE1",       "VDBPICTURE2",
+    "VDBPICTURE3",       "VDBTITLEEXSUM",    "VDBTITLEEXFILTERED", "VDBINDICBROWSE",    "VDBINDICEDIT",
+    "VDBINDICINSERT",    "VDBINDICREADONLY", "VDBINDICSELECTED",   "VDBINDICSELACTIVE", "VDBFILTERBTN",
+    "VDBFILTERBTNA",     "VDBFILTERBAR",     "VDBFILTERBARC",      "VBTNCBADD12",       "VBTNCBINS12",
+    "VBTNFORMAT10",      "VBTNEDITWIN10",    "VBTNSEEK16",         "VBTNERASE16",       "VDBLOOKUPDETAIL12",
+    "VDBLOOKUPSELECT12",
 };
 
 bool IsCheckBoxGlyph(int index) {
@@ -37,7 +34,9 @@ const TBitmap* NonEmptyCustomGlyph(const TvCustomGlyphs* glyphs, int index) {
     return bitmap && bitmap->Width() > 0 ? bitmap : nullptr;
 }
 
-int RoundHalfToEven(double value) { return int(std::nearbyint(value)); }
+int RoundHalfToEven(double value) {
+    return int(std::nearbyint(value));
+}
 
 // The platform style's normal check box on a fresh 12 x 12 picture.
 void PaintStyleCheckBox(TBitmap& target, bool checked) {
@@ -56,10 +55,9 @@ void PaintStyleCheckBox(TBitmap& target, bool checked) {
 void Enlarge(TBitmap& target, const TBitmap& source, double factor) {
     target.SetTransparent(false);
     target.SetImage(source.Image().scaled(RoundHalfToEven(source.Width() * factor),
-                                          RoundHalfToEven(source.Height() * factor),
-                                          Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    target.SetTransparentColor(source.TransparentMode() == tmFixed ? source.TransparentColor()
-                                                                   : clDefault);
+                                          RoundHalfToEven(source.Height() * factor), Qt::IgnoreAspectRatio,
+                                          Qt::FastTransformation));
+    target.SetTransparentColor(source.TransparentMode() == tmFixed ? source.TransparentColor() : clDefault);
     target.SetTransparent(source.Transparent());
 }
 
@@ -69,8 +67,8 @@ TvGlyphsRec::TvGlyphsRec() {
     for (int index = 0; index < BuiltInGlyphCount; ++index) {
         TBitmap& glyph = BmpArray[size_t(index)];
         glyph.SetTransparent(!IsCheckBoxGlyph(index));
-        glyph.LoadFromResource(QStringLiteral(":/glyphs/%1.bmp")
-                                   .arg(QLatin1String(GlyphResourceNames[index])));
+        glyph.LoadFromResource(
+            QStringLiteral(":/glyphs/%1.bmp").arg(QLatin1String(GlyphResourceNames[index])));
     }
 }
 

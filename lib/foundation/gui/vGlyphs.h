@@ -26,8 +26,7 @@ struct TvGlyphsRec {
     // The glyph to draw for a component at ScaleRatio: a non-empty replacement from
     // CustomGlyphs, else from the global custom glyphs, else the built-in one (none above 35);
     // enlarged in steps for high densities. The caller draws it and never frees it.
-    const TBitmap* BmpFromIndex(int GlyphIndex, double ScaleRatio,
-                                const TvCustomGlyphs* CustomGlyphs);
+    const TBitmap* BmpFromIndex(int GlyphIndex, double ScaleRatio, const TvCustomGlyphs* CustomGlyphs);
     // The enlargement factor: ScaleRatio cut down to a multiple of the step, or 1 below the
     // smallest ratio that enlarges.
     double RecalcScaleRatio(double ScaleRatio) const;

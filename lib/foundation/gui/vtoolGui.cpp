@@ -17,9 +17,8 @@ TComponent* GetOwnerForm() {
     return nullptr;
 }
 
-TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, const QString& hint,
-                          QAction* action, TNotifyEvent onClick, int imageIndex, int tag,
-                          TShortCut shortCut) {
+TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, const QString& hint, QAction* action,
+                          TNotifyEvent onClick, int imageIndex, int tag, TShortCut shortCut) {
     auto* item = new TMenuItem(owner);
     item->SetAutoHotkeys(maManual);
     item->SetCaption(caption);
@@ -37,8 +36,8 @@ TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, TNotifyEven
     return CreateMenuItem(owner, caption, caption, nullptr, std::move(onClick), -1, tag, scNone);
 }
 
-TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, TNotifyEvent onClick,
-                          TShortCut shortCut, int tag) {
+TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, TNotifyEvent onClick, TShortCut shortCut,
+                          int tag) {
     return CreateMenuItem(owner, caption, caption, nullptr, std::move(onClick), -1, tag, shortCut);
 }
 

@@ -14,13 +14,12 @@ class TProgressBar;
 TComponent* GetOwnerForm();
 
 // A menu item owned by owner, with automatic hot keys off.
-TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, const QString& hint,
-                          QAction* action, TNotifyEvent onClick, int imageIndex, int tag,
-                          TShortCut shortCut);
+TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, const QString& hint, QAction* action,
+                          TNotifyEvent onClick, int imageIndex, int tag, TShortCut shortCut);
 // The hint is the caption; no action, no image.
 TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, TNotifyEvent onClick, int tag);
-TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, TNotifyEvent onClick,
-                          TShortCut shortCut, int tag);
+TMenuItem* CreateMenuItem(TComponent* owner, const QString& caption, TNotifyEvent onClick, TShortCut shortCut,
+                          int tag);
 
 // Sets the screen cursor and returns the one it replaced.
 TCursor SetScreenCursor(TCursor cursor);

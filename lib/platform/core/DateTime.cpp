@@ -36,9 +36,15 @@ TSplitDateTime Split(TDateTime value) {
     return {day, int(std::llabs(msecs % kMSecsPerDay))};
 }
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-char16_t AsciiUpper(QChar c) { return c >= u'a' && c <= u'z' ? c.unicode() - 32 : c.unicode(); }
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+bool IsAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+char16_t AsciiUpper(QChar c) {
+    return c >= u'a' && c <= u'z' ? c.unicode() - 32 : c.unicode();
+}
 
 std::function<TDateTime()>& Clock() {
     static std::function<TDateTime()> clock;
@@ -161,15 +167,13 @@ void TDateTimeWriter::Append(QStringView format, int depth) {
         while (pos + count < format.size() && AsciiUpper(format[pos + count]) == AsciiUpper(c))
             ++count;
         switch (letter) {
-        case u'Y':
-            result_ += count <= 2 ? Padded(year_ % 100, 2) : Padded(year_, 4);
-            break;
+        case u'Y': result_ += count <= 2 ? Padded(year_ % 100, 2) : Padded(year_, 4); break;
         case u'M':
             if (count <= 2)
                 result_ += Padded(month_, int(count));
             else
-                result_ += count == 3 ? settings_.ShortMonthNames[month_ - 1]
-                                      : settings_.LongMonthNames[month_ - 1];
+                result_ +=
+                    count == 3 ? settings_.ShortMonthNames[month_ - 1] : settings_.LongMonthNames[month_ - 1];
             break;
         case u'D':
             if (count <= 2)
@@ -179,8 +183,7 @@ void TDateTimeWriter::Append(QStringView format, int depth) {
             else if (count == 4)
                 result_ += settings_.LongDayNames[weekDay_];
             else
-                AppendNested(count == 5 ? settings_.ShortDateFormat : settings_.LongDateFormat,
-                             depth);
+                AppendNested(count == 5 ? settings_.ShortDateFormat : settings_.LongDateFormat, depth);
             break;
         case u'H': {
             int hour = hour_;
@@ -192,15 +195,9 @@ void TDateTimeWriter::Append(QStringView format, int depth) {
             result_ += Padded(hour, count >= 2 ? 2 : 1);
             break;
         }
-        case u'N':
-            result_ += Padded(minute_, count >= 2 ? 2 : 1);
-            break;
-        case u'S':
-            result_ += Padded(second_, count >= 2 ? 2 : 1);
-            break;
-        case u'Z':
-            result_ += Padded(msec_, count >= 3 ? 3 : 1);
-            break;
+        case u'N': result_ += Padded(minute_, count >= 2 ? 2 : 1); break;
+        case u'S': result_ += Padded(second_, count >= 2 ? 2 : 1); break;
+        case u'Z': result_ += Padded(msec_, count >= 3 ? 3 : 1); break;
         case u'T':
             AppendNested(count == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat, depth);
             break;
@@ -219,8 +216,7 @@ void TDateTimeWriter::Append(QStringView format, int depth) {
                 count = 1;
             }
             break;
-        default:
-            result_ += format.mid(pos, count);
+        default: result_ += format.mid(pos, count);
         }
         pos += count;
     }
@@ -239,12 +235,9 @@ TDateOrder DateOrderOf(QStringView format) {
             continue;
         }
         switch (AsciiUpper(c)) {
-        case u'D':
-            return TDateOrder::DMY;
-        case u'M':
-            return TDateOrder::MDY;
-        case u'Y':
-            return TDateOrder::YMD;
+        case u'D': return TDateOrder::DMY;
+        case u'M': return TDateOrder::MDY;
+        case u'Y': return TDateOrder::YMD;
         }
         ++pos;
     }
@@ -281,8 +274,7 @@ private:
     // Direction marks count as blanks: some locales put them around the date separator.
     bool SkipBlanks() {
         const qsizetype start = pos_;
-        while (pos_ < text_.size() &&
-               (text_[pos_] == u' ' || text_[pos_].category() == QChar::Other_Format))
+        while (pos_ < text_.size() && (text_[pos_] == u' ' || text_[pos_].category() == QChar::Other_Format))
             ++pos_;
         return pos_ > start;
     }
@@ -351,8 +343,12 @@ int TDateTimeScanner::ScanDayHalf() {
         QStringView text;
         int half;
     };
-    TMarker markers[] = {{settings_.TimeAMString, 1}, {settings_.TimePMString, 2},
-                         {u"AM", 1}, {u"PM", 2}, {u"A", 1}, {u"P", 2}};
+    TMarker markers[] = {{settings_.TimeAMString, 1},
+                         {settings_.TimePMString, 2},
+                         {u"AM", 1},
+                         {u"PM", 2},
+                         {u"A", 1},
+                         {u"P", 2}};
     std::stable_sort(std::begin(markers), std::end(markers),
                      [](const TMarker& a, const TMarker& b) { return a.text.size() > b.text.size(); });
     for (const TMarker& marker : markers) {
@@ -438,8 +434,7 @@ struct TShortestDecimal {
 
 TShortestDecimal ShortestDecimal(double value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     TShortestDecimal decimal{text[0] == '-', {}, 0};
     const size_t e = text.find('e');
@@ -460,8 +455,8 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& value) {
 }
 
 bool TryEncodeTime(int hour, int minute, int second, int msec, TDateTime& value) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
-        msec < 0 || msec > 999)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 ||
+        msec > 999)
         return false;
     value = ((hour * 60 + minute) * 60 + second) * 1000.0 + msec;
     value /= double(kMSecsPerDay);
@@ -498,11 +493,17 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
     msec = msecOfDay % 1000;
 }
 
-TDateTime Now() { return Clock() ? Clock()() : SystemNow(); }
+TDateTime Now() {
+    return Clock() ? Clock()() : SystemNow();
+}
 
-TDateTime Date() { return std::trunc(Now()); }
+TDateTime Date() {
+    return std::trunc(Now());
+}
 
-void SetClock(std::function<TDateTime()> clock) { Clock() = std::move(clock); }
+void SetClock(std::function<TDateTime()> clock) {
+    Clock() = std::move(clock);
+}
 
 QString FormatDateTime(const QString& format, TDateTime value, const TFormatSettings& settings) {
     TDateTimeWriter writer(value, settings);
@@ -525,8 +526,7 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings& settings) {
 bool TryStrToDateTime(const QString& text, TDateTime& value, const TFormatSettings& settings) {
     TDateTime date, time = 0;
     TDateTimeScanner withDate(text, settings);
-    if (withDate.ScanDate(date) &&
-        (withDate.AtEnd() || (withDate.ScanTime(time) && withDate.AtEnd()))) {
+    if (withDate.ScanDate(date) && (withDate.AtEnd() || (withDate.ScanTime(time) && withDate.AtEnd()))) {
         value = ComposeDateTime(date, time);
         return true;
     }
@@ -579,8 +579,7 @@ bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& se
     const bool negative = rest.startsWith(u'-');
     if (negative || rest.startsWith(u'+'))
         rest = rest.mid(1);
-    if (rest.compare(u"INF", Qt::CaseInsensitive) == 0 ||
-        rest.compare(u"NAN", Qt::CaseInsensitive) == 0) {
+    if (rest.compare(u"INF", Qt::CaseInsensitive) == 0 || rest.compare(u"NAN", Qt::CaseInsensitive) == 0) {
         const double special = rest.startsWith(u'I', Qt::CaseInsensitive)
                                    ? std::numeric_limits<double>::infinity()
                                    : std::numeric_limits<double>::quiet_NaN();

@@ -54,8 +54,7 @@ TDateTime StrToDateTime(const QString& text, const TFormatSettings& settings = F
 // magnitudes from 1E15 and below 1E-4. "NAN", "INF" and "-INF" for the special values.
 QString FloatToStr(double value, const TFormatSettings& settings = FormatSettings());
 // The form FloatToStr writes, with optional sign, exponent and surrounding blanks.
-bool TryStrToFloat(const QString& text, double& value,
-                   const TFormatSettings& settings = FormatSettings());
+bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings = FormatSettings());
 // Decimal, or hexadecimal after "$" or "0x" (up to 32 bits, so "$FFFFFFFF" is -1); leading
 // blanks and a sign are allowed.
 bool TryStrToInt(const QString& text, int& value);

@@ -57,8 +57,8 @@ FormValue FormValue::FromCollection(QVector<FormCollectionItem> items) {
 }
 
 bool operator==(const FormValue& a, const FormValue& b) {
-    return a.type == b.type && a.integer == b.integer && a.real == b.real && a.text == b.text && a.set == b.set
-        && a.list == b.list && a.binary == b.binary && a.collection == b.collection;
+    return a.type == b.type && a.integer == b.integer && a.real == b.real && a.text == b.text &&
+           a.set == b.set && a.list == b.list && a.binary == b.binary && a.collection == b.collection;
 }
 
 bool operator==(const FormProperty& a, const FormProperty& b) {

@@ -90,8 +90,8 @@ private:
         if (IsSymbol(u'[')) {
             Advance();
             const FormValue& index = current_.literal;
-            if (current_.kind != FormToken::Literal || index.type != FormValue::Integer || index.integer < 0
-                || index.integer > std::numeric_limits<int>::max())
+            if (current_.kind != FormToken::Literal || index.type != FormValue::Integer ||
+                index.integer < 0 || index.integer > std::numeric_limits<int>::max())
                 tokens_.Fail(current_.line, QStringLiteral("Invalid child index"));
             object.childIndex = int(index.integer);
             Advance();

@@ -4,11 +4,17 @@
 
 namespace {
 
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-bool IsNameStart(QChar c) { return c == u'_' || c.isLetter(); }
+bool IsNameStart(QChar c) {
+    return c == u'_' || c.isLetter();
+}
 
-bool IsNameChar(QChar c) { return c == u'_' || c.isLetterOrNumber(); }
+bool IsNameChar(QChar c) {
+    return c == u'_' || c.isLetterOrNumber();
+}
 
 int DigitValue(QChar c, int base) {
     if (IsAsciiDigit(c))

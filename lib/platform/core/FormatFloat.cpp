@@ -61,8 +61,8 @@ TDecimal ShortestDecimal(double magnitude) {
     if (magnitude == 0)
         return decimal;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string text(buffer, result.ptr);
     const size_t e = text.find('e');
     for (size_t i = 0; i < e; ++i)
@@ -226,9 +226,7 @@ QString FormatSectionValue(const TSection& section, double magnitude, bool negat
             out += exponentText();
         const TFormatItem& item = section.items[i];
         switch (item.kind) {
-        case TFormatItem::Literal:
-            out += item.text;
-            break;
+        case TFormatItem::Literal: out += item.text; break;
         case TFormatItem::Point:
             if (!fraction.isEmpty())
                 writeNumber(QString(settings.DecimalSeparator));

@@ -13,5 +13,4 @@
 // zero (after rounding); an empty or missing section falls back to the first. The value is
 // rounded half away from zero at its shortest exact decimal form. An empty format gives
 // FloatToStr.
-QString FormatFloat(const QString& format, double value,
-                    const TFormatSettings& settings = FormatSettings());
+QString FormatFloat(const QString& format, double value, const TFormatSettings& settings = FormatSettings());

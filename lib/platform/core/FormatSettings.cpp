@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsQtQuote(QChar c) { return c == u'\''; }
+bool IsQtQuote(QChar c) {
+    return c == u'\'';
+}
 
 // Index behind the quoted text that starts at start; "''" inside stands for one quote.
 qsizetype SkipQtQuoted(const QString& pattern, qsizetype start, QString* text) {
@@ -98,18 +100,10 @@ QString FormatFromQtPattern(const QString& pattern) {
         case u'y':
         case u'h':
         case u's':
-        case u'z':
-            appendField(QStringView(&c, 1));
-            break;
-        case u'H':
-            appendField(u"h");
-            break;
-        case u'M':
-            appendField(u"m");
-            break;
-        case u'm':
-            appendField(u"n");
-            break;
+        case u'z': appendField(QStringView(&c, 1)); break;
+        case u'H': appendField(u"h"); break;
+        case u'M': appendField(u"m"); break;
+        case u'm': appendField(u"n"); break;
         case u'A':
         case u'a':
             if (i < pattern.size() && (pattern[i] == u'P' || pattern[i] == u'p'))
@@ -118,8 +112,7 @@ QString FormatFromQtPattern(const QString& pattern) {
             break;
         case u't':  // time zone: not part of these formats
             break;
-        default:
-            literal += c;
+        default: literal += c;
         }
     }
     result += QuotedLiteral(literal);
@@ -166,6 +159,10 @@ TFormatSettings& Current() {
 
 }  // namespace
 
-const TFormatSettings& FormatSettings() { return Current(); }
+const TFormatSettings& FormatSettings() {
+    return Current();
+}
 
-void SetFormatSettings(const TFormatSettings& settings) { Current() = settings; }
+void SetFormatSettings(const TFormatSettings& settings) {
+    Current() = settings;
+}

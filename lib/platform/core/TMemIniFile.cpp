@@ -157,8 +157,7 @@ TEncoding TMemIniFile::Encoding() const {
     return d->encoding;
 }
 
-QString TMemIniFile::ReadString(const QString& section, const QString& ident,
-                                const QString& def) const {
+QString TMemIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const {
     if (const Section* s = d->Find(section)) {
         const auto found = s->keys.constFind(Fold(ident));
         if (found != s->keys.cend())

@@ -13,7 +13,9 @@ std::function<void()>& HintHandler() {
 }
 }  // namespace
 
-const QString& Hint() { return HintText(); }
+const QString& Hint() {
+    return HintText();
+}
 
 void SetHint(const QString& hint) {
     if (HintText() == hint)
@@ -23,6 +25,8 @@ void SetHint(const QString& hint) {
         HintHandler()();
 }
 
-void SetOnHint(std::function<void()> handler) { HintHandler() = std::move(handler); }
+void SetOnHint(std::function<void()> handler) {
+    HintHandler() = std::move(handler);
+}
 
 }  // namespace Application

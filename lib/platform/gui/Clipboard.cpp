@@ -5,8 +5,12 @@
 
 namespace Clipboard {
 
-QString AsText() { return QGuiApplication::clipboard()->text(); }
+QString AsText() {
+    return QGuiApplication::clipboard()->text();
+}
 
-void SetAsText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void SetAsText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
 }  // namespace Clipboard

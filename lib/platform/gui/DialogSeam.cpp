@@ -72,8 +72,8 @@ Answer AskFile(const Request& request) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.testFlag(ofOverwritePrompt));
     } else {
         dialog.setFileMode(options.testFlag(ofAllowMultiSelect) ? QFileDialog::ExistingFiles
-                           : options.testFlag(ofFileMustExist) ? QFileDialog::ExistingFile
-                                                               : QFileDialog::AnyFile);
+                           : options.testFlag(ofFileMustExist)  ? QFileDialog::ExistingFile
+                                                                : QFileDialog::AnyFile);
     }
     dialog.setOption(QFileDialog::DontResolveSymlinks, options.testFlag(ofNoDereferenceLinks));
     if (options.testFlag(ofForceShowHidden))
@@ -89,13 +89,13 @@ Answer AskFile(const Request& request) {
 
 Answer AskReal(const Request& request) {
     if (QGuiApplication::platformName() == u"offscreen")
-        throw Exception(QStringLiteral("Cannot show %1 off-screen; script its answer").arg(Describe(request)));
+        throw Exception(
+            QStringLiteral("Cannot show %1 off-screen; script its answer").arg(Describe(request)));
     QWidget* parent = QApplication::activeWindow();
     Answer answer;
     switch (request.kind) {
     case Kind::OpenFile:
-    case Kind::SaveFile:
-        return AskFile(request);
+    case Kind::SaveFile: return AskFile(request);
     case Kind::Folder:
         answer.text = QFileDialog::getExistingDirectory(parent, request.title, request.initialDir);
         answer.accepted = !answer.text.isEmpty();

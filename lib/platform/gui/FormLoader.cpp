@@ -17,8 +17,7 @@ namespace {
 
 class FormLoader {
 public:
-    FormLoader(TComponent* root, QString descriptionName)
-        : root_(root), name_(std::move(descriptionName)) {}
+    FormLoader(TComponent* root, QString descriptionName) : root_(root), name_(std::move(descriptionName)) {}
 
     void Load(const FormObject& description) {
         root_->SetLoading();
@@ -48,7 +47,8 @@ private:
     }
 
     static QString Label(const FormObject& object) {
-        return object.name.isEmpty() ? object.className : object.name + QStringLiteral(": ") + object.className;
+        return object.name.isEmpty() ? object.className
+                                     : object.name + QStringLiteral(": ") + object.className;
     }
 
     // Inherited objects name components that already exist in scope: the form for an
@@ -104,9 +104,11 @@ private:
         const QStringList path = property.name.split(u'.');
         for (qsizetype i = 0; i + 1 < path.size(); ++i) {
             const int index = FindProperty(object, path[i]);
-            QObject* next = index < 0 ? nullptr : object->metaObject()->property(index).read(object).value<QObject*>();
+            QObject* next =
+                index < 0 ? nullptr : object->metaObject()->property(index).read(object).value<QObject*>();
             if (!next)
-                Fail(property.line, QStringLiteral("Unknown property \"%1\" of %2").arg(property.name, label));
+                Fail(property.line,
+                     QStringLiteral("Unknown property \"%1\" of %2").arg(property.name, label));
             object = next;
         }
         const QString& last = path.last();
@@ -155,7 +157,8 @@ private:
             if (keys.isEmpty())
                 return QVariant(0);
             bool ok = false;
-            const int value = e.isFlag() ? e.keysToValue(keys.constData(), &ok) : e.keyToValue(keys.constData(), &ok);
+            const int value =
+                e.isFlag() ? e.keysToValue(keys.constData(), &ok) : e.keyToValue(keys.constData(), &ok);
             if (!ok)
                 invalid();
             return QVariant(value);
@@ -206,8 +209,7 @@ private:
             if (v.type == FormValue::Binary)
                 return v.binary;
             break;
-        default:
-            break;
+        default: break;
         }
         invalid();
         return {};

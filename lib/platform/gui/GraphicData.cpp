@@ -9,7 +9,7 @@ QByteArray WithSizePrefix(const QByteArray& bytes) {
 }
 
 QByteArray WithoutSizePrefix(const QByteArray& data) {
-    const bool prefixed = data.size() >= 4 &&
-                          qFromLittleEndian<quint32>(data.constData()) == quint32(data.size() - 4);
+    const bool prefixed =
+        data.size() >= 4 && qFromLittleEndian<quint32>(data.constData()) == quint32(data.size() - 4);
     return prefixed ? data.mid(4) : data;
 }

@@ -75,5 +75,4 @@ int KeyCodeFromQt(const QKeyEvent& event);
 QChar KeyCharFromQt(const QKeyEvent& event);
 
 // ssDouble is the caller's to add.
-TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers,
-                             Qt::MouseButtons buttons = Qt::NoButton);
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);

@@ -8,7 +8,9 @@ namespace {
 TCursor current = crDefault;
 }
 
-TCursor Cursor() { return current; }
+TCursor Cursor() {
+    return current;
+}
 
 void SetCursor(TCursor cursor) {
     if (cursor == current)

@@ -7,16 +7,40 @@
 
 namespace {
 
-constexpr std::array<TColor, 16> kStandardColors = {
-    clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
-    clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
+constexpr std::array<TColor, 16> kStandardColors = {clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                                    clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                                    clBlue,  clFuchsia, clAqua,   clWhite};
 constexpr std::array<TColor, 4> kExtendedColors = {clMoneyGreen, clSkyBlue, clCream, clMedGray};
-constexpr std::array<TColor, 30> kSystemColors = {
-    clScrollBar, clBackground, clActiveCaption, clInactiveCaption, clMenu, clWindow,
-    clWindowFrame, clMenuText, clWindowText, clCaptionText, clActiveBorder, clInactiveBorder,
-    clAppWorkSpace, clHighlight, clHighlightText, clBtnFace, clBtnShadow, clGrayText, clBtnText,
-    clInactiveCaptionText, clBtnHighlight, cl3DDkShadow, cl3DLight, clInfoText, clInfoBk,
-    clHotLight, clGradientActiveCaption, clGradientInactiveCaption, clMenuHighlight, clMenuBar};
+constexpr std::array<TColor, 30> kSystemColors = {clScrollBar,
+                                                  clBackground,
+                                                  clActiveCaption,
+                                                  clInactiveCaption,
+                                                  clMenu,
+                                                  clWindow,
+                                                  clWindowFrame,
+                                                  clMenuText,
+                                                  clWindowText,
+                                                  clCaptionText,
+                                                  clActiveBorder,
+                                                  clInactiveBorder,
+                                                  clAppWorkSpace,
+                                                  clHighlight,
+                                                  clHighlightText,
+                                                  clBtnFace,
+                                                  clBtnShadow,
+                                                  clGrayText,
+                                                  clBtnText,
+                                                  clInactiveCaptionText,
+                                                  clBtnHighlight,
+                                                  cl3DDkShadow,
+                                                  cl3DLight,
+                                                  clInfoText,
+                                                  clInfoBk,
+                                                  clHotLight,
+                                                  clGradientActiveCaption,
+                                                  clGradientInactiveCaption,
+                                                  clMenuHighlight,
+                                                  clMenuBar};
 
 }  // namespace
 

@@ -103,13 +103,8 @@ bool TWrappedControl::eventFilter(QObject* watched, QEvent* event) {
         KeyUp(key, ShiftStateFromQt(keyEvent->modifiers()));
         return code != 0 && key == 0;
     }
-    case QEvent::FocusIn:
-        DoEnter();
-        return false;
-    case QEvent::FocusOut:
-        DoExit();
-        return false;
-    default:
-        return false;
+    case QEvent::FocusIn: DoEnter(); return false;
+    case QEvent::FocusOut: DoExit(); return false;
+    default: return false;
     }
 }

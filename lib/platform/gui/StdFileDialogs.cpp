@@ -28,7 +28,8 @@ bool TOpenDialog::Execute() {
     request.kind = Kind();
     request.title = title_;
     request.fileName = fileName_;
-    request.initialDir = initialDir_.isEmpty() && !fileName_.isEmpty() ? QFileInfo(fileName_).path() : initialDir_;
+    request.initialDir =
+        initialDir_.isEmpty() && !fileName_.isEmpty() ? QFileInfo(fileName_).path() : initialDir_;
     request.filters = QtFilters(filter_);
     request.filterIndex = filterIndex_;
     request.defaultExt = defaultExt_.startsWith(u'.') ? defaultExt_.mid(1) : defaultExt_;

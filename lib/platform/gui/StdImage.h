@@ -19,11 +19,20 @@ public:
     TPicture* Picture() const { return picture_; }
     QObject* PictureObject() const { return picture_; }
     bool Stretch() const { return stretch_; }
-    void SetStretch(bool value) { stretch_ = value; update(); }
+    void SetStretch(bool value) {
+        stretch_ = value;
+        update();
+    }
     bool Center() const { return center_; }
-    void SetCenter(bool value) { center_ = value; update(); }
+    void SetCenter(bool value) {
+        center_ = value;
+        update();
+    }
     bool Proportional() const { return proportional_; }
-    void SetProportional(bool value) { proportional_ = value; update(); }
+    void SetProportional(bool value) {
+        proportional_ = value;
+        update();
+    }
     // The graphic's transparent parts let the parent show through.
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);

@@ -4,8 +4,7 @@
 #include <QMenu>
 #include <QWidget>
 
-TMenuItem::TMenuItem(TComponent* owner)
-    : TNonVisualComponent(owner), action_(new QAction(this)) {
+TMenuItem::TMenuItem(TComponent* owner) : TNonVisualComponent(owner), action_(new QAction(this)) {
     RegisterNotifyEvent(QStringLiteral("OnClick"), OnClick);
     QObject::connect(action_, &QAction::triggered, this, [this] {
         Click();
@@ -39,7 +38,8 @@ void TMenuItem::TurnSiblingsOff() {
     if (!parent_)
         return;
     for (TMenuItem* sibling : parent_->items_) {
-        if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_ && sibling->checked_) {
+        if (sibling != this && sibling->radioItem_ && sibling->groupIndex_ == groupIndex_ &&
+            sibling->checked_) {
             sibling->checked_ = false;
             sibling->SyncAction();
         }

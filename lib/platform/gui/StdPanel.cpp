@@ -12,8 +12,12 @@ void DrawBevel(QPainter& painter, QRect& rect, TBevelCut cut, int width, const Q
         return;
     const QColor light = palette.color(QPalette::Light);
     const QColor dark = palette.color(QPalette::Dark);
-    const QColor topLeft = cut == bvLowered ? dark : cut == bvRaised ? light : palette.color(QPalette::Window);
-    const QColor bottomRight = cut == bvLowered ? light : cut == bvRaised ? dark : palette.color(QPalette::Window);
+    const QColor topLeft = cut == bvLowered  ? dark
+                           : cut == bvRaised ? light
+                                             : palette.color(QPalette::Window);
+    const QColor bottomRight = cut == bvLowered  ? light
+                               : cut == bvRaised ? dark
+                                                 : palette.color(QPalette::Window);
     for (int i = 0; i < width; ++i) {
         painter.setPen(topLeft);
         painter.drawLine(rect.topLeft(), rect.topRight());
@@ -31,14 +35,38 @@ TPanel::TPanel(TComponent* owner) : TStdControl(owner) {
     setAutoFillBackground(true);
 }
 
-void TPanel::SetCaption(const QString& caption) { caption_ = caption; Changed(); }
-void TPanel::SetBevelOuter(TBevelCut value) { bevelOuter_ = value; Changed(); }
-void TPanel::SetBevelInner(TBevelCut value) { bevelInner_ = value; Changed(); }
-void TPanel::SetBevelWidth(int value) { bevelWidth_ = std::max(1, value); Changed(); }
-void TPanel::SetBorderWidth(int value) { borderWidth_ = std::max(0, value); Changed(); }
-void TPanel::SetBorderStyle(TFormBorderStyle value) { borderStyle_ = value; Changed(); }
-void TPanel::SetAlignment(TAlignment value) { alignment_ = value; Changed(); }
-void TPanel::SetShowCaption(bool value) { showCaption_ = value; Changed(); }
+void TPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    Changed();
+}
+void TPanel::SetBevelOuter(TBevelCut value) {
+    bevelOuter_ = value;
+    Changed();
+}
+void TPanel::SetBevelInner(TBevelCut value) {
+    bevelInner_ = value;
+    Changed();
+}
+void TPanel::SetBevelWidth(int value) {
+    bevelWidth_ = std::max(1, value);
+    Changed();
+}
+void TPanel::SetBorderWidth(int value) {
+    borderWidth_ = std::max(0, value);
+    Changed();
+}
+void TPanel::SetBorderStyle(TFormBorderStyle value) {
+    borderStyle_ = value;
+    Changed();
+}
+void TPanel::SetAlignment(TAlignment value) {
+    alignment_ = value;
+    Changed();
+}
+void TPanel::SetShowCaption(bool value) {
+    showCaption_ = value;
+    Changed();
+}
 
 void TPanel::Changed() {
     update();
@@ -46,8 +74,8 @@ void TPanel::Changed() {
 }
 
 int TPanel::Inset() const {
-    return (borderStyle_ == bsSingle ? 1 : 0) + (bevelOuter_ != bvNone ? bevelWidth_ : 0) +
-           borderWidth_ + (bevelInner_ != bvNone ? bevelWidth_ : 0);
+    return (borderStyle_ == bsSingle ? 1 : 0) + (bevelOuter_ != bvNone ? bevelWidth_ : 0) + borderWidth_ +
+           (bevelInner_ != bvNone ? bevelWidth_ : 0);
 }
 
 QRect TPanel::AlignRect() const {

@@ -12,11 +12,21 @@ QProgressBar* TProgressBar::Bar() const {
     return static_cast<QProgressBar*>(Widget());
 }
 
-int TProgressBar::Min() const { return Bar()->minimum(); }
-void TProgressBar::SetMin(int value) { Bar()->setMinimum(value); }
-int TProgressBar::Max() const { return Bar()->maximum(); }
-void TProgressBar::SetMax(int value) { Bar()->setMaximum(value); }
-int TProgressBar::Position() const { return Bar()->value(); }
+int TProgressBar::Min() const {
+    return Bar()->minimum();
+}
+void TProgressBar::SetMin(int value) {
+    Bar()->setMinimum(value);
+}
+int TProgressBar::Max() const {
+    return Bar()->maximum();
+}
+void TProgressBar::SetMax(int value) {
+    Bar()->setMaximum(value);
+}
+int TProgressBar::Position() const {
+    return Bar()->value();
+}
 
 void TProgressBar::SetPosition(int value) {
     Bar()->setValue(std::clamp(value, Min(), Max()));

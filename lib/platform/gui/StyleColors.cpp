@@ -13,9 +13,13 @@ TColor PaletteColor(QPalette::ColorGroup group, QPalette::ColorRole role) {
 
 }  // namespace
 
-bool IsCustomStyleActive() { return customStyleActive; }
+bool IsCustomStyleActive() {
+    return customStyleActive;
+}
 
-void SetCustomStyleActive(bool active) { customStyleActive = active; }
+void SetCustomStyleActive(bool active) {
+    customStyleActive = active;
+}
 
 TColor StyledSysColor(TColor color) {
     return IsCustomStyleActive() ? ColorToRGB(color) : color;
@@ -25,20 +29,15 @@ TColor StyledFontColor(TColor color, TStyleFont element) {
     if (!IsCustomStyleActive())
         return color;
     switch (element) {
-    case sfTextLabelNormal:
-        return PaletteColor(QPalette::Active, QPalette::WindowText);
+    case sfTextLabelNormal: return PaletteColor(QPalette::Active, QPalette::WindowText);
     case sfButtonTextNormal:
     case sfGridItemFixedNormal:
     case sfGridItemFixedHot:
-    case sfGridItemFixedPressed:
-        return PaletteColor(QPalette::Active, QPalette::ButtonText);
-    case sfButtonTextDisabled:
-        return PaletteColor(QPalette::Disabled, QPalette::ButtonText);
+    case sfGridItemFixedPressed: return PaletteColor(QPalette::Active, QPalette::ButtonText);
+    case sfButtonTextDisabled: return PaletteColor(QPalette::Disabled, QPalette::ButtonText);
     case sfListItemTextNormal:
-    case sfGridItemNormal:
-        return PaletteColor(QPalette::Active, QPalette::Text);
-    case sfListItemTextSelected:
-        return PaletteColor(QPalette::Active, QPalette::HighlightedText);
+    case sfGridItemNormal: return PaletteColor(QPalette::Active, QPalette::Text);
+    case sfListItemTextSelected: return PaletteColor(QPalette::Active, QPalette::HighlightedText);
     }
     return color;
 }
@@ -47,13 +46,14 @@ TColor StyledColor(TColor color, TStyleColor element) {
     if (!IsCustomStyleActive())
         return color;
     switch (element) {
-    case scListBox:
-        return PaletteColor(QPalette::Active, QPalette::Base);
+    case scListBox: return PaletteColor(QPalette::Active, QPalette::Base);
     }
     return color;
 }
 
-TColor LabelTextColor(TColor color) { return StyledFontColor(color, sfTextLabelNormal); }
+TColor LabelTextColor(TColor color) {
+    return StyledFontColor(color, sfTextLabelNormal);
+}
 
 TColor ButtonTextColor(TColor color, bool disabled) {
     return StyledFontColor(color, disabled ? sfButtonTextDisabled : sfButtonTextNormal);
@@ -71,4 +71,6 @@ TColor GridItemTextColor(TColor color, bool fixed, bool hot, bool pressed) {
     return StyledFontColor(color, hot ? sfGridItemFixedHot : sfGridItemFixedNormal);
 }
 
-TColor ListBoxColor(TColor color) { return StyledColor(color, scListBox); }
+TColor ListBoxColor(TColor color) {
+    return StyledColor(color, scListBox);
+}

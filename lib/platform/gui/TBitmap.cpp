@@ -137,13 +137,13 @@ void TBitmap::LoadFromData(const QByteArray& data) {
         SetImage(Decode(bytes));
 }
 
-void TBitmap::LoadFromFile(const QString& path) { SetImage(Decode(FileAccess::ReadAll(path))); }
+void TBitmap::LoadFromFile(const QString& path) {
+    SetImage(Decode(FileAccess::ReadAll(path)));
+}
 
 void TBitmap::SaveToFile(const QString& path) const {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const char* format = suffix == u"png"                        ? "PNG"
-                         : suffix == u"jpg" || suffix == u"jpeg" ? "JPEG"
-                                                                 : "BMP";
+    const char* format = suffix == u"png" ? "PNG" : suffix == u"jpg" || suffix == u"jpeg" ? "JPEG" : "BMP";
     FileAccess::WriteAtomically(path, Empty() ? QByteArray() : Encode(Image(), format));
 }
 

@@ -29,22 +29,14 @@ void TBrush::Assign(const TBrush& source) {
 
 QBrush TBrush::ToQBrush() const {
     switch (style_) {
-    case bsClear:
-        return QBrush(Qt::NoBrush);
-    case bsSolid:
-        return QBrush(ToQColor(color_));
-    case bsHorizontal:
-        return QBrush(ToQColor(color_), Qt::HorPattern);
-    case bsVertical:
-        return QBrush(ToQColor(color_), Qt::VerPattern);
-    case bsFDiagonal:
-        return QBrush(ToQColor(color_), Qt::FDiagPattern);
-    case bsBDiagonal:
-        return QBrush(ToQColor(color_), Qt::BDiagPattern);
-    case bsCross:
-        return QBrush(ToQColor(color_), Qt::CrossPattern);
-    case bsDiagCross:
-        return QBrush(ToQColor(color_), Qt::DiagCrossPattern);
+    case bsClear: return QBrush(Qt::NoBrush);
+    case bsSolid: return QBrush(ToQColor(color_));
+    case bsHorizontal: return QBrush(ToQColor(color_), Qt::HorPattern);
+    case bsVertical: return QBrush(ToQColor(color_), Qt::VerPattern);
+    case bsFDiagonal: return QBrush(ToQColor(color_), Qt::FDiagPattern);
+    case bsBDiagonal: return QBrush(ToQColor(color_), Qt::BDiagPattern);
+    case bsCross: return QBrush(ToQColor(color_), Qt::CrossPattern);
+    case bsDiagCross: return QBrush(ToQColor(color_), Qt::DiagCrossPattern);
     }
     return QBrush(Qt::NoBrush);
 }

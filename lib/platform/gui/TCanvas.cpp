@@ -11,11 +11,11 @@
 #include <numbers>
 
 TCanvas::TCanvas()
-    : font_(std::make_unique<TFont>()),
-      brush_(std::make_unique<TBrush>()),
-      pen_(std::make_unique<TPen>()) {}
+    : font_(std::make_unique<TFont>()), brush_(std::make_unique<TBrush>()), pen_(std::make_unique<TPen>()) {}
 
-TCanvas::~TCanvas() { Release(); }
+TCanvas::~TCanvas() {
+    Release();
+}
 
 void TCanvas::SetDevice(QPaintDevice* device) {
     Release();
@@ -178,8 +178,7 @@ void TCanvas::DrawFocusRect(const TRect& rect) {
     }
 }
 
-void TCanvas::GradientFill(const TRect& rect, TColor from, TColor to,
-                           TGradientDirection direction) {
+void TCanvas::GradientFill(const TRect& rect, TColor from, TColor to, TGradientDirection direction) {
     if (rect.IsEmpty())
         return;
     QPainter* painter = BeginShape(false, false);
@@ -194,8 +193,7 @@ void TCanvas::GradientFill(const TRect& rect, TColor from, TColor to,
         return;
     }
     const QPointF start = vertical ? QPointF(0, rect.Top + 0.5) : QPointF(rect.Left + 0.5, 0);
-    const QPointF end =
-        vertical ? QPointF(0, rect.Bottom - 0.5) : QPointF(rect.Right - 0.5, 0);
+    const QPointF end = vertical ? QPointF(0, rect.Bottom - 0.5) : QPointF(rect.Right - 0.5, 0);
     QLinearGradient gradient(start, end);
     gradient.setColorAt(0, ToQColor(from));
     gradient.setColorAt(1, ToQColor(to));
@@ -237,8 +235,7 @@ void TCanvas::CopyRectTransparent(const TRect& dest, TCanvas& source, const TRec
         return;
     if (QPainter* painter = BeginShape(false, false)) {
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter->drawImage(dest.ToQRect(),
-                           WithTransparentColor(image, ToQColor(transparentColor).rgb()));
+        painter->drawImage(dest.ToQRect(), WithTransparentColor(image, ToQColor(transparentColor).rgb()));
     }
 }
 
@@ -246,12 +243,9 @@ QImage TCanvas::Snapshot(const TRect& rect) {
     if (!device_ || rect.IsEmpty())
         return QImage();
     switch (device_->devType()) {
-    case QInternal::Image:
-        return static_cast<const QImage*>(device_)->copy(rect.ToQRect());
-    case QInternal::Pixmap:
-        return static_cast<const QPixmap*>(device_)->copy(rect.ToQRect()).toImage();
-    default:
-        return QImage();
+    case QInternal::Image: return static_cast<const QImage*>(device_)->copy(rect.ToQRect());
+    case QInternal::Pixmap: return static_cast<const QPixmap*>(device_)->copy(rect.ToQRect()).toImage();
+    default: return QImage();
     }
 }
 

@@ -6,30 +6,33 @@
 
 namespace {
 
-void DrawTextLine(QPainter& painter, const QFontMetrics& metrics, int x, int baseline,
-                  const TTextLine& line, bool expandTabs) {
+void DrawTextLine(QPainter& painter, const QFontMetrics& metrics, int x, int baseline, const TTextLine& line,
+                  bool expandTabs) {
     TextLineWidth(line.text, metrics, expandTabs, [&](int offset, const QString& piece) {
         painter.drawText(QPoint(x + offset, baseline), piece);
     });
     for (int index : line.underlined) {
         const int from = x + TextLineWidth(QStringView(line.text).left(index), metrics, expandTabs);
-        const int to =
-            x + TextLineWidth(QStringView(line.text).left(index + 1), metrics, expandTabs);
-        painter.fillRect(QRect(from, baseline + metrics.underlinePos(), to - from,
-                               std::max(metrics.lineWidth(), 1)),
-                         painter.pen().color());
+        const int to = x + TextLineWidth(QStringView(line.text).left(index + 1), metrics, expandTabs);
+        painter.fillRect(
+            QRect(from, baseline + metrics.underlinePos(), to - from, std::max(metrics.lineWidth(), 1)),
+            painter.pen().color());
     }
 }
 
 }  // namespace
 
-QFontMetrics TCanvas::FontMetrics() const { return QFontMetrics(font_->ToQFont()); }
+QFontMetrics TCanvas::FontMetrics() const {
+    return QFontMetrics(font_->ToQFont());
+}
 
 int TCanvas::TextWidth(const QString& text) const {
     return FontMetrics().horizontalAdvance(text);
 }
 
-int TCanvas::TextHeight(const QString& text) const { return TextExtent(text).height(); }
+int TCanvas::TextHeight(const QString& text) const {
+    return TextExtent(text).height();
+}
 
 QSize TCanvas::TextExtent(const QString& text) const {
     const QFontMetrics metrics = FontMetrics();
@@ -116,8 +119,7 @@ int TCanvas::TextRect(TRect& rect, const QString& text, TTextFormats format) {
                 x = rect.Right - line.width;
             if (opaque)
                 painter->fillRect(QRect(x, y, line.width, lineHeight), ToQColor(brush_->Color()));
-            DrawTextLine(*painter, metrics, x, y + metrics.ascent(), line,
-                         format.testFlag(tfExpandTabs));
+            DrawTextLine(*painter, metrics, x, y + metrics.ascent(), line, format.testFlag(tfExpandTabs));
             y += lineHeight;
         }
         painter->restore();

@@ -17,37 +17,37 @@ constexpr auto Active = QPalette::Active;
 
 // Indexed by the system colour index.
 const std::array<SystemColor, 31> kSystemColors = {{
-    {std::nullopt, Active, 0xC8C8C8},                    // clScrollBar
-    {std::nullopt, Active, 0x000000},                    // clBackground
-    {std::nullopt, Active, 0xD1B499},                    // clActiveCaption
-    {std::nullopt, Active, 0xDBCDBF},                    // clInactiveCaption
-    {QPalette::Window, Active, 0xF0F0F0},                // clMenu
-    {QPalette::Base, Active, 0xFFFFFF},                  // clWindow
-    {std::nullopt, Active, 0x646464},                    // clWindowFrame
-    {QPalette::WindowText, Active, 0x000000},            // clMenuText
-    {QPalette::Text, Active, 0x000000},                  // clWindowText
-    {std::nullopt, Active, 0x000000},                    // clCaptionText
-    {std::nullopt, Active, 0xB4B4B4},                    // clActiveBorder
-    {std::nullopt, Active, 0xFCF7F4},                    // clInactiveBorder
-    {std::nullopt, Active, 0xABABAB},                    // clAppWorkSpace
-    {QPalette::Highlight, Active, 0xD77800},             // clHighlight
-    {QPalette::HighlightedText, Active, 0xFFFFFF},       // clHighlightText
-    {QPalette::Button, Active, 0xF0F0F0},                // clBtnFace
-    {QPalette::Dark, Active, 0xA0A0A0},                  // clBtnShadow
-    {QPalette::Text, QPalette::Disabled, 0x6D6D6D},      // clGrayText
-    {QPalette::ButtonText, Active, 0x000000},            // clBtnText
-    {std::nullopt, Active, 0x000000},                    // clInactiveCaptionText
-    {QPalette::Light, Active, 0xFFFFFF},                 // clBtnHighlight
-    {QPalette::Shadow, Active, 0x696969},                // cl3DDkShadow
-    {QPalette::Midlight, Active, 0xE3E3E3},              // cl3DLight
-    {QPalette::ToolTipText, Active, 0x000000},           // clInfoText
-    {QPalette::ToolTipBase, Active, 0xE1FFFF},           // clInfoBk
-    {std::nullopt, Active, 0x000000},                    // index 25 has no colour
-    {QPalette::Link, Active, 0xCC6600},                  // clHotLight
-    {std::nullopt, Active, 0xEAD1B9},                    // clGradientActiveCaption
-    {std::nullopt, Active, 0xF2E4D7},                    // clGradientInactiveCaption
-    {QPalette::Highlight, Active, 0xFF9933},             // clMenuHighlight
-    {QPalette::Window, Active, 0xF0F0F0},                // clMenuBar
+    {std::nullopt, Active, 0xC8C8C8},                // clScrollBar
+    {std::nullopt, Active, 0x000000},                // clBackground
+    {std::nullopt, Active, 0xD1B499},                // clActiveCaption
+    {std::nullopt, Active, 0xDBCDBF},                // clInactiveCaption
+    {QPalette::Window, Active, 0xF0F0F0},            // clMenu
+    {QPalette::Base, Active, 0xFFFFFF},              // clWindow
+    {std::nullopt, Active, 0x646464},                // clWindowFrame
+    {QPalette::WindowText, Active, 0x000000},        // clMenuText
+    {QPalette::Text, Active, 0x000000},              // clWindowText
+    {std::nullopt, Active, 0x000000},                // clCaptionText
+    {std::nullopt, Active, 0xB4B4B4},                // clActiveBorder
+    {std::nullopt, Active, 0xFCF7F4},                // clInactiveBorder
+    {std::nullopt, Active, 0xABABAB},                // clAppWorkSpace
+    {QPalette::Highlight, Active, 0xD77800},         // clHighlight
+    {QPalette::HighlightedText, Active, 0xFFFFFF},   // clHighlightText
+    {QPalette::Button, Active, 0xF0F0F0},            // clBtnFace
+    {QPalette::Dark, Active, 0xA0A0A0},              // clBtnShadow
+    {QPalette::Text, QPalette::Disabled, 0x6D6D6D},  // clGrayText
+    {QPalette::ButtonText, Active, 0x000000},        // clBtnText
+    {std::nullopt, Active, 0x000000},                // clInactiveCaptionText
+    {QPalette::Light, Active, 0xFFFFFF},             // clBtnHighlight
+    {QPalette::Shadow, Active, 0x696969},            // cl3DDkShadow
+    {QPalette::Midlight, Active, 0xE3E3E3},          // cl3DLight
+    {QPalette::ToolTipText, Active, 0x000000},       // clInfoText
+    {QPalette::ToolTipBase, Active, 0xE1FFFF},       // clInfoBk
+    {std::nullopt, Active, 0x000000},                // index 25 has no colour
+    {QPalette::Link, Active, 0xCC6600},              // clHotLight
+    {std::nullopt, Active, 0xEAD1B9},                // clGradientActiveCaption
+    {std::nullopt, Active, 0xF2E4D7},                // clGradientInactiveCaption
+    {QPalette::Highlight, Active, 0xFF9933},         // clMenuHighlight
+    {QPalette::Window, Active, 0xF0F0F0},            // clMenuBar
 }};
 
 struct ColorName {

@@ -10,7 +10,9 @@
 using TColor = qint32;
 
 namespace ColorDetail {
-constexpr TColor System(int index) { return TColor(0xFF000000u | unsigned(index)); }
+constexpr TColor System(int index) {
+    return TColor(0xFF000000u | unsigned(index));
+}
 }  // namespace ColorDetail
 
 inline constexpr TColor clBlack = 0x000000;
@@ -68,7 +70,9 @@ inline constexpr TColor clGradientInactiveCaption = ColorDetail::System(28);
 inline constexpr TColor clMenuHighlight = ColorDetail::System(29);
 inline constexpr TColor clMenuBar = ColorDetail::System(30);
 
-constexpr bool IsSystemColor(TColor color) { return (quint32(color) & 0xFF000000u) == 0xFF000000u; }
+constexpr bool IsSystemColor(TColor color) {
+    return (quint32(color) & 0xFF000000u) == 0xFF000000u;
+}
 
 // The RGB value of a system colour (from the application palette, or the classic defaults when
 // there is no GUI application); any other value is returned unchanged.

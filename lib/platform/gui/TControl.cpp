@@ -28,7 +28,10 @@ TControl::TControl(TComponent* owner, QWidget* parent)
             parentFont_ = false;
         FontChanged();
     };
-    margins_->OnChange = [this] { if (alignWithMargins_) RequestAlign(); };
+    margins_->OnChange = [this] {
+        if (alignWithMargins_)
+            RequestAlign();
+    };
     constraints_->OnChange = [this] { SetBounds(left_, top_, width_, height_); };
     RegisterNotifyEvent(QStringLiteral("OnClick"), OnClick);
     RegisterNotifyEvent(QStringLiteral("OnDblClick"), OnDblClick);

@@ -73,7 +73,10 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetShowHint(bool value);
     bool ParentShowHint() const { return parentShowHint_; }
-    void SetParentShowHint(bool value) { parentShowHint_ = value; UpdateToolTip(); }
+    void SetParentShowHint(bool value) {
+        parentShowHint_ = value;
+        UpdateToolTip();
+    }
     int Cursor() const { return cursor_; }
     void SetCursor(int cursor);
     TMargins* Margins() const { return margins_; }

@@ -25,18 +25,38 @@ void TFont::Changed() {
         OnChange();
 }
 
-void TFont::SetCharset(TFontCharset value) { Set(charset_, value); }
-void TFont::SetColor(TColor value) { Set(color_, value); }
-void TFont::SetHeight(int value) { Set(height_, value); }
-void TFont::SetName(const QString& value) { Set(name_, value); }
-void TFont::SetOrientation(int value) { Set(orientation_, value); }
-void TFont::SetPitch(TFontPitch value) { Set(pitch_, value); }
-void TFont::SetQuality(TFontQuality value) { Set(quality_, value); }
-void TFont::SetStyle(TFontStyles value) { Set(style_, value); }
+void TFont::SetCharset(TFontCharset value) {
+    Set(charset_, value);
+}
+void TFont::SetColor(TColor value) {
+    Set(color_, value);
+}
+void TFont::SetHeight(int value) {
+    Set(height_, value);
+}
+void TFont::SetName(const QString& value) {
+    Set(name_, value);
+}
+void TFont::SetOrientation(int value) {
+    Set(orientation_, value);
+}
+void TFont::SetPitch(TFontPitch value) {
+    Set(pitch_, value);
+}
+void TFont::SetQuality(TFontQuality value) {
+    Set(quality_, value);
+}
+void TFont::SetStyle(TFontStyles value) {
+    Set(style_, value);
+}
 
-int TFont::Size() const { return -MulDiv(height_, 72, PixelsPerInch); }
+int TFont::Size() const {
+    return -MulDiv(height_, 72, PixelsPerInch);
+}
 
-void TFont::SetSize(int points) { SetHeight(-MulDiv(points, PixelsPerInch, 72)); }
+void TFont::SetSize(int points) {
+    SetHeight(-MulDiv(points, PixelsPerInch, 72));
+}
 
 void TFont::Assign(const TFont& source) {
     if (&source == this)

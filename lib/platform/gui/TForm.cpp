@@ -140,8 +140,7 @@ void TForm::PlaceOnFirstShow() {
         else if (const QScreen* screen = QGuiApplication::primaryScreen())
             area = screen->availableGeometry();
         break;
-    default:
-        return;
+    default: return;
     }
     if (area.isValid())
         move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);

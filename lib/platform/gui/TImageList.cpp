@@ -9,9 +9,13 @@ TImageList::TImageList(TComponent* owner) : TNonVisualComponent(owner) {}
 
 TImageList::~TImageList() = default;
 
-void TImageList::SetWidth(int value) { SetSize(value, height_); }
+void TImageList::SetWidth(int value) {
+    SetSize(value, height_);
+}
 
-void TImageList::SetHeight(int value) { SetSize(width_, value); }
+void TImageList::SetHeight(int value) {
+    SetSize(width_, value);
+}
 
 void TImageList::SetSize(int width, int height) {
     width = std::max(1, width);
@@ -40,7 +44,9 @@ void TImageList::Delete(int index) {
         images_.erase(images_.begin() + index);
 }
 
-void TImageList::Clear() { images_.clear(); }
+void TImageList::Clear() {
+    images_.clear();
+}
 
 bool TImageList::GetBitmap(int index, TBitmap& image) const {
     if (!IsValidIndex(index))

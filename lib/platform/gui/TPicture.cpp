@@ -11,8 +11,7 @@ namespace {
 
 // Class names other systems write for compressed pictures.
 constexpr std::array<QStringView, 7> kImageGraphicClasses = {
-    u"TPngImage", u"TPNGObject", u"TPNGGraphic", u"TJPEGImage", u"TGIFImage", u"TIcon",
-    u"TWICImage"};
+    u"TPngImage", u"TPNGObject", u"TPNGGraphic", u"TJPEGImage", u"TGIFImage", u"TIcon", u"TWICImage"};
 
 std::unique_ptr<TGraphic> CreateGraphic(QStringView className) {
     if (className == u"TBitmap")
@@ -62,7 +61,9 @@ TBitmap* TPicture::Bitmap() {
     return result;
 }
 
-void TPicture::SetBitmap(const TBitmap* bitmap) { SetGraphic(bitmap); }
+void TPicture::SetBitmap(const TBitmap* bitmap) {
+    SetGraphic(bitmap);
+}
 
 void TPicture::LoadFromFile(const QString& path) {
     const QByteArray bytes = FileAccess::ReadAll(path);
@@ -96,8 +97,7 @@ void TPicture::SetData(const QByteArray& data) {
     const int nameLength = quint8(data[0]);
     if (data.size() < 1 + nameLength)
         throw Exception(QStringLiteral("Picture data is not valid"));
-    std::unique_ptr<TGraphic> graphic =
-        CreateGraphic(QString::fromLatin1(data.mid(1, nameLength)));
+    std::unique_ptr<TGraphic> graphic = CreateGraphic(QString::fromLatin1(data.mid(1, nameLength)));
     graphic->LoadFromData(data.mid(1 + nameLength));
     Hold(std::move(graphic));
 }

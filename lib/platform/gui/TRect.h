@@ -44,8 +44,7 @@ struct TRect {
     TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
     // Left <= Right and Top <= Bottom.
     TRect Normalized() const {
-        return {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right),
-                std::max(Top, Bottom)};
+        return {std::min(Left, Right), std::min(Top, Bottom), std::max(Left, Right), std::max(Top, Bottom)};
     }
 
     friend bool operator==(const TRect&, const TRect&) = default;

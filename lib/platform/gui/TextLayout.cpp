@@ -26,7 +26,9 @@ PrefixedText ResolvePrefixes(QStringView text) {
     return result;
 }
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // [start, end) slices of a paragraph.
 struct Span {
@@ -53,8 +55,7 @@ QVector<Span> BreakParagraph(QStringView paragraph, int maxWidth, const QFontMet
             if (wordEnd == wordStart)
                 break;  // only blanks remain
             const bool fits =
-                TextLineWidth(paragraph.sliced(start, wordEnd - start), metrics, expandTabs) <=
-                maxWidth;
+                TextLineWidth(paragraph.sliced(start, wordEnd - start), metrics, expandTabs) <= maxWidth;
             if (!fits && fitEnd >= 0)
                 break;
             fitEnd = wordEnd;
@@ -93,8 +94,7 @@ QVector<Span> SplitParagraphs(QStringView text) {
 // The longest start of line that fits with "..." appended.
 QString Elide(const QString& line, int maxWidth, const QFontMetrics& metrics, bool expandTabs) {
     qsizetype keep = line.size();
-    while (keep > 0 &&
-           TextLineWidth(QString(line.left(keep) + kEllipsis), metrics, expandTabs) > maxWidth)
+    while (keep > 0 && TextLineWidth(QString(line.left(keep) + kEllipsis), metrics, expandTabs) > maxWidth)
         --keep;
     return line.left(keep) + kEllipsis;
 }
@@ -122,9 +122,8 @@ int TextLineWidth(QStringView line, const QFontMetrics& metrics, bool expandTabs
 
 QVector<TTextLine> LayoutText(QStringView text, TTextFormats format, int maxWidth,
                               const QFontMetrics& metrics) {
-    const PrefixedText prefixed = format.testFlag(tfNoPrefix)
-                                      ? PrefixedText{text.toString(), {}}
-                                      : ResolvePrefixes(text);
+    const PrefixedText prefixed =
+        format.testFlag(tfNoPrefix) ? PrefixedText{text.toString(), {}} : ResolvePrefixes(text);
     const QStringView shown(prefixed.text);
     const bool expandTabs = format.testFlag(tfExpandTabs);
 

@@ -10,8 +10,8 @@
 
 // One line of formatted text as it is drawn.
 struct TTextLine {
-    QString text;              // '&' prefixes resolved, ellipsis applied
-    QVector<int> underlined;   // indices into text of the characters marked by '&'
+    QString text;             // '&' prefixes resolved, ellipsis applied
+    QVector<int> underlined;  // indices into text of the characters marked by '&'
     int width = 0;
 };
 

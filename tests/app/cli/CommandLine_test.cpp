@@ -64,7 +64,8 @@ TEST_F(CommandLineRun, TestRunPrintsExactlyTheLog) {
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     const QString log = QString::fromUtf8(ReadFile(OnlyLogFolder(forms_) + "/_log.txt"));
     EXPECT_EQ(r.out, QString(log).replace("\r\n", "\n"));
-    EXPECT_TRUE(r.out.endsWith("Files to update: 3; Properties to update: 5\nFINISHED.\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith("Files to update: 3; Properties to update: 5\nFINISHED.\n"))
+        << r.out.toStdString();
     EXPECT_EQ(ReadFile(forms_ + "/MainForm.dfm"), before);
 }
 
@@ -82,7 +83,8 @@ TEST_F(CommandLineRun, RealRunTakesOptionsFromFileAndFlags) {
 
 TEST_F(CommandLineRun, DirectoryComesFromTheSettingsFile) {
     QByteArray settings = ReadFile(Rules("classes.ini"));
-    settings.replace("[Main.eDir]\r\nText=\r\n", QByteArray("[Main.eDir]\r\nText=" + forms_.toUtf8() + "\r\n"));
+    settings.replace("[Main.eDir]\r\nText=\r\n",
+                     QByteArray("[Main.eDir]\r\nText=" + forms_.toUtf8() + "\r\n"));
     const QString path = temp_.path() + "/mine.ini";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

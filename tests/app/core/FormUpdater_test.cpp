@@ -120,7 +120,8 @@ QByteArray Utf16(const QString& text, bool bigEndian) {
 TEST_F(UpdateRunTest, KeepsEncodingAndEndsEveryLineWithCrLf) {
     const QByteArray ansi = "object F: TForm\r\n  Caption = 'Gr\xFC\xDF\x80\x81'\r\n  Tag = 1\r\nend\r\n";
     const QString unicodeBefore = QStringLiteral("object F: TForm\n  Caption = '\u0436'\n  Tag = 1\nend");
-    const QString unicodeAfter = QStringLiteral("object F: TForm\r\n  Caption = '\u0436'\r\nTag = 2\r\nend\r\n");
+    const QString unicodeAfter =
+        QStringLiteral("object F: TForm\r\n  Caption = '\u0436'\r\nTag = 2\r\nend\r\n");
     const struct {
         const char* name;
         QByteArray before;
@@ -159,19 +160,19 @@ TEST_F(UpdateRunTest, BinaryFormsAreSkippedAndCounted) {
               QStringList({Path("a.dfm") + "  >> SKIPPED: binary form file",
                            Path("b.dfm") + "  >> SKIPPED: binary form file", Path("c.dfm"),
                            "Line 2, Object: F, Class: TForm, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
-                           "Binary form files skipped: 2",
-                           "Files to update: 1; Properties to update: 1", "FINISHED."}));
+                           "Binary form files skipped: 2", "Files to update: 1; Properties to update: 1",
+                           "FINISHED."}));
     EXPECT_EQ(Read(Path("b.dfm")), resource);
 }
 
 TEST_F(UpdateRunTest, WalksSortedWithoutHiddenFoldersOrLinkedFolders) {
-    for (const char* name : {"b.dfm", "A.dfm", "a.DFM", "c.txt", "Sub/x.dfm", "sub2/y.dfm",
-                             ".git/z.dfm", "Sub/Deep/w.dfm"})
+    for (const char* name :
+         {"b.dfm", "A.dfm", "a.DFM", "c.txt", "Sub/x.dfm", "sub2/y.dfm", ".git/z.dfm", "Sub/Deep/w.dfm"})
         Write(name, "object F: TForm\r\nend\r\n");
     ASSERT_TRUE(QFile::link(Path("Sub"), Path("link")));
     Run({}, true, true, true);
-    const QStringList expected = {Path("A.dfm"), Path("a.DFM"), Path("b.dfm"), Path("Sub/x.dfm"),
-                                  Path("Sub/Deep/w.dfm"), Path("sub2/y.dfm")};
+    const QStringList expected = {Path("A.dfm"),     Path("a.DFM"),          Path("b.dfm"),
+                                  Path("Sub/x.dfm"), Path("Sub/Deep/w.dfm"), Path("sub2/y.dfm")};
     EXPECT_EQ(updater_.mFList.Lines(), expected);
 }
 
@@ -239,7 +240,9 @@ TEST_F(UpdateRunTest, RewriteKeepsPermissionsAndLinks) {
 TEST_F(UpdateRunTest, LogWithCharactersOutsideTheAnsiPageIsUtf8) {
     Write(QStringLiteral("\u0436.dfm"), "object F: TForm\r\n  Tag = 1\r\nend\r\n");
     Run({Rule("TForm", "Tag", "2")}, true);
-    EXPECT_TRUE(Read(BackupDir() + "_log.txt").startsWith(QByteArray(QByteArray("\xEF\xBB\xBF") + Path(QStringLiteral("\u0436.dfm")).toUtf8())));
+    EXPECT_TRUE(Read(BackupDir() + "_log.txt")
+                    .startsWith(QByteArray(QByteArray("\xEF\xBB\xBF") +
+                                           Path(QStringLiteral("\u0436.dfm")).toUtf8())));
 }
 
 TEST_F(UpdateRunTest, SpecialFilesAreNotFormsAndAMissingFileIsAnOpenError) {

@@ -40,16 +40,16 @@ UpdateRule Rename(QString cls, QString newClass, QString comp = {}) {
 }
 
 const QStringList kPanelForm = {
-    "object Form1: TForm1",       // 1
-    "  Left = 0",                 // 2
-    "  Caption = 'Main'",         // 3
-    "  Color = clBtnFace",        // 4
-    "  end",                      // 5  closes the state whatever it closes
-    "  object x: TX",             // 6
-    "  object Panel1: TPanel",    // 7
-    "    Color = clBtnFace",      // 8
-    "  end",                      // 9
-    "end",                        // 10
+    "object Form1: TForm1",     // 1
+    "  Left = 0",               // 2
+    "  Caption = 'Main'",       // 3
+    "  Color = clBtnFace",      // 4
+    "  end",                    // 5  closes the state whatever it closes
+    "  object x: TX",           // 6
+    "  object Panel1: TPanel",  // 7
+    "    Color = clBtnFace",    // 8
+    "  end",                    // 9
+    "end",                      // 10
 };
 
 QStringList With(QStringList lines, int index, const QString& text) {
@@ -58,88 +58,134 @@ QStringList With(QStringList lines, int index, const QString& text) {
 }
 
 const RewriteCase kCases[] = {
-    {"ClassRenameLeavesOneTrailingBlank", kPanelForm, Rename("TPanel", "TMyPanel"),
+    {"ClassRenameLeavesOneTrailingBlank",
+     kPanelForm,
+     Rename("TPanel", "TMyPanel"),
      With(kPanelForm, 6, "object Panel1: TMyPanel "),
      {"Line 7, Object: Panel1, Class: TPanel  >> SET NEW CLASS: TMyPanel"}},
-    {"InheritedKeepsItsIndex", {"inherited FrmA: TFrmA [2]", "end"}, Rename("TFrmA", "TFrmB"),
+    {"InheritedKeepsItsIndex",
+     {"inherited FrmA: TFrmA [2]", "end"},
+     Rename("TFrmA", "TFrmB"),
      {"inherited FrmA: TFrmB [2]", "end"},
      {"Line 1, Object: FrmA, Class: TFrmA  >> SET NEW CLASS: TFrmB"}},
-    {"InlineIsNoHeader", {"inline Frame1: TFrame1", "  Color = clRed", "end"},
-     SetValue("TFrame1", "Color", "clBlue"), {}, {}},
+    {"InlineIsNoHeader",
+     {"inline Frame1: TFrame1", "  Color = clRed", "end"},
+     SetValue("TFrame1", "Color", "clBlue"),
+     {},
+     {}},
     {"HeaderNeedsTheWholeFirstWord",
      {"object Sd: TShellDlg", "end", "ObjectType = sdPathObject", "Inherited_Flag = 1"},
-     Rename("*", "TNew"), {"object Sd: TNew ", "end", "ObjectType = sdPathObject", "Inherited_Flag = 1"},
+     Rename("*", "TNew"),
+     {"object Sd: TNew ", "end", "ObjectType = sdPathObject", "Inherited_Flag = 1"},
      {"Line 1, Object: Sd, Class: TShellDlg  >> SET NEW CLASS: TNew"}},
-    {"KeywordInAnyCase", {"OBJECT B: TButton", "  Caption = 'x'", "END"}, Rename("tbutton", "TBitBtn"),
+    {"KeywordInAnyCase",
+     {"OBJECT B: TButton", "  Caption = 'x'", "END"},
+     Rename("tbutton", "TBitBtn"),
      {"OBJECT B: TBitBtn ", "  Caption = 'x'", "END"},
      {"Line 1, Object: B, Class: TButton  >> SET NEW CLASS: TBitBtn"}},
-    {"SetValueDropsIndentation", kPanelForm, SetValue("TPanel", "Color", "clRed"),
+    {"SetValueDropsIndentation",
+     kPanelForm,
+     SetValue("TPanel", "Color", "clRed"),
      With(kPanelForm, 7, "Color = clRed"),
      {"Line 8, Object: Panel1, Class: TPanel, Property Color, Value: clBtnFace  >> SET NEW VALUE: clRed."}},
-    {"FirstEndClosesTheObject", kPanelForm, SetValue("TForm1", "Color", "clRed"),
+    {"FirstEndClosesTheObject",
+     kPanelForm,
+     SetValue("TForm1", "Color", "clRed"),
      With(kPanelForm, 3, "Color = clRed"),
      {"Line 4, Object: Form1, Class: TForm1, Property Color, Value: clBtnFace  >> SET NEW VALUE: clRed."}},
     {"EndInAnyCaseCloses", {"object A: TA", "End", "  Tag = 1", "end"}, SetValue("TA", "Tag", "2"), {}, {}},
-    {"EndWithBracketOrSemicolonDoesNotClose", {"object A: TA", "end>", "end;", "  Tag = 1", "end"},
-     SetValue("TA", "Tag", "2"), {"object A: TA", "end>", "end;", "Tag = 2", "end"},
+    {"EndWithBracketOrSemicolonDoesNotClose",
+     {"object A: TA", "end>", "end;", "  Tag = 1", "end"},
+     SetValue("TA", "Tag", "2"),
+     {"object A: TA", "end>", "end;", "Tag = 2", "end"},
      {"Line 4, Object: A, Class: TA, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
-    {"UnnamedObjectHasAnEmptyClass", {"object TPanel", "  Tag = 1", "end"}, SetValue("", "Tag", "2"),
+    {"UnnamedObjectHasAnEmptyClass",
+     {"object TPanel", "  Tag = 1", "end"},
+     SetValue("", "Tag", "2"),
      {"object TPanel", "Tag = 2", "end"},
      {"Line 2, Object: TPanel, Class: , Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
-    {"BracketOpensASet", {"object A: TA", "  Anchors = [akLeft,akTop]", "end"},
-     SetValue("TA", "Anchors", "[]", "[akLeft,akTop]"), {}, {}},
-    {"LiteralBracketAsASet", {"object A: TA", "  Anchors = [akLeft,akTop]", "end"},
-     SetValue("TA", "Anchors", "[]", "[[]akLeft,akTop]"), {"object A: TA", "Anchors = []", "end"},
+    {"BracketOpensASet",
+     {"object A: TA", "  Anchors = [akLeft,akTop]", "end"},
+     SetValue("TA", "Anchors", "[]", "[akLeft,akTop]"),
+     {},
+     {}},
+    {"LiteralBracketAsASet",
+     {"object A: TA", "  Anchors = [akLeft,akTop]", "end"},
+     SetValue("TA", "Anchors", "[]", "[[]akLeft,akTop]"),
+     {"object A: TA", "Anchors = []", "end"},
      {"Line 2, Object: A, Class: TA, Property Anchors, Value: [akLeft,akTop]  >> SET NEW VALUE: []."}},
-    {"OldValueMaskMustMatch", {"object A: TA", "  Caption = 'Old'", "end"},
-     SetValue("TA", "Caption", "'New'", "'New*'"), {}, {}},
+    {"OldValueMaskMustMatch",
+     {"object A: TA", "  Caption = 'Old'", "end"},
+     SetValue("TA", "Caption", "'New'", "'New*'"),
+     {},
+     {}},
     {"NoPropertyAndNoNewClassChangesNothing", kPanelForm, Rename("TPanel", ""), {}, {}},
     {"NoNewValueAndNoDeleteChangesNothing", kPanelForm, SetValue("TPanel", "Color", ""), {}, {}},
-    {"DeleteWinsOverNewValue", {"object A: TA", "  Tag = 1", "end"},
-     [] { UpdateRule r = Delete("TA", "Tag"); r.NewValue = "5"; return r; }(),
+    {"DeleteWinsOverNewValue",
+     {"object A: TA", "  Tag = 1", "end"},
+     [] {
+         UpdateRule r = Delete("TA", "Tag");
+         r.NewValue = "5";
+         return r;
+     }(),
      {"object A: TA", "", "end"},
      {"Line 2, Object: A, Class: TA, Property Tag, Value: 1  >> DELETED."}},
-    {"ValueMayHoldEqualsSigns", {"object A: TA", "  Caption = 'a=b'", "end"},
-     SetValue("TA", "Caption", "'c'", "'a=b'"), {"object A: TA", "Caption = 'c'", "end"},
+    {"ValueMayHoldEqualsSigns",
+     {"object A: TA", "  Caption = 'a=b'", "end"},
+     SetValue("TA", "Caption", "'c'", "'a=b'"),
+     {"object A: TA", "Caption = 'c'", "end"},
      {"Line 2, Object: A, Class: TA, Property Caption, Value: 'a=b'  >> SET NEW VALUE: 'c'."}},
     {"FirstChildBelongsToTheMatchedObject",
      {"object P: TPanel", "  object B1: TButton", "    Tag = 1", "  end", "  object B2: TButton",
       "    Tag = 1", "  end", "end"},
      SetValue("TPanel", "Tag", "2"),
-     {"object P: TPanel", "  object B1: TButton", "Tag = 2", "  end", "  object B2: TButton",
-      "    Tag = 1", "  end", "end"},
+     {"object P: TPanel", "  object B1: TButton", "Tag = 2", "  end", "  object B2: TButton", "    Tag = 1",
+      "  end", "end"},
      {"Line 3, Object: P, Class: TPanel, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
     {"ComponentMaskSelects",
      {"object edA: TEdit", "  Tag = 1", "end", "object xB: TEdit", "  Tag = 1", "end"},
-     [] { UpdateRule r = SetValue("TEdit", "Tag", "2"); r.CompMask = "ed*"; return r; }(),
+     [] {
+         UpdateRule r = SetValue("TEdit", "Tag", "2");
+         r.CompMask = "ed*";
+         return r;
+     }(),
      {"object edA: TEdit", "Tag = 2", "end", "object xB: TEdit", "  Tag = 1", "end"},
      {"Line 2, Object: edA, Class: TEdit, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
-    {"RenameAndSetInOneRuleNamesTheOldClass", {"object A: TA", "  Tag = 1", "end"},
-     [] { UpdateRule r = SetValue("TA", "Tag", "2"); r.NewClass = "TB"; return r; }(),
+    {"RenameAndSetInOneRuleNamesTheOldClass",
+     {"object A: TA", "  Tag = 1", "end"},
+     [] {
+         UpdateRule r = SetValue("TA", "Tag", "2");
+         r.NewClass = "TB";
+         return r;
+     }(),
      {"object A: TB ", "Tag = 2", "end"},
      {"Line 1, Object: A, Class: TA  >> SET NEW CLASS: TB",
       "Line 2, Object: A, Class: TA, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
-    {"SameValueStillCounts", {"object A: TA", "  Tag = 1", "end"}, SetValue("TA", "Tag", "1"),
+    {"SameValueStillCounts",
+     {"object A: TA", "  Tag = 1", "end"},
+     SetValue("TA", "Tag", "1"),
      {"object A: TA", "Tag = 1", "end"},
      {"Line 2, Object: A, Class: TA, Property Tag, Value: 1  >> SET NEW VALUE: 1."}},
     // A header is never a property line, nor is a line without "=".
     {"HeaderAndPlainLinesAreNoProperties",
      {"object A: TA", "  Columns = <", "    item", "      Width = 5", "    end>", "end"},
-     Delete("TA", "*"), {"object A: TA", "", "", "", "", "end"},
+     Delete("TA", "*"),
+     {"object A: TA", "", "", "", "", "end"},
      {"Line 2, Object: A, Class: TA, Property Columns, Value: <  >> DELETED."}},
     // Item properties of a collection are seen; an item's end closes the state.
     {"CollectionItemsAreSeen",
      {"object A: TA", "  Columns = <", "    item", "      Width = 5", "    end", "    item",
       "      Width = 6", "    end>", "end"},
      SetValue("TA", "Width", "7"),
-     {"object A: TA", "  Columns = <", "    item", "Width = 7", "    end", "    item",
-      "      Width = 6", "    end>", "end"},
+     {"object A: TA", "  Columns = <", "    item", "Width = 7", "    end", "    item", "      Width = 6",
+      "    end>", "end"},
      {"Line 4, Object: A, Class: TA, Property Width, Value: 5  >> SET NEW VALUE: 7."}},
     // Lines of a list value are out of reach: not headers, not "end", not properties.
     {"ListLinesAreOutOfReach",
      {"object M: TMemo", "  Lines.Strings = (", "    'object X: TX'", "    'end'", "    'a = b')",
       "  Tag = 1", "end"},
-     Delete("TMemo", "*"), {"object M: TMemo", "", "", "", "", "", "end"},
+     Delete("TMemo", "*"),
+     {"object M: TMemo", "", "", "", "", "", "end"},
      {"Line 2, Object: M, Class: TMemo, Property Lines.Strings, Value: (  >> DELETED.",
       "Line 6, Object: M, Class: TMemo, Property Tag, Value: 1  >> DELETED."}},
     {"NewValueReplacesAJoinedString",
@@ -149,11 +195,13 @@ const RewriteCase kCases[] = {
      {"Line 2, Object: B, Class: TButton, Property Hint, Value:   >> SET NEW VALUE: 'short'."}},
     {"BinaryDataGoesWithItsProperty",
      {"object I: TImage", "  Picture.Data = {", "    0A0B0C", "    0D0E}", "  Tag = 1", "end"},
-     Delete("TImage", "Picture.Data"), {"object I: TImage", "", "", "", "  Tag = 1", "end"},
+     Delete("TImage", "Picture.Data"),
+     {"object I: TImage", "", "", "", "  Tag = 1", "end"},
      {"Line 2, Object: I, Class: TImage, Property Picture.Data, Value: {  >> DELETED."}},
     {"BracketsInsideQuotesDoNotCount",
      {"object L: TLabel", "  Caption = 'a (b' +", "    'c'", "  Tag = 1", "end"},
-     Delete("TLabel", "Caption"), {"object L: TLabel", "", "", "  Tag = 1", "end"},
+     Delete("TLabel", "Caption"),
+     {"object L: TLabel", "", "", "  Tag = 1", "end"},
      {"Line 2, Object: L, Class: TLabel, Property Caption, Value: 'a (b' +  >> DELETED."}},
 };
 
@@ -164,8 +212,8 @@ TEST_P(RewriteTest, ChangesLinesAndReportsEachChange) {
     FormLines lines;
     lines.SetLines(c.lines);
     QStringList messages;
-    const int changes = ApplyRuleToLines(lines, CompiledRule(c.rule),
-                                         [&](const QString& m) { messages.append(m); });
+    const int changes =
+        ApplyRuleToLines(lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); });
     EXPECT_EQ(lines.ToStringList(), c.expectedLines.isEmpty() ? c.lines : c.expectedLines);
     EXPECT_EQ(messages, c.expectedMessages);
     EXPECT_EQ(changes, c.expectedMessages.size());
@@ -182,8 +230,7 @@ TEST(RewriteSequence, LaterRulesSeeEarlierChanges) {
     EXPECT_EQ(ApplyRuleToLines(lines, CompiledRule(Rename("TA", "TB")), sink), 2);
     EXPECT_EQ(ApplyRuleToLines(lines, CompiledRule(SetValue("TA", "Tag", "2")), sink), 0);
     EXPECT_EQ(ApplyRuleToLines(lines, CompiledRule(SetValue("TB", "Tag", "2")), sink), 1);
-    EXPECT_EQ(lines.ToStringList(),
-              QStringList({"object A: TB ", "Tag = 2", "end", "object B: TB ", "end"}));
+    EXPECT_EQ(lines.ToStringList(), QStringList({"object A: TB ", "Tag = 2", "end", "object B: TB ", "end"}));
 }
 
 TEST(RewriteSequence, DeletedLinesKeepLineNumbers) {

@@ -16,7 +16,8 @@ QString WriteFile(const QTemporaryDir& dir, const QByteArray& text) {
 
 TEST(RunSettings, ReadsDirectoryOptionsAndRuleRows) {
     QTemporaryDir dir;
-    const QString path = WriteFile(dir,
+    const QString path = WriteFile(
+        dir,
         "[Main.eDir]\r\nText=/src/forms_#9_x\r\n\r\n"
         "[Main.chLogFiles]\r\nState=1\r\n\r\n"
         "[Main.chBackup]\r\nState=0\r\n\r\n"

@@ -24,11 +24,11 @@ class GeneralEvent : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = VemoCompConfig().Global_OnVemoCompGeneralEvent;
-        VemoCompConfig().Global_OnVemoCompGeneralEvent =
-            [this](QObject* sender, int id, QObject* param1, QObject* param2, QVariant& value) {
-                calls_.push_back({sender, id, param1, param2, value});
-                value = QStringLiteral("changed");
-            };
+        VemoCompConfig().Global_OnVemoCompGeneralEvent = [this](QObject* sender, int id, QObject* param1,
+                                                                QObject* param2, QVariant& value) {
+            calls_.push_back({sender, id, param1, param2, value});
+            value = QStringLiteral("changed");
+        };
     }
     void TearDown() override { VemoCompConfig().Global_OnVemoCompGeneralEvent = saved_; }
 
@@ -96,7 +96,7 @@ TEST(GetConfigOnOffAuto, MinusOneIsOffOneIsOnAnythingElseAutomatic) {
         bool autoValue;
         bool expected;
     } cases[] = {
-        {-1, true, false}, {-1, false, false}, {1, false, true}, {1, true, true},
+        {-1, true, false}, {-1, false, false}, {1, false, true},  {1, true, true},
         {0, true, true},   {0, false, false},  {2, false, false}, {-2, true, true},
     };
     for (const auto& c : cases) {
@@ -119,17 +119,16 @@ TEST(GridLookStyles, EveryStyleHasItsNameAndColours) {
         const char* name;
         TColor gradientStart, gradientEnd, titleFont, textFont, textBk, activeRow, oddRow;
     } cases[] = {
-        {grs_Default, "(default)", TColor(0xFFFFFF), TColor(0xD6D6D6), clWindowText,
-         clWindowText, clWindow, clInfoBk, clNone},
-        {grsBlueNavy, "Blue Nave", TColor(0xE5CBA0), TColor(0xBE8D47), clWindowText,
-         TColor(0xAF6900), TColor(0xF7F3ED), TColor(0xE4D5BE), TColor(0xF4EEE5)},
-        {grsSilverMonochrome, "Silver Monochrome", TColor(0x5C5C5C), TColor(0x444444),
-         TColor(0xFFFFFF), TColor(0x333333), TColor(0xF7F7F7), TColor(0x989898),
-         TColor(0xEBEBEB)},
-        {grsOlive, "Olive", TColor(0xEEFFFB), TColor(0x91C3B7), TColor(0x000000),
-         TColor(0x333333), TColor(0xC7E6E4), TColor(0x69C9F7), clNone},
-        {grsKhaki, "Khaki", TColor(0x6F8897), TColor(0x4D6372), TColor(0xBBD9D9),
-         TColor(0x33444D), TColor(0xDAEAEA), TColor(0xA3C1CC), clNone},
+        {grs_Default, "(default)", TColor(0xFFFFFF), TColor(0xD6D6D6), clWindowText, clWindowText, clWindow,
+         clInfoBk, clNone},
+        {grsBlueNavy, "Blue Nave", TColor(0xE5CBA0), TColor(0xBE8D47), clWindowText, TColor(0xAF6900),
+         TColor(0xF7F3ED), TColor(0xE4D5BE), TColor(0xF4EEE5)},
+        {grsSilverMonochrome, "Silver Monochrome", TColor(0x5C5C5C), TColor(0x444444), TColor(0xFFFFFF),
+         TColor(0x333333), TColor(0xF7F7F7), TColor(0x989898), TColor(0xEBEBEB)},
+        {grsOlive, "Olive", TColor(0xEEFFFB), TColor(0x91C3B7), TColor(0x000000), TColor(0x333333),
+         TColor(0xC7E6E4), TColor(0x69C9F7), clNone},
+        {grsKhaki, "Khaki", TColor(0x6F8897), TColor(0x4D6372), TColor(0xBBD9D9), TColor(0x33444D),
+         TColor(0xDAEAEA), TColor(0xA3C1CC), clNone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -101,21 +101,28 @@ TEST_F(CustomGlyphs, EachPropertyReplacesItsGlyphNumbers) {
         const char* property;
         std::vector<int> indexes;
     } cases[] = {
-        {"SortUp", {0}},           {"SortDown", {1}},
-        {"CheckFalse", {2}},       {"CheckTrue", {3}},
-        {"MemoEmpty", {4, 5, 6}},  {"Memo", {7, 8, 9}},
-        {"PictureEmpty", {10, 11, 12}}, {"Picture", {13, 14, 15}},
-        {"Filter", {24}},          {"FilterActive", {25}},
-        {"FilterBar", {26}},       {"FilterBarClear", {27}},
-        {"BtnFormat", {30}},       {"BtnEditWin", {31}},
-        {"BtnLookupDetail", {34}}, {"BtnLookupSelect", {35}},
+        {"SortUp", {0}},
+        {"SortDown", {1}},
+        {"CheckFalse", {2}},
+        {"CheckTrue", {3}},
+        {"MemoEmpty", {4, 5, 6}},
+        {"Memo", {7, 8, 9}},
+        {"PictureEmpty", {10, 11, 12}},
+        {"Picture", {13, 14, 15}},
+        {"Filter", {24}},
+        {"FilterActive", {25}},
+        {"FilterBar", {26}},
+        {"FilterBarClear", {27}},
+        {"BtnFormat", {30}},
+        {"BtnEditWin", {31}},
+        {"BtnLookupDetail", {34}},
+        {"BtnLookupSelect", {35}},
         {"BtnEllipsis", {101}},
     };
     int side = 1;
     for (const auto& c : cases) {
         const auto bitmap = SolidBitmap(side, side, Qt::green);
-        ASSERT_TRUE(local_.setProperty(c.property, QVariant::fromValue(bitmap.get())))
-            << c.property;
+        ASSERT_TRUE(local_.setProperty(c.property, QVariant::fromValue(bitmap.get()))) << c.property;
         ++side;
     }
     side = 1;

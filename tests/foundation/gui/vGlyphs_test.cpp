@@ -21,24 +21,18 @@ TEST(BuiltInGlyphs, EachIsItsResourceWithItsSizeAndTransparency) {
         const char* name;
         int width, height;
     } glyphs[BuiltInGlyphCount] = {
-        {"VDBMARKUP", 11, 11},         {"VDBMARKDOWN", 11, 11},
-        {"VDBCHECKEMPTY", 11, 11},     {"VDBCHECKED", 11, 11},
-        {"VDBMEMOEMPTY1", 16, 11},     {"VDBMEMOEMPTY2", 16, 11},
-        {"VDBMEMOEMPTY3", 16, 11},     {"VDBMEMO1", 16, 11},
-        {"VDBMEMO2", 16, 11},          {"VDBMEMO3", 16, 11},
-        {"VDBPICTUREEMPTY1", 16, 11},  {"VDBPICTUREEMPTY2", 16, 11},
-        {"VDBPICTUREEMPTY3", 16, 11},  {"VDBPICTURE1", 16, 11},
-        {"VDBPICTURE2", 16, 11},       {"VDBPICTURE3", 16, 11},
-        {"VDBTITLEEXSUM", 6, 11},      {"VDBTITLEEXFILTERED", 6, 11},
-        {"VDBINDICBROWSE", 6, 11},     {"VDBINDICEDIT", 6, 11},
-        {"VDBINDICINSERT", 6, 11},     {"VDBINDICREADONLY", 6, 11},
-        {"VDBINDICSELECTED", 6, 11},   {"VDBINDICSELACTIVE", 6, 11},
-        {"VDBFILTERBTN", 12, 10},      {"VDBFILTERBTNA", 12, 10},
-        {"VDBFILTERBAR", 8, 8},        {"VDBFILTERBARC", 8, 8},
-        {"VBTNCBADD12", 12, 12},       {"VBTNCBINS12", 12, 12},
-        {"VBTNFORMAT10", 12, 10},      {"VBTNEDITWIN10", 12, 10},
-        {"VBTNSEEK16", 16, 16},        {"VBTNERASE16", 16, 16},
-        {"VDBLOOKUPDETAIL12", 12, 12}, {"VDBLOOKUPSELECT12", 12, 12},
+        {"VDBMARKUP", 11, 11},        {"VDBMARKDOWN", 11, 11},       {"VDBCHECKEMPTY", 11, 11},
+        {"VDBCHECKED", 11, 11},       {"VDBMEMOEMPTY1", 16, 11},     {"VDBMEMOEMPTY2", 16, 11},
+        {"VDBMEMOEMPTY3", 16, 11},    {"VDBMEMO1", 16, 11},          {"VDBMEMO2", 16, 11},
+        {"VDBMEMO3", 16, 11},         {"VDBPICTUREEMPTY1", 16, 11},  {"VDBPICTUREEMPTY2", 16, 11},
+        {"VDBPICTUREEMPTY3", 16, 11}, {"VDBPICTURE1", 16, 11},       {"VDBPICTURE2", 16, 11},
+        {"VDBPICTURE3", 16, 11},      {"VDBTITLEEXSUM", 6, 11},      {"VDBTITLEEXFILTERED", 6, 11},
+        {"VDBINDICBROWSE", 6, 11},    {"VDBINDICEDIT", 6, 11},       {"VDBINDICINSERT", 6, 11},
+        {"VDBINDICREADONLY", 6, 11},  {"VDBINDICSELECTED", 6, 11},   {"VDBINDICSELACTIVE", 6, 11},
+        {"VDBFILTERBTN", 12, 10},     {"VDBFILTERBTNA", 12, 10},     {"VDBFILTERBAR", 8, 8},
+        {"VDBFILTERBARC", 8, 8},      {"VBTNCBADD12", 12, 12},       {"VBTNCBINS12", 12, 12},
+        {"VBTNFORMAT10", 12, 10},     {"VBTNEDITWIN10", 12, 10},     {"VBTNSEEK16", 16, 16},
+        {"VBTNERASE16", 16, 16},      {"VDBLOOKUPDETAIL12", 12, 12}, {"VDBLOOKUPSELECT12", 12, 12},
     };
     for (int index = 0; index < BuiltInGlyphCount; ++index) {
         SCOPED_TRACE(glyphs[index].name);
@@ -75,9 +69,8 @@ TEST_F(GlyphLookup, EnlargesInWholeStepsRoundingHalfToEven) {
         double scaleRatio;
         int width, height;
     } cases[] = {
-        {3, 1.0, 11, 11},  {3, 1.25, 11, 11}, {3, 1.49, 11, 11}, {3, 1.5, 16, 16},
-        {3, 1.75, 16, 16}, {3, 2.0, 22, 22},  {3, 2.6, 28, 28},  {4, 1.5, 24, 16},
-        {16, 1.5, 9, 16},  {26, 2.5, 20, 20},
+        {3, 1.0, 11, 11}, {3, 1.25, 11, 11}, {3, 1.49, 11, 11}, {3, 1.5, 16, 16}, {3, 1.75, 16, 16},
+        {3, 2.0, 22, 22}, {3, 2.6, 28, 28},  {4, 1.5, 24, 16},  {16, 1.5, 9, 16}, {26, 2.5, 20, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "glyph " << c.index << " at " << c.scaleRatio);
@@ -102,8 +95,7 @@ TEST_F(GlyphLookup, EnlargedGlyphKeepsItsPixelsAndTransparency) {
         EXPECT_EQ(enlarged->TransparentColor(), original.TransparentColor());
         for (int y = 0; y < original.Height(); ++y)
             for (int x = 0; x < original.Width(); ++x)
-                ASSERT_EQ(enlarged->Image().pixel(2 * x + 1, 2 * y + 1),
-                          original.Image().pixel(x, y))
+                ASSERT_EQ(enlarged->Image().pixel(2 * x + 1, 2 * y + 1), original.Image().pixel(x, y))
                     << x << ", " << y;
     }
 }
@@ -143,15 +135,15 @@ TEST(GlyphNumbers, HelpersNameTheBuiltInGlyphs) {
     const struct {
         int actual, expected;
     } cases[] = {
-        {TvGlyphsRec::SortIndex(false), 0},         {TvGlyphsRec::SortIndex(true), 1},
-        {TvGlyphsRec::CheckIndex(false), 2},        {TvGlyphsRec::CheckIndex(true), 3},
-        {TvGlyphsRec::MemoIndex(true, 0), 4},       {TvGlyphsRec::MemoIndex(true, 2), 6},
-        {TvGlyphsRec::MemoIndex(false, 0), 7},      {TvGlyphsRec::MemoIndex(false, 2), 9},
-        {TvGlyphsRec::PictureIndex(true, 0), 10},   {TvGlyphsRec::PictureIndex(true, 2), 12},
-        {TvGlyphsRec::PictureIndex(false, 0), 13},  {TvGlyphsRec::PictureIndex(false, 2), 15},
-        {TvGlyphsRec::TitleExIndex(false), 16},     {TvGlyphsRec::TitleExIndex(true), 17},
-        {TvGlyphsRec::FilterIndex(false), 24},      {TvGlyphsRec::FilterIndex(true), 25},
-        {TvGlyphsRec::FilterBarIndex(false), 26},   {TvGlyphsRec::FilterBarIndex(true), 27},
+        {TvGlyphsRec::SortIndex(false), 0},        {TvGlyphsRec::SortIndex(true), 1},
+        {TvGlyphsRec::CheckIndex(false), 2},       {TvGlyphsRec::CheckIndex(true), 3},
+        {TvGlyphsRec::MemoIndex(true, 0), 4},      {TvGlyphsRec::MemoIndex(true, 2), 6},
+        {TvGlyphsRec::MemoIndex(false, 0), 7},     {TvGlyphsRec::MemoIndex(false, 2), 9},
+        {TvGlyphsRec::PictureIndex(true, 0), 10},  {TvGlyphsRec::PictureIndex(true, 2), 12},
+        {TvGlyphsRec::PictureIndex(false, 0), 13}, {TvGlyphsRec::PictureIndex(false, 2), 15},
+        {TvGlyphsRec::TitleExIndex(false), 16},    {TvGlyphsRec::TitleExIndex(true), 17},
+        {TvGlyphsRec::FilterIndex(false), 24},     {TvGlyphsRec::FilterIndex(true), 25},
+        {TvGlyphsRec::FilterBarIndex(false), 26},  {TvGlyphsRec::FilterBarIndex(true), 27},
         {TvGlyphsRec::EllipsisIndex(), 101},
     };
     for (size_t i = 0; i < std::size(cases); ++i)

@@ -9,12 +9,13 @@
 #include <numbers>
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int msec = 0) {
+TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int msec = 0) {
     return ComposeDateTime(EncodeDate(year, month, day), EncodeTime(hour, minute, second, msec));
 }
 
@@ -37,7 +38,9 @@ TFormatSettings Iso() {
 // Every test here sees 2024-03-15 10:00 as "now".
 class PinnedClock : public ::testing::Test {
 protected:
-    void SetUp() override { SetClock([] { return At(2024, 3, 15, 10); }); }
+    void SetUp() override {
+        SetClock([] { return At(2024, 3, 15, 10); });
+    }
     void TearDown() override { SetClock({}); }
 };
 
@@ -46,9 +49,8 @@ TEST(EncodeDate, CountsDaysFromTheEndOf1899) {
         int year, month, day;
         double days;
     } cases[] = {
-        {1899, 12, 30, 0},    {1900, 1, 1, 2},         {2000, 1, 1, 36526},
-        {2024, 2, 29, 45351}, {1, 1, 1, -693593},      {9999, 12, 31, 2958465},
-        {1899, 12, 29, -1},
+        {1899, 12, 30, 0},  {1900, 1, 1, 2},         {2000, 1, 1, 36526}, {2024, 2, 29, 45351},
+        {1, 1, 1, -693593}, {9999, 12, 31, 2958465}, {1899, 12, 29, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.days);
@@ -73,8 +75,8 @@ TEST(EncodeDate, ImpossibleDatesAreRefused) {
 }
 
 TEST(EncodeTime, ImpossibleTimesAreRefused) {
-    const int cases[][4] = {{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000},
-                            {-1, 0, 0, 0}, {0, -1, 0, 0}};
+    const int cases[][4] = {{24, 0, 0, 0},   {0, 60, 0, 0}, {0, 0, 60, 0},
+                            {0, 0, 0, 1000}, {-1, 0, 0, 0}, {0, -1, 0, 0}};
     for (const auto& c : cases) {
         TDateTime value = 7;
         EXPECT_FALSE(TryEncodeTime(c[0], c[1], c[2], c[3], value));
@@ -111,8 +113,8 @@ TEST(DateTime, BeforeTheZeroDayTheFractionStillCountsForward) {
 
 TEST(DecodeDate, ValuesOutsideTheCalendarThrow) {
     int year, month, day;
-    for (const double value : {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -693594.0,
-                               2958466.0, 1e300})
+    for (const double value :
+         {std::numeric_limits<double>::quiet_NaN(), HUGE_VAL, -693594.0, 2958466.0, 1e300})
         EXPECT_THROW(DecodeDate(value, year, month, day), Exception) << value;
 }
 
@@ -231,8 +233,7 @@ TEST_F(PinnedClock, TryStrToDateTimeReadsByTheShortDateFormat) {
     };
     for (const auto& c : cases) {
         TDateTime value = unset;
-        EXPECT_EQ(TryStrToDateTime(QString::fromUtf8(c.text), value, c.settings),
-                  c.expected != unset)
+        EXPECT_EQ(TryStrToDateTime(QString::fromUtf8(c.text), value, c.settings), c.expected != unset)
             << c.text;
         EXPECT_EQ(value, c.expected) << c.text;
     }
@@ -287,8 +288,7 @@ TEST(FloatToStr, ReadsBackToTheSameDouble) {
         for (const double value :
              {std::numbers::pi, -std::numbers::e, 1.0 / 3, 0.1 + 0.2, 1e-300, 123.456e7, 9007199254740993.0,
               std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
-              std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-              HUGE_VAL}) {
+              std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), HUGE_VAL}) {
             const QString text = FloatToStr(value, s);
             double read = 0;
             EXPECT_TRUE(TryStrToFloat(text, read, s)) << text.toStdString();
@@ -306,16 +306,13 @@ TEST(TryStrToFloat, AcceptsOnlyTheSettingsDecimalSeparator) {
         bool ok;
         double expected;
     } cases[] = {
-        {" 1,5 ", comma, true, 1.5},     {"1.5", point, true, 1.5},
-        {"-1.5E-3", point, true, -1.5e-3}, {"+2", point, true, 2},
-        {".5", point, true, 0.5},        {"5.", point, true, 5},
-        {"1e3", point, true, 1000},      {"inf", point, true, HUGE_VAL},
-        {"1.5", comma, false, 0},        {"1,5", point, false, 0},
-        {"1,000.5", point, false, 0},    {"", point, false, 0},
-        {".", point, false, 0},          {"1e", point, false, 0},
-        {"e5", point, false, 0},         {"1.5.5", point, false, 0},
-        {"--1", point, false, 0},        {"1e999", point, false, 0},
-        {"0x10", point, false, 0},       {"1 000", point, false, 0},
+        {" 1,5 ", comma, true, 1.5}, {"1.5", point, true, 1.5},      {"-1.5E-3", point, true, -1.5e-3},
+        {"+2", point, true, 2},      {".5", point, true, 0.5},       {"5.", point, true, 5},
+        {"1e3", point, true, 1000},  {"inf", point, true, HUGE_VAL}, {"1.5", comma, false, 0},
+        {"1,5", point, false, 0},    {"1,000.5", point, false, 0},   {"", point, false, 0},
+        {".", point, false, 0},      {"1e", point, false, 0},        {"e5", point, false, 0},
+        {"1.5.5", point, false, 0},  {"--1", point, false, 0},       {"1e999", point, false, 0},
+        {"0x10", point, false, 0},   {"1 000", point, false, 0},
     };
     for (const auto& c : cases) {
         double value = -7;

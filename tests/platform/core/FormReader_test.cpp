@@ -26,7 +26,8 @@ static QString Render(const FormValue& value) {
         for (const FormCollectionItem& item : value.collection) {
             text += u" item";
             for (const FormProperty& property : item.properties)
-                text += u' ' + property.name + u" = " + Render(property.value) + u" @" + QString::number(property.line);
+                text += u' ' + property.name + u" = " + Render(property.value) + u" @" +
+                        QString::number(property.line);
             text += u" end";
         }
         return text + u" >";
@@ -35,7 +36,9 @@ static QString Render(const FormValue& value) {
     return {};
 }
 
-static void PrintTo(const FormValue& value, std::ostream* out) { *out << Render(value).toStdString(); }
+static void PrintTo(const FormValue& value, std::ostream* out) {
+    *out << Render(value).toStdString();
+}
 
 namespace {
 
@@ -54,10 +57,13 @@ QString NestedObjects(int depth) {
     return QStringLiteral("object A: T\n").repeated(depth) + QStringLiteral("end\n").repeated(depth);
 }
 
-FormProperty Property(const QString& name, FormValue value, int line) { return {name, std::move(value), line}; }
+FormProperty Property(const QString& name, FormValue value, int line) {
+    return {name, std::move(value), line};
+}
 
 TEST(FormReaderTest, ReadsAFormWithInheritedObjectsFramesCollectionsListsAndBinaryData) {
-    const FormObject form = ReadFormDescriptionFile(QStringLiteral(QUORVANE_TEST_DATA "/forms/settings_form.dfm"));
+    const FormObject form =
+        ReadFormDescriptionFile(QStringLiteral(QUORVANE_TEST_DATA "/forms/settings_form.dfm"));
 
     EXPECT_EQ(form.kind, FormObject::Inherited);
     EXPECT_EQ(form.name, u"SettingsForm");
@@ -190,14 +196,16 @@ TEST(FormReaderTest, ReadsEachKindOfValue) {
         {u"{}"_qs, V::FromBinary({})},
         {u"<>"_qs, V::FromCollection({})},
         {u"< item A = 1 B = 'x' end item end >"_qs,
-         V::FromCollection({{{Property(u"A"_qs, V::FromInteger(1), 2), Property(u"B"_qs, V::FromString(u"x"_qs), 2)}},
-                            {}})},
+         V::FromCollection(
+             {{{Property(u"A"_qs, V::FromInteger(1), 2), Property(u"B"_qs, V::FromString(u"x"_qs), 2)}},
+              {}})},
         {u"<ITEM Items.Strings = ('a') END>"_qs,
          V::FromCollection({{{Property(u"Items.Strings"_qs, V::FromList({V::FromString(u"a"_qs)}), 2)}}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.valueText.toStdString());
-        const FormObject object = ReadFormDescriptionText(QString(u"object A: T\n  P = " + c.valueText + u"\nend\n"), kName);
+        const FormObject object =
+            ReadFormDescriptionText(QString(u"object A: T\n  P = " + c.valueText + u"\nend\n"), kName);
         ASSERT_EQ(object.properties.size(), 1);
         EXPECT_EQ(object.properties[0].value, c.expected);
     }
@@ -237,8 +245,10 @@ TEST(FormReaderTest, ReportsWhatIsWrongAndOnWhichLine) {
         {u"object A: T\n  Anchors = [akLeft akTop]\nend"_qs, "f.dfm(2): Expected \",\" or \"]\""},
         {u"object A: T\n  Anchors = [akLeft,]\nend"_qs, "f.dfm(2): Invalid set element in \"Anchors\""},
         {u"object A: T\n  Lines.Strings = (\n    'a'\n"_qs, "f.dfm(3): Expected \")\""},
-        {u"object A: T\n  Lines.Strings = (\n    end)"_qs, "f.dfm(3): Invalid property value for \"Lines.Strings\""},
-        {u"object A: T\n  Data = {\n    0A0\n  }\nend"_qs, "f.dfm(4): Odd number of hex digits in binary data"},
+        {u"object A: T\n  Lines.Strings = (\n    end)"_qs,
+         "f.dfm(3): Invalid property value for \"Lines.Strings\""},
+        {u"object A: T\n  Data = {\n    0A0\n  }\nend"_qs,
+         "f.dfm(4): Odd number of hex digits in binary data"},
         {u"object A: T\n  Data = {0A\n  0G}\nend"_qs, "f.dfm(3): Invalid character in binary data: \"G\""},
         {u"object A: T\n  Data = {0A\n"_qs, "f.dfm(2): Unterminated binary data"},
         {u"object A: T\n  Columns = <\n    Width = 1>\nend"_qs, "f.dfm(3): Expected \"item\" or \">\""},
@@ -248,7 +258,8 @@ TEST(FormReaderTest, ReportsWhatIsWrongAndOnWhichLine) {
         {u"object A: T\r  Left = 1\r\r  Top = )\rend"_qs, "f.dfm(4): Invalid property value for \"Top\""},
         {u"object A: T\n\r  Top = )\nend"_qs, "f.dfm(3): Invalid property value for \"Top\""},
         {NestedObjects(257), "f.dfm(257): Nesting deeper than 256 levels"},
-        {u"object A: T\n  Lines = "_qs + QStringLiteral("(").repeated(100000), "f.dfm(2): Nesting deeper than 256 levels"},
+        {u"object A: T\n  Lines = "_qs + QStringLiteral("(").repeated(100000),
+         "f.dfm(2): Nesting deeper than 256 levels"},
         {u"object A: T\n  Items = "_qs + QStringLiteral("<item P = ").repeated(100000),
          "f.dfm(2): Nesting deeper than 256 levels"},
     };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -20,7 +22,7 @@ TEST(FormatFloat, WritesNumbersByTheirPicture) {
         {"0.00", 3.5, "3,50"},
         {"0.00", 2.675, "2,68"},  // half away from zero at the shortest exact decimal
         {"0.00", -2.675, "-2,68"},
-        {"0", -0.4, "0"},          // no sign for a value that rounds to zero
+        {"0", -0.4, "0"},  // no sign for a value that rounds to zero
         {"0", 0.5, "1"},
         {"#.##", 0.5, ",5"},
         {"0.##", 1, "1"},

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -58,18 +60,15 @@ TEST(TFormatSettings, FromLocaleTakesSeparatorsFormatsAndNames) {
     } cases[] = {
         {"de_DE", u',', u'.', u'.', u':', u"dd.mm.yy", u"hh:nn", u"November", u"Sonntag"},
         {"en_US", u'.', u',', u'/', u':', u"m/d/yy", u"h:nn ampm", u"November", u"Sunday"},
-        {"fi_FI", u',', u'\u00A0', u'.', u'.', u"d.m.yyyy", u"h.nn", u"marraskuuta",
-         u"sunnuntaina"},
-        {"fr_CA", u',', u'\u00A0', u'-', u':', u"yyyy-mm-dd", u"hh\" h \"nn", u"novembre",
-         u"dimanche"},
-        {"ar_EG", u'\u066B', u'\u066C', u'/', u':', u"d\u200F/m\u200F/yyyy", u"h:nn ampm",
-         u"نوفمبر", u"الأحد"},
+        {"fi_FI", u',', u'\u00A0', u'.', u'.', u"d.m.yyyy", u"h.nn", u"marraskuuta", u"sunnuntaina"},
+        {"fr_CA", u',', u'\u00A0', u'-', u':', u"yyyy-mm-dd", u"hh\" h \"nn", u"novembre", u"dimanche"},
+        {"ar_EG", u'\u066B', u'\u066C', u'/', u':', u"d\u200F/m\u200F/yyyy", u"h:nn ampm", u"نوفمبر",
+         u"الأحد"},
         {"C", u'.', u',', u' ', u':', u"d mmm yyyy", u"hh:nn:ss", u"November", u"Sunday"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
-        const QLocale locale = QString::fromLatin1(c.locale) == "C" ? QLocale::c()
-                                                                    : QLocale(c.locale);
+        const QLocale locale = QString::fromLatin1(c.locale) == "C" ? QLocale::c() : QLocale(c.locale);
         const TFormatSettings s = TFormatSettings::FromLocale(locale);
         EXPECT_EQ(s.DecimalSeparator, c.decimal);
         EXPECT_EQ(s.ThousandSeparator, c.thousand);

@@ -53,19 +53,15 @@ TEST(MatchesMask, RejectsInvalidMasksWithThePosition) {
         QString mask;
         int position;
     } cases[] = {
-        {"[abc", 1},
-        {"x[", 2},
-        {"[]", 2},
-        {"[!]", 3},
-        {"[-a]", 2},
-        {thirtyOne, 62},
+        {"[abc", 1}, {"x[", 2}, {"[]", 2}, {"[!]", 3}, {"[-a]", 2}, {thirtyOne, 62},
     };
     for (const auto& c : cases) {
         try {
             TMask mask(c.mask);
             ADD_FAILURE() << c.mask.toStdString();
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is an invalid mask at (%2)").arg(c.mask).arg(c.position));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("'%1' is an invalid mask at (%2)").arg(c.mask).arg(c.position));
         }
     }
     EXPECT_NO_THROW(TMask(QStringLiteral("a*").repeated(30)));

@@ -74,7 +74,7 @@ TEST(TMemIniFile, NamesAreComparedWithoutRegardToCase) {
     ini.WriteString("Form.Grid", "Width", "10");
     ini.WriteString("FORM.GRID", "width", "20");
     ini.WriteString("Ärger", "Größe", "x");
-    EXPECT_EQ(Sections(ini), QStringList({"Form.Grid", "Ärger"}));  // first spelling stays
+    EXPECT_EQ(Sections(ini), QStringList({"Form.Grid", "Ärger"}));   // first spelling stays
     EXPECT_EQ(Values(ini, "form.grid"), QStringList({"width=20"}));  // line replaced whole
     EXPECT_EQ(ini.ReadString("fOrM.gRiD", "WIDTH", "-"), "20");
     EXPECT_EQ(ini.ReadString("ärger", "GRÖSSE", "-"), "-");  // simple case folding: ß is not SS
@@ -114,8 +114,8 @@ TEST(TMemIniFile, DeletingKeysLeavesTheSectionAndErasingRemovesIt) {
     ini.DeleteKey("b", "K1");
     EXPECT_EQ(Values(ini, "B"), QStringList({"k2=2"}));
     ini.DeleteKey("B", "k2");
-    ini.DeleteKey("B", "k2");       // absent key: nothing happens
-    ini.DeleteKey("None", "k");     // absent section: nothing happens, nothing created
+    ini.DeleteKey("B", "k2");    // absent key: nothing happens
+    ini.DeleteKey("None", "k");  // absent section: nothing happens, nothing created
     EXPECT_FALSE(ini.SectionExists("B"));
     EXPECT_EQ(Sections(ini), QStringList({"A", "B", "C"}));
     EXPECT_EQ(ini.Text(), "[A]\r\nk=1\r\n\r\n[B]\r\n\r\n[C]\r\nk=1\r\n\r\n");
@@ -212,22 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"CommentsAndBlankLinesSkipped",
                   u"[S]\n; comment\n   ;indented comment\n\n \t \na=1\n;b=2\n"sv, u"[S]\r\na=1\r\n\r\n"sv},
         ParseCase{"SemicolonInsideIsKept", u"[S]\na=1;2\nx ;y\n"sv, u"[S]\r\na=1;2\r\nx ;y\r\n\r\n"sv},
-        ParseCase{"KeyAndValueTrimmed", u"[S]\n  \tkey  =  some value \t\n"sv, u"[S]\r\nkey=some value\r\n\r\n"sv},
+        ParseCase{"KeyAndValueTrimmed", u"[S]\n  \tkey  =  some value \t\n"sv,
+                  u"[S]\r\nkey=some value\r\n\r\n"sv},
         ParseCase{"ValueWithEquals", u"[S]\nf = a = b\n"sv, u"[S]\r\nf=a = b\r\n\r\n"sv},
         ParseCase{"EmptyKeyAndValue", u"[S]\n=\n = v\nk =\n"sv, u"[S]\r\n=v\r\nk=\r\n\r\n"sv},
-        ParseCase{"LineWithoutEqualsKeptTrimmed", u"[S]\n   just  text   \n"sv, u"[S]\r\njust  text\r\n\r\n"sv},
+        ParseCase{"LineWithoutEqualsKeptTrimmed", u"[S]\n   just  text   \n"sv,
+                  u"[S]\r\njust  text\r\n\r\n"sv},
         ParseCase{"HeaderTrimmed", u"  [  My Section \t]  \nk=v\n"sv, u"[My Section]\r\nk=v\r\n\r\n"sv},
         ParseCase{"EmptySectionName", u"[]\nk=v\n[ ]\nj=w\n"sv, u"[]\r\nk=v\r\nj=w\r\n\r\n"sv},
         ParseCase{"BracketsNotClosingAreKeyLines", u"[S]\n[x]=1\n[open\nclose]\n"sv,
                   u"[S]\r\n[x]=1\r\n[open\r\nclose]\r\n\r\n"sv},
-        ParseCase{"HeaderWithEqualsAndBrackets", u"[a=b]\n[[x]]\nk=v\n"sv, u"[a=b]\r\n\r\n[[x]]\r\nk=v\r\n\r\n"sv},
-        ParseCase{"RepeatedHeaderContinuesSection",
-                  u"[A]\na=1\n[B]\nb=1\n[a]\nc=3\n"sv, u"[A]\r\na=1\r\nc=3\r\n\r\n[B]\r\nb=1\r\n\r\n"sv},
-        ParseCase{"RepeatedKeyReplacedInPlace",
-                  u"[S]\nk=1\nj=2\nK = 3\n[s]\nJ=4\n"sv, u"[S]\r\nK=3\r\nJ=4\r\n\r\n"sv},
-        ParseCase{"LineBreaksCrLfLfAndLoneCr", u"[S]\ra=1\r\nb=2\n\rc=3"sv, u"[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"sv},
-        ParseCase{"ControlCharactersTrimmedNulKeptInside",
-                  u"\0[S]\0\n\0a\0b=\0c\0\n"sv, u"[S]\r\na\0b=c\r\n\r\n"sv}),
+        ParseCase{"HeaderWithEqualsAndBrackets", u"[a=b]\n[[x]]\nk=v\n"sv,
+                  u"[a=b]\r\n\r\n[[x]]\r\nk=v\r\n\r\n"sv},
+        ParseCase{"RepeatedHeaderContinuesSection", u"[A]\na=1\n[B]\nb=1\n[a]\nc=3\n"sv,
+                  u"[A]\r\na=1\r\nc=3\r\n\r\n[B]\r\nb=1\r\n\r\n"sv},
+        ParseCase{"RepeatedKeyReplacedInPlace", u"[S]\nk=1\nj=2\nK = 3\n[s]\nJ=4\n"sv,
+                  u"[S]\r\nK=3\r\nJ=4\r\n\r\n"sv},
+        ParseCase{"LineBreaksCrLfLfAndLoneCr", u"[S]\ra=1\r\nb=2\n\rc=3"sv,
+                  u"[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"sv},
+        ParseCase{"ControlCharactersTrimmedNulKeptInside", u"\0[S]\0\n\0a\0b=\0c\0\n"sv,
+                  u"[S]\r\na\0b=c\r\n\r\n"sv}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(TMemIniFile, ParsedKeysAreFoundWithoutRegardToCase) {
@@ -298,8 +302,7 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TMemIniFileRoundTrip : public TMemIniFileFiles,
-                             public ::testing::WithParamInterface<RoundTripCase> {};
+class TMemIniFileRoundTrip : public TMemIniFileFiles, public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(TMemIniFileRoundTrip, RewritesTheFileByteForByte) {
     const RoundTripCase& c = GetParam();
@@ -329,13 +332,14 @@ TEST_P(TMemIniFileRoundTrip, RewritesTheFileByteForByte) {
     EXPECT_EQ(ReadFile(source), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Encodings, TMemIniFileRoundTrip,
-    ::testing::Values(RoundTripCase{"Ansi", TEncoding::ANSI()},
-                      RoundTripCase{"Utf8WithBom", TEncoding::UTF8()},
-                      RoundTripCase{"Utf16LittleEndian", TEncoding::Unicode()},
-                      RoundTripCase{"Utf16BigEndian", TEncoding::BigEndianUnicode()}),
-    [](const ::testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Encodings, TMemIniFileRoundTrip,
+                         ::testing::Values(RoundTripCase{"Ansi", TEncoding::ANSI()},
+                                           RoundTripCase{"Utf8WithBom", TEncoding::UTF8()},
+                                           RoundTripCase{"Utf16LittleEndian", TEncoding::Unicode()},
+                                           RoundTripCase{"Utf16BigEndian", TEncoding::BigEndianUnicode()}),
+                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(TMemIniFileFiles, TheWrittenTextIsNormalisedToCrLf) {
     const QString path = Path("lf.ini");

@@ -44,8 +44,14 @@ public:
     using TCollection::TCollection;
     int Count() const override { return int(items.size()); }
     QObject* Items(int index) const override { return items[index]; }
-    QObject* Add() override { items.append(new TTestItem(this)); return items.last(); }
-    void Clear() override { qDeleteAll(items); items.clear(); }
+    QObject* Add() override {
+        items.append(new TTestItem(this));
+        return items.last();
+    }
+    void Clear() override {
+        qDeleteAll(items);
+        items.clear();
+    }
     QList<TTestItem*> items;
 };
 

@@ -276,7 +276,8 @@ protected:
 
     void SetUp() override {
         form = std::make_unique<TControlsForm>(nullptr);
-        LoadFormDescription(form.get(), ReadFormDescriptionText(QString::fromUtf8(kForm), "controls.dfm"), "controls.dfm");
+        LoadFormDescription(form.get(), ReadFormDescriptionText(QString::fromUtf8(kForm), "controls.dfm"),
+                            "controls.dfm");
         form->clicks.clear();
     }
 
@@ -526,7 +527,8 @@ TEST_F(StandardControlsTest, DateTimePickerKeepsDateAndTimeApart) {
     picker->SetDate(45300.75);
     EXPECT_EQ(picker->Date(), 45300.0);
     EXPECT_NEAR(picker->Time(), 14.5 / 24, 1e-9);
-    EXPECT_EQ(QDateTimeFromDateTime(45235.604166666667), QDateTime(QDate(2023, 11, 5), QTime(14, 30), Qt::UTC));
+    EXPECT_EQ(QDateTimeFromDateTime(45235.604166666667),
+              QDateTime(QDate(2023, 11, 5), QTime(14, 30), Qt::UTC));
 }
 
 TEST_F(StandardControlsTest, PageControlShowsOnlyTheActivePage) {

@@ -30,8 +30,8 @@ QByteArray SizePrefixed(const QByteArray& bytes) {
 // A 3 × 2 image: red, lime, blue over white, black, navy.
 QImage Sample(QImage::Format format = QImage::Format_RGB32) {
     QImage image(3, 2, format);
-    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0),  qRgb(0, 0, 255),
-                            qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(0, 0, 128)};
+    const QRgb colours[] = {qRgb(255, 0, 0),     qRgb(0, 255, 0), qRgb(0, 0, 255),
+                            qRgb(255, 255, 255), qRgb(0, 0, 0),   qRgb(0, 0, 128)};
     for (int i = 0; i < 6; ++i)
         image.setPixel(i % 3, i / 3, colours[i]);
     return image;

@@ -21,7 +21,9 @@ struct ShapeCase {
     std::vector<Probe> probes;
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A white 40 × 40 bitmap with a black pen and a red brush.
 class CanvasTest : public testing::Test {
@@ -63,9 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTest,
     testing::Values(
         ShapeCase{"FillRectLeavesRightAndBottomOut",
-                  [](TCanvas& c) { c.FillRect({2, 2, 8, 6}); },
-                  {{2, 2, clRed}, {7, 5, clRed}, {8, 5, clWhite}, {7, 6, clWhite},
-                   {1, 2, clWhite}}},
+                  [](TCanvas& c) {
+                      c.FillRect({2, 2, 8, 6});
+                  },
+                  {{2, 2, clRed}, {7, 5, clRed}, {8, 5, clWhite}, {7, 6, clWhite}, {1, 2, clWhite}}},
         ShapeCase{"FillRectWithAClearBrushDrawsNothing",
                   [](TCanvas& c) {
                       c.Brush()->SetStyle(bsClear);
@@ -73,16 +76,24 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{4, 4, clWhite}}},
         ShapeCase{"FillRectOfAnInvertedRectangleDrawsNothing",
-                  [](TCanvas& c) { c.FillRect({8, 2, 2, 6}); },
+                  [](TCanvas& c) {
+                      c.FillRect({8, 2, 2, 6});
+                  },
                   {{4, 4, clWhite}}},
         ShapeCase{"FrameRectIsOnePixelOfBrush",
-                  [](TCanvas& c) { c.FrameRect({2, 2, 8, 6}); },
-                  {{2, 2, clRed}, {7, 5, clRed}, {5, 2, clRed}, {2, 4, clRed}, {4, 4, clWhite},
-                   {8, 5, clWhite}, {7, 6, clWhite}}},
+                  [](TCanvas& c) {
+                      c.FrameRect({2, 2, 8, 6});
+                  },
+                  {{2, 2, clRed},
+                   {7, 5, clRed},
+                   {5, 2, clRed},
+                   {2, 4, clRed},
+                   {4, 4, clWhite},
+                   {8, 5, clWhite},
+                   {7, 6, clWhite}}},
         ShapeCase{"RectangleOutlinesWithThePenAndFillsWithTheBrush",
                   [](TCanvas& c) { c.Rectangle(2, 2, 8, 6); },
-                  {{2, 2, clBlack}, {7, 5, clBlack}, {4, 4, clRed}, {8, 5, clWhite},
-                   {7, 6, clWhite}}},
+                  {{2, 2, clBlack}, {7, 5, clBlack}, {4, 4, clRed}, {8, 5, clWhite}, {7, 6, clWhite}}},
         ShapeCase{"RectangleWithoutPenFillsOnePixelLess",
                   [](TCanvas& c) {
                       c.Pen()->SetStyle(psClear);
@@ -95,8 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
                       c.LineTo(8, 5);
                       c.LineTo(8, 9);
                   },
-                  {{2, 5, clBlack}, {7, 5, clBlack}, {8, 5, clBlack}, {8, 8, clBlack},
-                   {8, 9, clWhite}, {1, 5, clWhite}}},
+                  {{2, 5, clBlack},
+                   {7, 5, clBlack},
+                   {8, 5, clBlack},
+                   {8, 8, clBlack},
+                   {8, 9, clWhite},
+                   {1, 5, clWhite}}},
         ShapeCase{"EllipseFillsItsMiddleButNotItsCorners",
                   [](TCanvas& c) { c.Ellipse(0, 0, 20, 20); },
                   {{10, 10, clRed}, {1, 1, clWhite}, {18, 18, clWhite}}},
@@ -119,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{30, 10, clRed}, {10, 10, clRed}, {10, 30, clRed}, {30, 30, clRed}}},
         ShapeCase{"PolygonIsFilledAndOutlined",
-                  [](TCanvas& c) { c.Polygon({{0, 0}, {20, 0}, {0, 20}}); },
+                  [](TCanvas& c) {
+                      c.Polygon({{0, 0}, {20, 0}, {0, 20}});
+                  },
                   {{5, 5, clRed}, {0, 0, clBlack}, {15, 15, clWhite}}},
         ShapeCase{"SetPixelsWritesOnePixel",
                   [](TCanvas& c) { c.SetPixels(3, 4, clBlue); },

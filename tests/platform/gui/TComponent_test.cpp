@@ -58,8 +58,8 @@ TEST(TComponent, DestroyedComponentLeavesItsOwnerAndNotifiesListeners) {
     auto* target = new Probe(&owner, "target", nullptr);
     auto* sibling = new Probe(&owner, "sibling", nullptr);
     Probe outsider(nullptr, "outsider", nullptr);
-    sibling->watched = target;   // told through the common owner
-    outsider.watched = target;   // told through a free notification
+    sibling->watched = target;  // told through the common owner
+    outsider.watched = target;  // told through a free notification
     outsider.FreeNotification(target);
     delete target;
     EXPECT_EQ(owner.ComponentCount(), 1);

@@ -27,8 +27,8 @@ TEST(TForm, ScreenCentredPositionIsAppliedOnFirstShow) {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.Show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(form.pos(), QPoint(screen.left() + (screen.width() - 200) / 2,
-                                 screen.top() + (screen.height() - 100) / 2));
+    EXPECT_EQ(form.pos(),
+              QPoint(screen.left() + (screen.width() - 200) / 2, screen.top() + (screen.height() - 100) / 2));
 }
 
 TEST(TForm, ShowAndHideEventsAndModalResult) {

@@ -76,14 +76,16 @@ TEST(TImageList, DrawsWithTheImagesTransparency) {
 TEST(TImageList, ComesFromAFormDescription) {
     RegisterStandardControls();
     TForm form(nullptr);
-    LoadFormDescription(&form, ReadFormDescriptionText(QStringLiteral(
-        "object Form1: TForm\n"
-        "  object ilFlags: TImageList\n"
-        "    Width = 12\n"
-        "    Height = 10\n"
-        "    Tag = 1\n"
-        "  end\n"
-        "end\n"), "images.dfm"), "images.dfm");
+    LoadFormDescription(&form,
+                        ReadFormDescriptionText(QStringLiteral("object Form1: TForm\n"
+                                                               "  object ilFlags: TImageList\n"
+                                                               "    Width = 12\n"
+                                                               "    Height = 10\n"
+                                                               "    Tag = 1\n"
+                                                               "  end\n"
+                                                               "end\n"),
+                                                "images.dfm"),
+                        "images.dfm");
     auto* list = dynamic_cast<TImageList*>(form.FindComponent(QStringLiteral("ilFlags")));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Width(), 12);

@@ -52,7 +52,9 @@ struct LayoutCase {
     std::vector<QString> lines;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTest : public TextTest, public testing::WithParamInterface<LayoutCase> {};
 
@@ -72,26 +74,47 @@ TEST_P(LayoutTest, CalcRectMeasuresTheLinesDrawn) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, LayoutTest,
     testing::Values(
-        LayoutCase{"SingleLineKeepsItsWidth", "Hello world", tfSingleLine, {}, 10,
-                   {"Hello world"}},
-        LayoutCase{"LineBreaksStartNewLines", "One\r\nTwo\nThree\rFour", tfLeft, {}, 10,
+        LayoutCase{"SingleLineKeepsItsWidth", "Hello world", tfSingleLine, {}, 10, {"Hello world"}},
+        LayoutCase{"LineBreaksStartNewLines",
+                   "One\r\nTwo\nThree\rFour",
+                   tfLeft,
+                   {},
+                   10,
                    {"One", "Two", "Three", "Four"}},
-        LayoutCase{"WordBreakFillsEachLineGreedily", "aa bb aa bb aa", tfWordBreak,
-                   "aa bb aa", 0, {"aa bb aa", "bb aa"}},
-        LayoutCase{"WordBreakDropsTheBlanksAtABreak", "aa   bb", tfWordBreak, "aa ", 0,
-                   {"aa", "bb"}},
-        LayoutCase{"AWordWiderThanTheRectangleKeepsItsLine", "a Supercalifragilistic b",
-                   tfWordBreak, {}, 20, {"a", "Supercalifragilistic", "b"}},
-        LayoutCase{"WordBreakAlsoBreaksAtLineBreaks", "one two\nthree", tfWordBreak,
-                   "one two three", 0, {"one two", "three"}},
-        LayoutCase{"EndEllipsisShortensToFit", "Hello world", tfSingleLine | tfEndEllipsis,
-                   "Hello w...", 0, {"Hello w..."}},
-        LayoutCase{"EndEllipsisLeavesAFittingTextAlone", "Hello", tfSingleLine | tfEndEllipsis,
-                   "Hello", 0, {"Hello"}},
+        LayoutCase{"WordBreakFillsEachLineGreedily",
+                   "aa bb aa bb aa",
+                   tfWordBreak,
+                   "aa bb aa",
+                   0,
+                   {"aa bb aa", "bb aa"}},
+        LayoutCase{"WordBreakDropsTheBlanksAtABreak", "aa   bb", tfWordBreak, "aa ", 0, {"aa", "bb"}},
+        LayoutCase{"AWordWiderThanTheRectangleKeepsItsLine",
+                   "a Supercalifragilistic b",
+                   tfWordBreak,
+                   {},
+                   20,
+                   {"a", "Supercalifragilistic", "b"}},
+        LayoutCase{"WordBreakAlsoBreaksAtLineBreaks",
+                   "one two\nthree",
+                   tfWordBreak,
+                   "one two three",
+                   0,
+                   {"one two", "three"}},
+        LayoutCase{"EndEllipsisShortensToFit",
+                   "Hello world",
+                   tfSingleLine | tfEndEllipsis,
+                   "Hello w...",
+                   0,
+                   {"Hello w..."}},
+        LayoutCase{"EndEllipsisLeavesAFittingTextAlone",
+                   "Hello",
+                   tfSingleLine | tfEndEllipsis,
+                   "Hello",
+                   0,
+                   {"Hello"}},
         LayoutCase{"PrefixIsNotShown", "&File", tfSingleLine, {}, 10, {"File"}},
         LayoutCase{"DoublePrefixShowsOneAmpersand", "A&&B", tfSingleLine, {}, 10, {"A&B"}},
-        LayoutCase{"NoPrefixShowsEveryAmpersand", "&File", tfSingleLine | tfNoPrefix, {}, 10,
-                   {"&File"}},
+        LayoutCase{"NoPrefixShowsEveryAmpersand", "&File", tfSingleLine | tfNoPrefix, {}, 10, {"&File"}},
         LayoutCase{"EmptyTextIsOneEmptyLine", "", tfLeft, {}, 10, {""}}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
@@ -109,7 +132,9 @@ struct PlacementCase {
     enum { Start, Middle, End } horizontal, vertical;
 };
 
-void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlacementTest : public TextTest, public testing::WithParamInterface<PlacementCase> {};
 
@@ -122,10 +147,9 @@ TEST_P(PlacementTest, InkLiesInsideTheExpectedCell) {
     const int left = GetParam().horizontal == PlacementCase::Start    ? area.Left
                      : GetParam().horizontal == PlacementCase::Middle ? (area.Width() - w) / 2
                                                                       : area.Right - w;
-    const int top = GetParam().vertical == PlacementCase::Start ? area.Top
-                    : GetParam().vertical == PlacementCase::Middle
-                        ? area.Top + (area.Height() - h) / 2
-                        : area.Bottom - h;
+    const int top = GetParam().vertical == PlacementCase::Start    ? area.Top
+                    : GetParam().vertical == PlacementCase::Middle ? area.Top + (area.Height() - h) / 2
+                                                                   : area.Bottom - h;
     const TRect ink = Ink();
     EXPECT_GE(ink.Left, left);
     EXPECT_LE(ink.Right, left + w);
@@ -136,14 +160,13 @@ TEST_P(PlacementTest, InkLiesInsideTheExpectedCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Placements, PlacementTest,
-    testing::Values(
-        PlacementCase{"TopLeft", tfLeft, PlacementCase::Start, PlacementCase::Start},
-        PlacementCase{"Centre", tfCenter | tfSingleLine | tfVerticalCenter,
-                      PlacementCase::Middle, PlacementCase::Middle},
-        PlacementCase{"BottomRight", tfRight | tfSingleLine | tfBottom, PlacementCase::End,
-                      PlacementCase::End},
-        PlacementCase{"VerticalCentreNeedsSingleLine", tfVerticalCenter, PlacementCase::Start,
-                      PlacementCase::Start}),
+    testing::Values(PlacementCase{"TopLeft", tfLeft, PlacementCase::Start, PlacementCase::Start},
+                    PlacementCase{"Centre", tfCenter | tfSingleLine | tfVerticalCenter, PlacementCase::Middle,
+                                  PlacementCase::Middle},
+                    PlacementCase{"BottomRight", tfRight | tfSingleLine | tfBottom, PlacementCase::End,
+                                  PlacementCase::End},
+                    PlacementCase{"VerticalCentreNeedsSingleLine", tfVerticalCenter, PlacementCase::Start,
+                                  PlacementCase::Start}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, EllipsisDrawsTheShortenedText) {
