@@ -20,10 +20,24 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
 }
 
 TForm::~TForm() {
+    BeforeDestruction();
+    DestroyComponents();
+}
+
+void TForm::operator delete(TForm* form, std::destroying_delete_t) {
+    form->BeforeDestruction();
+    void* const allocation = dynamic_cast<void*>(form);
+    form->~TForm();
+    ::operator delete(allocation);
+}
+
+void TForm::BeforeDestruction() {
+    if (destroyRaised_)
+        return;
+    destroyRaised_ = true;
     Destroying();
     if (OnDestroy)
         OnDestroy(this);
-    DestroyComponents();
 }
 
 void TForm::LoadDescription(const QString& path) {

@@ -2,9 +2,12 @@
 
 #include "TWinControl.h"
 
+#include <cstddef>
+#include <new>
+
 // A top-level window. Its size and place follow the design's rules (client size, constraints,
 // position kinds, window state with restored bounds); OnDestroy runs before the components it
-// owns are destroyed, last to first.
+// owns are destroyed, last to first, and before any destructor of the form itself.
 class TForm : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -23,6 +26,15 @@ public:
 
     explicit TForm(TComponent* owner);
     ~TForm() override;
+    // Every delete of a form (direct, by its Qt parent, deleteLater) comes here, so OnDestroy's
+    // handlers, methods of the derived form among them, see the whole form.
+    void operator delete(TForm* form, std::destroying_delete_t);
+    // The pair the destroying delete needs: memory of a form whose construction failed.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* memory) { ::operator delete(memory); }
+    // Raises OnDestroy once; a form that is not deleted (one on the stack) raises it from its
+    // destructor instead.
+    void BeforeDestruction();
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -81,5 +93,6 @@ private:
     bool keyPreview_ = false;
     int modalResult_ = 0;
     bool shownOnce_ = false;
+    bool destroyRaised_ = false;
     class QEventLoop* modalLoop_ = nullptr;
 };

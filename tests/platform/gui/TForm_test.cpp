@@ -1,8 +1,11 @@
 #include "TForm.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +70,61 @@ TEST(TForm, MaximisedKeepsItsRestoredBounds) {
     EXPECT_EQ(form.RestoredBounds().size(), QSize(300, 200));
     form.SetWindowState(wsNormal);
     EXPECT_EQ(form.WindowState(), wsNormal);
+}
+
+}  // namespace
+
+namespace {
+
+// A form whose own state is gone once its destructor has run.
+class TJournalForm : public TForm {
+public:
+    explicit TJournalForm(QStringList& journal) : TForm(nullptr), journal_(journal) {
+        OnDestroy = [this](QObject*) { journal_ << "OnDestroy sees " + state_; };
+    }
+    ~TJournalForm() override {
+        state_ = "destroyed";
+        journal_ << "~TJournalForm";
+    }
+
+private:
+    QStringList& journal_;
+    QString state_ = "the whole form";
+};
+
+TEST(TForm, OnDestroyRunsBeforeAnyDestructorHoweverTheFormIsDeleted) {
+    const struct {
+        const char* how;
+        std::function<void(TJournalForm*)> remove;
+    } cases[] = {
+        {"delete", [](TJournalForm* form) { delete form; }},
+        {"delete through a QObject pointer", [](TJournalForm* form) { delete static_cast<QObject*>(form); }},
+        {"deleteLater",
+         [](TJournalForm* form) {
+             form->deleteLater();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+        {"its Qt parent",
+         [](TJournalForm* form) {
+             auto* parent = new QWidget;
+             form->setParent(parent);
+             delete parent;
+         }},
+    };
+    for (const auto& c : cases) {
+        QStringList journal;
+        c.remove(new TJournalForm(journal));
+        EXPECT_EQ(journal, QStringList({"OnDestroy sees the whole form", "~TJournalForm"})) << c.how;
+    }
+}
+
+TEST(TForm, FormOnTheStackRaisesOnDestroyOnce) {
+    int raised = 0;
+    {
+        TForm form(nullptr);
+        form.OnDestroy = [&](QObject*) { ++raised; };
+    }
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace
