@@ -2,51 +2,25 @@
 
 #include "Exception.h"
 #include "FileAccess.h"
-#include "TMemIniFile.h"
+#include "SettingsCodec.h"
+#include "TSettingsValues.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <array>
 
 namespace {
 
 constexpr int kRuleColumns = 7;
-const QString kGridSection = QStringLiteral("Main.gr");
+// The sections the main window's persistence writes: its root form is "Main".
+const QString kFormSection = QStringLiteral("Main");
+const QString kGridSection = SettingsCodec::SubSection(kFormSection, QStringLiteral("gr"));
 
-QString Unescape(QString text) {
-    return text.replace(QStringLiteral("_#9_"), QStringLiteral("\t"));
-}
-
-// Integers as the settings store writes and reads them: decimal, or hexadecimal after "$" or "0x".
-bool ReadInteger(const TMemIniFile& ini, const QString& section, const QString& key, int& value) {
-    const QString text = ini.ReadString(section, key, QString()).trimmed();
-    bool ok = false;
-    int parsed = 0;
-    if (text.size() > 2 && text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
-        parsed = text.mid(2).toInt(&ok, 16);
-    else if (text.startsWith(u'$'))
-        parsed = text.mid(1).toInt(&ok, 16);
-    else
-        parsed = text.toInt(&ok, 10);
-    if (ok)
-        value = parsed;
-    return ok;
-}
-
-bool ReadCheckBox(const TMemIniFile& ini, const QString& name, bool ticked) {
-    int state = ticked ? 1 : 0;
-    ReadInteger(ini, QStringLiteral("Main.") + name, QStringLiteral("State"), state);
-    return state == 1;
-}
-
-// A column as a string list: "ItemsCount" lines "Item0", "Item1", ...
-QStringList ReadColumn(const TMemIniFile& ini, int column) {
-    const QString section = kGridSection + QStringLiteral(".Column%1").arg(column);
-    int count = 0;
-    ReadInteger(ini, section, QStringLiteral("ItemsCount"), count);
-    QStringList cells;
-    for (int row = 0; row < count; ++row)
-        cells.append(Unescape(ini.ReadString(section, QStringLiteral("Item%1").arg(row), QString())));
-    return cells;
+bool ReadCheckBox(const TSettingsValues& values, const QString& name, bool ticked) {
+    // A check box stores its state: 0 not ticked, 1 ticked, 2 greyed.
+    return values.ReadInteger(SettingsCodec::SubSection(kFormSection, name), QStringLiteral("State"),
+                              ticked ? 1 : 0) == 1;
 }
 
 }  // namespace
@@ -57,23 +31,26 @@ RunSettings ReadRunSettings(const QString& fileName) {
         return settings;
     if (!QFileInfo(fileName).isFile())
         throw Exception(FileAccess::OpenErrorText(fileName, QStringLiteral("Not a file.")));
-    FileAccess::ReadAll(fileName);  // raises the open error for an unreadable file
-    const TMemIniFile ini(fileName);
+    const std::unique_ptr<TMemIniFile> store = SettingsCodec::ReadSettingsFile(fileName);
+    const TSettingsValues values(*store);
 
-    settings.Directory =
-        Unescape(ini.ReadString(QStringLiteral("Main.eDir"), QStringLiteral("Text"), QString()));
-    settings.CreateBackup = ReadCheckBox(ini, QStringLiteral("chBackup"), true);
-    settings.LogFiles = ReadCheckBox(ini, QStringLiteral("chLogFiles"), false);
+    settings.Directory = values.ReadString(SettingsCodec::SubSection(kFormSection, QStringLiteral("eDir")),
+                                           QStringLiteral("Text"), QString());
+    settings.CreateBackup = ReadCheckBox(values, QStringLiteral("chBackup"), true);
+    settings.LogFiles = ReadCheckBox(values, QStringLiteral("chLogFiles"), false);
 
-    std::array<QStringList, kRuleColumns> columns;
+    std::array<TStringList, kRuleColumns> columns;
     int rowCount = 0;
     for (int c = 0; c < kRuleColumns; ++c) {
-        columns[size_t(c)] = ReadColumn(ini, c);
-        rowCount = std::max(rowCount, int(columns[size_t(c)].size()));
+        values.ReadStrings(SettingsCodec::ColumnSection(kGridSection, c), columns[size_t(c)]);
+        rowCount = std::max(rowCount, columns[size_t(c)].Count());
     }
-    ReadInteger(ini, kGridSection, QStringLiteral("RowCount"), rowCount);
+    rowCount = values.ReadInteger(kGridSection, QStringLiteral("RowCount"), rowCount);
 
-    const auto cell = [&](int c, int row) { return columns[size_t(c)].value(row); };
+    const auto cell = [&](int c, int row) {
+        const TStringList& column = columns[size_t(c)];
+        return row < column.Count() ? column[row] : QString();
+    };
     for (int row = 1; row < rowCount; ++row) {
         UpdateRule rule;
         rule.ClassMask = cell(0, row);
@@ -86,4 +63,14 @@ RunSettings ReadRunSettings(const QString& fileName) {
         settings.Rules.append(rule);
     }
     return settings;
+}
+
+QString DefaultSettingsFile() {
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString name = program.completeBaseName() + QStringLiteral(".ini");
+    const QString beside = program.path() + u'/' + name;
+    const QFileInfo existing(beside);
+    if (existing.exists() ? existing.isWritable() : QFileInfo(program.path()).isWritable())
+        return beside;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + u'/' + name;
 }

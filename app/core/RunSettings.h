@@ -16,3 +16,8 @@ struct RunSettings {
 // Reads a settings file as the main window saves it; a missing file gives the defaults.
 // Throws Exception "Cannot open file ..." when the file exists but cannot be read.
 RunSettings ReadRunSettings(const QString& fileName);
+
+// The settings file the main window remembers its state in and "quorvane run" reads by
+// default: the executable's path with the extension ".ini", or, where the program cannot write
+// beside itself (an installed program), that name in the user's configuration folder.
+QString DefaultSettingsFile();

@@ -1,5 +1,7 @@
 #include "CustomPropSave.h"
 
+#include "SettingsCodec.h"
+
 #include "PropSaveAssertion.h"
 #include "PropSaveFile.h"
 #include "PropSaveMain.h"
@@ -106,9 +108,9 @@ QString TCustomPropSave::GetKey(TComponent* Comp) const {
         comp = comp->Owner();
         if (!comp)
             break;
-        key = comp->Name() + u'.' + key;
+        key = SettingsCodec::SubSection(comp->Name(), key);
     }
-    return formKey + u'.' + key;
+    return SettingsCodec::SubSection(formKey, key);
 }
 
 // Every name before the last is looked up among the form's components, the last among the

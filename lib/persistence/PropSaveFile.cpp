@@ -11,9 +11,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <exception>
 
 namespace {
+
+// Both files exist; links and relative names lead to the same file.
+bool SameFile(const QString& a, const QString& b) {
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
 
 bool HasDirectoryPart(const QString& name) {
     return QFileInfo(name).fileName() != name;
@@ -98,7 +105,8 @@ void TPropSaveFile::CreateIniFile(const QString& AFileName, bool Recreate) {
     if (OnGetIniFileEncoding)
         OnGetIniFileEncoding(encoding);
     IniFile = std::make_unique<TMemIniFileEx>(AFileName, encoding);
-    IniFile->SetCompress(FCompressFile, true);
+    if (!IniFile->SetCompress(FCompressFile))
+        PropSaveMessages::ShowCannotOpenFile(IniFile->FileName());
 }
 
 TMemIniFileEx& TPropSaveFile::Store() {
@@ -133,7 +141,7 @@ bool TPropSaveFile::InternalSaveFile(const QString& AFileName, bool ShowErr) {
             IniFile->Rename(GetAppDir() + FFileName);
         IniFile->UpdateFile();
         return true;
-    } catch (const std::exception&) {
+    } catch (const Exception&) {
         if (ShowErr)
             PropSaveMessages::ShowErrorSavingFile(GetFileName());
         return false;
@@ -156,19 +164,14 @@ void TPropSaveFile::DoCompressFile(const QString& OrigFileName, const QString& D
                                    bool DeleteOrigFile) {
     if (!QFileInfo::exists(OrigFileName))
         return;
-    const bool compress = FCompressFile;
-    try {
-        SetCompressFile(false);
-        LoadFile(OrigFileName);
-        SetCompressFile(true);
-        // The original goes only once its compressed copy is safely written.
-        if (SaveFile(DestFileName) && DeleteOrigFile)
-            QFile::remove(OrigFileName);
-    } catch (...) {
-        SetCompressFile(compress);
-        throw;
-    }
-    SetCompressFile(compress);
+    const auto restoreCompress = qScopeGuard([this, compress = FCompressFile] { SetCompressFile(compress); });
+    SetCompressFile(false);
+    LoadFile(OrigFileName);
+    SetCompressFile(true);
+    const bool written = SaveFile(DestFileName) && !FDisableAll;
+    // The original goes only once a different file holds its compressed copy.
+    if (written && DeleteOrigFile && !SameFile(OrigFileName, GetFileName()))
+        QFile::remove(OrigFileName);
 }
 
 void TPropSaveFile::LoadFromStream(QIODevice& Source) {

@@ -3,6 +3,7 @@
 #include "DateTime.h"
 #include "TComponent.h"
 #include "TMemIniFileEx.h"
+#include "TSettingsValues.h"
 #include "TStringList.h"
 #include "TextEncoding.h"
 
@@ -18,20 +19,6 @@ class TFont;
 
 // Enters with no encoding; the handler may choose one for a plain settings file.
 using TGetEncodingEvent = std::function<void(std::optional<TEncoding>& Encoding)>;
-// Called with every typed value read (after unescaping) or about to be written (before
-// escaping); the handler may change it.
-using TReadValueEvent = std::function<void(const QString& Section, const QString& Ident, QVariant& Value)>;
-using TWriteValueEvent = TReadValueEvent;
-
-// Null as the typed values understand it: written, it deletes the key. An invalid QVariant is
-// the empty value, which writes an empty text.
-inline QVariant NullVariant() {
-    return QVariant::fromValue(nullptr);
-}
-inline bool IsNullVariant(const QVariant& value) {
-    return value.typeId() == QMetaType::Nullptr;
-}
-
 // Owns one in-memory settings store and binds it to a settings file (plain or compressed) or
 // a stream, with typed access to its values. Loads when loaded from a form description and
 // saves when destroyed.
@@ -70,7 +57,8 @@ public:
     // Replaces the store by one read from AFileName; an empty name reloads the store's target,
     // else names the configured or the default file. Never changes FileName.
     void LoadFile(const QString& AFileName = QString());
-    // True when written or when there is nothing to write (no store, DisableAll); on failure
+    // True when written or when there is nothing to write (no store, DisableAll); false on
+    // failure, also for a store without a file to go to (filled from a stream or a handler);
     // the previous file stays whole. SaveFile also shows "Error during saving file ...".
     bool SaveFile(const QString& AFileName = QString());
     bool SaveFileSilent(const QString& AFileName = QString());
@@ -80,11 +68,11 @@ public:
     void SaveToStream(QIODevice& Dest);
     // The store's target name; empty without a store.
     QString GetFileName() const;
-    // Converts a plain settings file into a compressed one; FileName becomes DestFileName.
+    // Converts a plain settings file into a compressed one; FileName becomes DestFileName. The
+    // original is deleted only when a different file was really written.
     void DoCompressFile(const QString& OrigFileName, const QString& DestFileName, bool DeleteOrigFile);
 
-    // Typed values. Texts escape tabs as "_#9_"; unreadable numbers, flags and dates yield
-    // the default. Dates travel as QDateTime in UTC, so no local-time shift applies.
+    // Typed values, encoded as TSettingsValues says.
     QVariant ReadVariant(const QString& Section, const QString& Ident, const QVariant& Default);
     // A value that is (or that OnWriteValue turns into) NullVariant() deletes the key.
     void WriteVariant(const QString& Section, const QString& Ident, const QVariant& Value);
@@ -141,6 +129,7 @@ private:
     void EraseSectionsByMasks(const QStringList& SectionMasks, bool eraseMatching);
     // The store, made empty and without target name when there is none yet.
     TMemIniFileEx& Store();
+    TSettingsValues Values();
 
     std::unique_ptr<TMemIniFileEx> IniFile;
     QString FFileName;

@@ -7,12 +7,6 @@
 
 namespace {
 
-const QString ItemsCountKey = QStringLiteral("ItemsCount");
-
-QString ItemKey(int index) {
-    return QStringLiteral("Item%1").arg(index);
-}
-
 // Nearest integer, ties to even (the default rounding mode).
 int RoundHalfEven(double value) {
     return int(std::nearbyint(value));
@@ -26,30 +20,6 @@ const QString FontSizeKey = QStringLiteral("FontSize");
 const QString FontStyleKey = QStringLiteral("FontStyle");
 
 }  // namespace
-
-void TPropSaveFile::WriteStrings(const QString& Key, const TStringList& L) {
-    WriteInteger(Key, ItemsCountKey, L.Count());
-    for (int i = 0; i < L.Count(); ++i)
-        WriteString(Key, ItemKey(i), L[i]);
-}
-
-void TPropSaveFile::ReadStrings(const QString& Key, TStringList& L) {
-    const int count = ReadInteger(Key, ItemsCountKey, -1);
-    if (count == -1)
-        return;
-    L.BeginUpdate();
-    L.Clear();
-    for (int i = 0; i < count; ++i)
-        L.Add(ReadString(Key, ItemKey(i), QString()));
-    L.EndUpdate();
-}
-
-void TPropSaveFile::DeleteStrings(const QString& Key) {
-    const int count = ReadInteger(Key, ItemsCountKey, -1);
-    for (int i = count - 1; i >= 0; --i)
-        DeleteKey(Key, ItemKey(i));
-    DeleteKey(Key, ItemsCountKey);
-}
 
 void TPropSaveFile::WriteFont(const QString& Key, const TFont& Font, double ScaleRatio) {
     WriteInteger(Key, FontCharsetKey, int(Font.Charset()));

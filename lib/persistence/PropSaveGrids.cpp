@@ -1,6 +1,7 @@
 #include "PropSaveGrids.h"
 
 #include "PropSaveFile.h"
+#include "SettingsCodec.h"
 #include "TStringGrid.h"
 #include "VemoCompGlobalCfg.h"
 
@@ -30,7 +31,7 @@ bool TGridsPropSave::CanSave(TComponent* Comp) const {
 }
 
 QString TGridsPropSave::GetColumnKey(const QString& Key, int Idx) {
-    return Key + QStringLiteral(".Column") + QString::number(Idx);
+    return SettingsCodec::ColumnSection(Key, Idx);
 }
 
 void TGridsPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* PropSaveFile, TComponent* Comp,

@@ -1,5 +1,7 @@
 #include "StdCtrlPropSave.h"
 
+#include "SettingsCodec.h"
+
 #include "DateTime.h"
 #include "PropSaveFile.h"
 #include "StdButtons.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-const QString ItemsCountKey = QStringLiteral("ItemsCount");
 const QString ItemIndexKey = QStringLiteral("ItemIndex");
 const QString TextKey = QStringLiteral("Text");
 const QString CheckedKey = QStringLiteral("Checked");
@@ -108,7 +109,7 @@ void ReadListBox(TPropSaveFile& file, TCustomListBox& box, TCheckListBox* checks
 }
 
 void DeleteListBox(TPropSaveFile& file, TCustomListBox& box, const QString& key) {
-    const int last = std::max(file.ReadInteger(key, ItemsCountKey, 0), box.Count());
+    const int last = std::max(file.ReadInteger(key, SettingsCodec::ItemsCountKey, 0), box.Count());
     for (int i = 0; i <= last; ++i) {
         file.DeleteKey(key, SelectedKey(i));
         file.DeleteKey(key, CheckedKeyOf(i));

@@ -261,6 +261,45 @@ TEST_F(PropSaveFileTest, CompressingAFileKeepsItsContentAndDeletesTheOriginalOnl
     file.SetDisableAll(true);
 }
 
+TEST_F(PropSaveFileTest, CompressingKeepsTheOriginalUnlessADifferentFileWasWritten) {
+    const struct {
+        const char* what;
+        bool disableAll;
+        const char* destination;
+        QByteArray original;  // what plain.ini holds afterwards
+    } cases[] = {
+        {"writing switched off", true, "c.compress", SampleText},
+        {"the same file", false, "plain.ini", ReferenceCompress(SampleText)},
+        {"the same file by another path", false, "./plain.ini", ReferenceCompress(SampleText)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(Path("plain.ini"), SampleText);
+        TPropSaveFile file(nullptr);
+        file.SetDisableAll(c.disableAll);
+        file.DoCompressFile(Path("plain.ini"), dir_.path() + u'/' + c.destination, true);
+        EXPECT_EQ(ReadBytes(Path("plain.ini")), c.original);
+        EXPECT_EQ(file.ReadInteger("Main", "Left", 0), 10);
+        file.SetDisableAll(true);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("c.compress")));
+}
+
+TEST_F(PropSaveFileTest, AStoreWithoutAFileToGoToReportsItsSave) {
+    for (const bool compress : {false, true}) {
+        TPropSaveFile file(nullptr);
+        file.SetCompressFile(compress);
+        file.SetStrings(TStringList(QStringList{"[S]", "K=1"}));
+        ExpectMessages(1);
+        EXPECT_FALSE(file.SaveFile());
+        EXPECT_FALSE(file.SaveFileSilent());
+        EXPECT_EQ(Messages(), QStringList{"Error during saving file \"\"."});
+        DialogSeam::ResetScript();
+        EXPECT_TRUE(file.SaveFile(Path("named.ini"))) << "a name gives it somewhere to go";
+        file.SetDisableAll(true);
+    }
+}
+
 TEST_F(PropSaveFileTest, NamesResolveAgainstTheApplicationDirectory) {
     const QString base = GetAppDir() + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const struct {
@@ -409,6 +448,17 @@ TEST_F(PropSaveFileEvents, ContentHandlersReplaceTheAutomaticLoadAndSave) {
     }
     EXPECT_EQ(carried, "[S]\r\nK=back\r\n\r\n");
     EXPECT_FALSE(QFileInfo::exists(Path("unused.ini")));
+}
+
+TEST_F(PropSaveFileEvents, LoadHandlerWithoutSaveHandlerReportsTheSaveItCannotMake) {
+    {
+        TPropSaveFile file(nullptr);
+        file.OnLoadContent = [&](QObject*) { file.SetStrings(TStringList(QStringList{"[S]", "K=1"})); };
+        file.Loaded();
+        file.WriteString("S", "K", "changed");
+        ExpectMessages(1);
+    }
+    EXPECT_EQ(Messages(), QStringList{"Error during saving file \"\"."});
 }
 
 TEST_F(PropSaveFileEvents, GlobalFileReferenceIsClearedWhenItsComponentGoes) {

@@ -5,6 +5,8 @@
 #include "TFont.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <limits>
 
 namespace {
 
@@ -83,7 +85,7 @@ TEST_F(TypedValues, WritesUseTheDocumentedTexts) {
     file_.WriteDateTime("S", "DateTime", EncodeDate(2024, 3, 5) + EncodeTime(13, 45, 30, 0));
     EXPECT_EQ(IniText(file_),
               "[S]\nTrue=1\nFalse=0\nNegative=-12\nWord=65535\nFloat=1,5\n"
-              "Big=1E20\nDate=05.03.2024\nDateTime=05.03.2024 13:45:30\n");
+              "Big=1E20\nDate=2024-03-05\nDateTime=2024-03-05 13:45:30\n");
 }
 
 TEST_F(TypedValues, FloatsAndDatesReadBackUnderTheSameSettings) {
@@ -95,9 +97,66 @@ TEST_F(TypedValues, FloatsAndDatesReadBackUnderTheSameSettings) {
     file_.WriteDateTime("S", "D", moment);
     EXPECT_DOUBLE_EQ(file_.ReadDateTime("S", "D", 0), moment);
 
-    file_.WriteSection("S", TStringList(QStringList{"F=1.5", "D=2024-03-05"}));
+    file_.WriteSection("S", TStringList(QStringList{"F=1.5", "D=2024-31-05"}));
     EXPECT_EQ(file_.ReadFloat("S", "F", -1), -1) << "another decimal separator";
-    EXPECT_EQ(file_.ReadDateTime("S", "D", 2), 2) << "another date order";
+    EXPECT_EQ(file_.ReadDateTime("S", "D", 2), 2) << "no such month";
+}
+
+TEST_F(TypedValues, DatesReadBackExactlyWhateverTheLocaleAndOlderLocaleTextsStillRead) {
+    TFormatSettings german = TFormatSettings::Invariant();
+    german.DateSeparator = u'.';
+    german.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+    TFormatSettings twoDigitYears = TFormatSettings::Invariant();
+    twoDigitYears.ShortDateFormat = QStringLiteral("m/d/yy");
+    const TFormatSettings cLocale = TFormatSettings::FromLocale(QLocale::c());
+    const TDateTime moments[] = {EncodeDate(1924, 3, 5), EncodeDate(2024, 12, 31) + EncodeTime(23, 59, 58, 0),
+                                 ComposeDateTime(EncodeDate(1850, 7, 1), EncodeTime(6, 0, 0, 125))};
+    for (const TFormatSettings& writer : {german, twoDigitYears, cLocale})
+        for (const TFormatSettings& reader : {german, twoDigitYears, cLocale})
+            for (const TDateTime moment : moments) {
+                SetFormatSettings(writer);
+                file_.WriteDateTime("S", "D", moment);
+                SetFormatSettings(reader);
+                EXPECT_DOUBLE_EQ(file_.ReadDateTime("S", "D", 0), moment) << Stored("S", "D").toStdString();
+            }
+    SetFormatSettings(german);
+    file_.WriteSection("S", TStringList(QStringList{"Old=05.03.1924 13:45:30"}));
+    EXPECT_EQ(file_.ReadDateTime("S", "Old", 0), EncodeDate(1924, 3, 5) + EncodeTime(13, 45, 30, 0));
+}
+
+TEST_F(TypedValues, IntegersReadBackWhatWasWritten) {
+    const struct {
+        const char* what;
+        QVariant value;
+        const char* stored;
+    } cases[] = {
+        {"int", QVariant(-2147483647 - 1), "-2147483648"},
+        {"unsigned int beyond 31 bits", QVariant(4000000000u), "-294967296"},
+        {"64-bit integer", QVariant(qint64(1) << 40), "1099511627776"},
+        {"smallest 64-bit integer", QVariant(std::numeric_limits<qint64>::min()), "-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        file_.WriteVariant("S", "K", c.value);
+        EXPECT_EQ(Stored("S", "K"), c.stored);
+        const QVariant read = file_.ReadVariant("S", "K", QVariant(c.value.metaType()));
+        EXPECT_EQ(read.metaType(), c.value.metaType());
+        EXPECT_EQ(read, c.value);
+    }
+    EXPECT_EQ(file_.ReadInteger("S", "K", 7), 7) << "a 64-bit value is no 32-bit integer";
+}
+
+TEST_F(TypedValues, LineBreaksAreEscapedSoAValueCannotStartASectionOfItsOwn) {
+    const QString hostile = QStringLiteral("x\r\n[Injected]\r\nEvil=1\nlast\r");
+    file_.WriteString("S", "K", hostile);
+    EXPECT_EQ(Stored("S", "K"), "x_#13__#10_[Injected]_#13__#10_Evil=1_#10_last_#13_");
+    TPropSaveFile reread(nullptr);
+    TStringList lines;
+    file_.GetStrings(lines);
+    reread.SetStrings(lines);
+    EXPECT_FALSE(reread.SectionExists("Injected"));
+    EXPECT_EQ(reread.ReadString("S", "K", ""), hostile);
+    reread.SetDisableAll(true);
 }
 
 TEST_F(TypedValues, VariantTypeChoosesTheEncoding) {
@@ -107,12 +166,12 @@ TEST_F(TypedValues, VariantTypeChoosesTheEncoding) {
         const char* stored;
     } cases[] = {
         {"int", QVariant(-3), "-3"},
-        {"unsigned int beyond 31 bits", QVariant(4000000000u), "4000000000"},
+        {"unsigned int beyond 31 bits", QVariant(4000000000u), "-294967296"},
         {"64-bit integer", QVariant(qint64(1) << 40), "1099511627776"},
         {"byte", QVariant::fromValue(quint8(200)), "200"},
         {"double", QVariant(0.25), "0,25"},
         {"bool", QVariant(true), "1"},
-        {"date", QVariant(QDate(2020, 1, 2)), "02.01.2020"},
+        {"date", QVariant(QDate(2020, 1, 2)), "2020-01-02"},
         {"string with tab", QVariant(QStringLiteral("x\ty")), "x_#9_y"},
         {"unsigned 64-bit", QVariant(quint64(18446744073709551615ull)), "18446744073709551615"},
         {"empty", QVariant(), ""},

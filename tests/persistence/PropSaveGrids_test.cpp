@@ -223,6 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+TEST_F(GridsPropSaveTest, KeepColCountTakesStoredWidthsAndKeepsTheDesignedWidthOfAColumnNotStored) {
+    saver_->SetKeepColCount(true);
+    grid_->SetColWidths(2, 66);
+    SetStore(
+        QStringLiteral("[Main.gr]\nColCount=2\n[Main.gr.Column0]\nWidth=40\n[Main.gr.Column1]\nWidth=70"));
+    main_->ReadProperties();
+    EXPECT_EQ(grid_->ColCount(), 3);
+    EXPECT_EQ(grid_->ColWidths(0), 40);
+    EXPECT_EQ(grid_->ColWidths(1), 70);
+    EXPECT_EQ(grid_->ColWidths(2), 66);
+}
+
 TEST_F(GridsPropSaveTest, GlobalLookSettingSkipsTheLookKeys) {
     VemoCompConfig().PropSaveCfg.Grids_UseGlobalSetting = true;
     main_->SaveProperties();

@@ -343,7 +343,12 @@ TEST_F(PropSaveMainTest, RemovedComponentsAreForgotten) {
     TPropSaveMain* main = Main(*form);
     delete File(*form);
     EXPECT_EQ(main->PropSaveFile(), nullptr);
-    main->SaveProperties();  // without a settings file: nothing
+    bool handlerRan = false;
+    main->OnSaveProperties = [&](TPropSaveFile*, const QString&) { handlerRan = true; };
+    main->StdCtrl()->SetComponents(TStringList(QStringList{"nothing"}));
+    // Without a settings file the pass does nothing: no saver looks for its components.
+    EXPECT_NO_THROW(main->SaveProperties());
+    EXPECT_FALSE(handlerRan);
 
     // The form gets its own handlers back.
     delete main;

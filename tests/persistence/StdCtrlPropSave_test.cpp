@@ -195,6 +195,20 @@ TEST_F(StdCtrlPropSaveTest, EachKindIsDeletedWithItsSection) {
     EXPECT_EQ(IniText(*file_), "");
 }
 
+TEST_F(StdCtrlPropSaveTest, EachKindDeletesItsOwnKeysAndNoOthers) {
+    const QStringList all = {"mNotes",         "lbNames",  "lbMulti", "lbFixed_nostore", "clbFlags", "cbList",
+                             "cbFree_nostore", "chBackup", "rgSort",  "rbFirst",         "eDir",     "miWrap",
+                             "tcView",         "pcPages",  "clrMark", "dtpSince",        "dtpPlain"};
+    Run(all, psaSave);
+    for (const QString& name : all) {
+        const QString section = QStringLiteral("Main.") + name;
+        file_->WriteString(section, QStringLiteral("Foreign"), QStringLiteral("stays"));
+        // The saver itself, not the coordinator's erasing of the whole section.
+        main_->StdCtrl()->ProcCompProps(psaDelete, file_, form_->FindComponent(name), section);
+        EXPECT_EQ(Section(section), "Foreign=stays\n") << name.toStdString();
+    }
+}
+
 TEST_F(StdCtrlPropSaveTest, ReadingSetsEveryKindFromTheStore) {
     WriteSection("Main.mNotes", "ItemsCount=1\nItem0=new_#9_line");
     WriteSection("Main.lbNames", "ItemsCount=3\nItem0=A\nItem1=B\nItem2=C\nItemIndex=2");

@@ -1,31 +1,31 @@
 #include "TMemIniFileEx.h"
 
-#include "PropSaveMessages.h"
+#include "Exception.h"
 #include "zlib_interface.h"
 
 #include <QFileInfo>
-#include <exception>
 
-void TMemIniFileEx::SetCompress(bool compress, bool showErr) {
+bool TMemIniFileEx::SetCompress(bool compress) {
     useCompress_ = compress;
     if (!useCompress_ || FileName().isEmpty() || !QFileInfo::exists(FileName()))
-        return;
+        return true;
     QString text;
     try {
         text = DecompressFileToString(QByteArray(), FileName());
-    } catch (const std::exception&) {
-        if (showErr)
-            PropSaveMessages::ShowCannotOpenFile(FileName());
-        return;
+    } catch (const Exception&) {
+        return false;
     }
     SetContentAsString(text);
+    return true;
 }
 
 void TMemIniFileEx::UpdateFile() {
-    if (!useCompress_) {
-        TMemIniFile::UpdateFile();
-        return;
-    }
-    if (!FileName().isEmpty())
+    // A store that was filled from a stream or a handler has no file to go to; saving it
+    // must not pass for done.
+    if (FileName().isEmpty())
+        throw Exception(QStringLiteral("No settings file name"));
+    if (useCompress_)
         CompressStringToFile(GetContentAsString(), FileName());
+    else
+        TMemIniFile::UpdateFile();
 }

@@ -11,12 +11,12 @@ public:
     // Only the flag: nothing is read or written.
     void SetUseCompress(bool value) { useCompress_ = value; }
     // Sets the flag; turned on, it replaces the content by the inflated target file when that
-    // exists. A file that cannot be inflated leaves the content as it was and, with showErr,
-    // shows "Cannot open file ...". Never throws for an unreadable file.
-    void SetCompress(bool compress, bool showErr);
+    // exists. False when that file cannot be inflated: the content stays as it was. Never
+    // throws for an unreadable file; the caller reports it.
+    bool SetCompress(bool compress);
 
-    // The compressed form when UseCompress, else the plain one; both written safely, and
-    // nothing while the target name is empty.
+    // The compressed form when UseCompress, else the plain one; both written safely.
+    // Throws Exception while the target name is empty: there is nowhere to write.
     void UpdateFile() override;
 
     QString GetContentAsString() const { return Text(); }

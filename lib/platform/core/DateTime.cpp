@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <string>
 
 namespace {
@@ -623,14 +624,20 @@ bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& se
     return true;
 }
 
-bool TryStrToInt(const QString& text, int& value) {
+namespace {
+
+// Decimal within the range of Integer, or hexadecimal of up to its width that wraps like a
+// register of that width.
+template <typename Integer>
+bool TryParseInteger(const QString& text, Integer& value) {
+    using Unsigned = std::make_unsigned_t<Integer>;
     QStringView rest(text);
     while (rest.startsWith(u' '))
         rest = rest.mid(1);
     const bool negative = rest.startsWith(u'-');
     if (negative || rest.startsWith(u'+'))
         rest = rest.mid(1);
-    int base = 10;
+    unsigned base = 10;
     if (rest.startsWith(u'$')) {
         base = 16;
         rest = rest.mid(1);
@@ -640,20 +647,28 @@ bool TryStrToInt(const QString& text, int& value) {
     }
     if (rest.isEmpty())
         return false;
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
-    std::uint64_t magnitude = 0;
+    const Unsigned largest = std::numeric_limits<Unsigned>::max();
+    const Unsigned limit = base == 16 ? largest : negative ? largest / 2 + 1 : largest / 2;
+    Unsigned magnitude = 0;
     for (const QChar c : rest) {
         const int digit = IsAsciiDigit(c) ? c.unicode() - u'0'
                           : base == 16 && AsciiUpper(c) >= u'A' && AsciiUpper(c) <= u'F'
                               ? AsciiUpper(c) - u'A' + 10
                               : -1;
-        if (digit < 0)
+        if (digit < 0 || magnitude > (limit - Unsigned(digit)) / base)
             return false;
-        magnitude = magnitude * unsigned(base) + unsigned(digit);
-        if (magnitude > limit)
-            return false;
+        magnitude = Unsigned(magnitude * base + Unsigned(digit));
     }
-    const auto bits = std::uint32_t(magnitude);
-    value = int(negative ? 0u - bits : bits);  // hexadecimal wraps like a 32-bit register
+    value = Integer(negative ? Unsigned(0u - magnitude) : magnitude);
     return true;
+}
+
+}  // namespace
+
+bool TryStrToInt(const QString& text, int& value) {
+    return TryParseInteger(text, value);
+}
+
+bool TryStrToInt64(const QString& text, qint64& value) {
+    return TryParseInteger(text, value);
 }

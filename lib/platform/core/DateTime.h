@@ -58,3 +58,5 @@ bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& se
 // Decimal, or hexadecimal after "$" or "0x" (up to 32 bits, so "$FFFFFFFF" is -1); leading
 // blanks and a sign are allowed.
 bool TryStrToInt(const QString& text, int& value);
+// The same for 64 bits.
+bool TryStrToInt64(const QString& text, qint64& value);

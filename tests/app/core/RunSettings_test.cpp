@@ -1,5 +1,7 @@
 #include "RunSettings.h"
 
+#include "zlib_interface.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,6 +41,22 @@ TEST(RunSettings, ReadsDirectoryOptionsAndRuleRows) {
     EXPECT_TRUE(settings.Rules[1].DeleteProp);
     EXPECT_EQ(settings.Rules[2].NewClass, "TNew");
     EXPECT_EQ(settings.Rules[2].ClassMask, "");
+}
+
+TEST(RunSettings, CompressedFileReadsLikeThePlainOne) {
+    QTemporaryDir dir;
+    const QString text = QStringLiteral(
+        "[Main.eDir]\r\nText=/forms\r\n\r\n"
+        "[Main.chBackup]\r\nState=0\r\n\r\n"
+        "[Main.gr]\r\nRowCount=3\r\n\r\n"
+        "[Main.gr.Column0]\r\nItemsCount=3\r\nItem0=Class name\r\nItem1=TPanel\r\n\r\n"
+        "[Main.gr.Column3]\r\nItemsCount=3\r\nItem1=line_#13__#10_break\r\n\r\n");
+    const RunSettings settings = ReadRunSettings(WriteFile(dir, CompressStringToFile(text, QString())));
+    EXPECT_EQ(settings.Directory, "/forms");
+    EXPECT_FALSE(settings.CreateBackup);
+    ASSERT_EQ(settings.Rules.size(), 2);
+    EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");
+    EXPECT_EQ(settings.Rules[0].NewValue, "line\r\nbreak");
 }
 
 TEST(RunSettings, MissingFileOrKeysGiveTheWindowsDefaults) {

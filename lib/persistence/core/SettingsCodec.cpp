@@ -1,0 +1,122 @@
+#include "SettingsCodec.h"
+
+#include "Exception.h"
+#include "FileAccess.h"
+#include "zlib_interface.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace SettingsCodec {
+
+namespace {
+
+struct Escape {
+    QChar character;
+    QString text;
+};
+
+const std::array<Escape, 3>& Escapes() {
+    static const std::array<Escape, 3> escapes{{
+        {u'\t', QStringLiteral("_#9_")},
+        {u'\r', QStringLiteral("_#13_")},
+        {u'\n', QStringLiteral("_#10_")},
+    }};
+    return escapes;
+}
+
+}  // namespace
+
+QString EscapeText(QString text) {
+    for (const Escape& escape : Escapes())
+        text.replace(escape.character, escape.text);
+    return text;
+}
+
+QString UnescapeText(QString text) {
+    if (!text.contains(u'_'))
+        return text;
+    for (const Escape& escape : Escapes())
+        text.replace(escape.text, QString(escape.character));
+    return text;
+}
+
+QString FormatInteger(qint64 value) {
+    return QString::number(value);
+}
+
+bool ParseInteger(const QString& text, int& value) {
+    return TryStrToInt(text, value);
+}
+
+bool ParseInteger64(const QString& text, qint64& value) {
+    return TryStrToInt64(text, value);
+}
+
+QString FormatDateTime(TDateTime value) {
+    int year, month, day, hour, minute, second, msec;
+    DecodeDate(value, year, month, day);
+    DecodeTime(value, hour, minute, second, msec);
+    QString text = QString::asprintf("%04d-%02d-%02d", year, month, day);
+    if (hour != 0 || minute != 0 || second != 0 || msec != 0)
+        text += QString::asprintf(" %02d:%02d:%02d", hour, minute, second);
+    if (msec != 0)
+        text += QString::asprintf(".%03d", msec);
+    return text;
+}
+
+bool ParseDateTime(const QString& text, TDateTime& value, const TFormatSettings& settings) {
+    static const QRegularExpression iso(
+        QStringLiteral(R"(^\s*(\d{4})-(\d{2})-(\d{2})(?: (\d{2}):(\d{2}):(\d{2})(?:\.(\d{3}))?)?\s*$)"));
+    const QRegularExpressionMatch match = iso.match(text);
+    if (!match.hasMatch())
+        return TryStrToDateTime(text, value, settings);
+    const auto number = [&](int group) { return match.captured(group).toInt(); };
+    TDateTime date = 0;
+    TDateTime time = 0;
+    if (!TryEncodeDate(number(1), number(2), number(3), date) ||
+        !TryEncodeTime(number(4), number(5), number(6), number(7), time))
+        return false;
+    value = ComposeDateTime(date, time);
+    return true;
+}
+
+const QString ItemsCountKey = QStringLiteral("ItemsCount");
+
+QString ItemKey(int index) {
+    return QStringLiteral("Item") + QString::number(index);
+}
+
+QString SubSection(const QString& section, const QString& name) {
+    return section + u'.' + name;
+}
+
+QString ColumnSection(const QString& gridSection, int column) {
+    return SubSection(gridSection, QStringLiteral("Column") + QString::number(column));
+}
+
+bool LooksCompressed(QByteArrayView bytes) {
+    // Window bits 15 make the first byte 0x78; the second makes the pair a multiple of 31.
+    if (bytes.size() < 2 || quint8(bytes[0]) != 0x78)
+        return false;
+    const unsigned header = 0x78u * 256u + quint8(bytes[1]);
+    const bool presetDictionary = (quint8(bytes[1]) & 0x20) != 0;
+    return header % 31 == 0 && !presetDictionary;
+}
+
+std::unique_ptr<TMemIniFile> ReadSettingsFile(const QString& fileName) {
+    const QByteArray bytes = FileAccess::ReadAll(fileName);
+    auto store = std::make_unique<TMemIniFile>();
+    if (!LooksCompressed(bytes)) {
+        store->LoadFromBytes(bytes);
+        return store;
+    }
+    try {
+        store->SetText(DecompressFileToString(bytes, QString()));
+    } catch (const Exception& error) {
+        throw Exception(FileAccess::OpenErrorText(fileName, error.Message() + u'.'));
+    }
+    return store;
+}
+
+}  // namespace SettingsCodec

@@ -1,0 +1,113 @@
+#include "SettingsCodec.h"
+
+#include "Exception.h"
+#include "zlib_interface.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsCodec, EscapesKeepEveryValueOnItsLine) {
+    const struct {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"plain", "plain"},
+        {"a\tb", "a_#9_b"},
+        {"one\r\ntwo", "one_#13__#10_two"},
+        {"\n[Injected]\rEvil=1", "_#10_[Injected]_#13_Evil=1"},
+        {"under_score_#", "under_score_#"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsCodec::EscapeText(c.text), c.escaped) << c.text;
+        EXPECT_EQ(SettingsCodec::UnescapeText(c.escaped), c.text) << c.escaped;
+    }
+}
+
+TEST(SettingsCodec, IntegersOfSixtyFourBits) {
+    const struct {
+        const char* text;
+        bool ok;
+        qint64 value;
+    } cases[] = {
+        {"4000000000", true, 4000000000},
+        {"-9223372036854775808", true, std::numeric_limits<qint64>::min()},
+        {"9223372036854775807", true, std::numeric_limits<qint64>::max()},
+        {"9223372036854775808", false, 0},
+        {"$FFFFFFFFFFFFFFFF", true, -1},
+        {"0x1F", true, 31},
+        {"$10000000000000000", false, 0},
+        {"12abc", false, 0},
+        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        qint64 value = 0;
+        EXPECT_EQ(SettingsCodec::ParseInteger64(c.text, value), c.ok) << c.text;
+        if (c.ok)
+            EXPECT_EQ(value, c.value) << c.text;
+    }
+    int narrow = 0;
+    EXPECT_FALSE(SettingsCodec::ParseInteger("4000000000", narrow));
+    EXPECT_TRUE(SettingsCodec::ParseInteger("$FFFFFFFF", narrow));
+    EXPECT_EQ(narrow, -1);
+}
+
+TEST(SettingsCodec, DatesAreWrittenWithFourDigitYearsAndTheTimeWhenThereIsOne) {
+    EXPECT_EQ(SettingsCodec::FormatDateTime(EncodeDate(1924, 3, 5)), "1924-03-05");
+    EXPECT_EQ(SettingsCodec::FormatDateTime(EncodeDate(2024, 3, 5) + EncodeTime(7, 8, 9, 0)),
+              "2024-03-05 07:08:09");
+    EXPECT_EQ(SettingsCodec::FormatDateTime(EncodeDate(2024, 3, 5) + EncodeTime(0, 0, 0, 250)),
+              "2024-03-05 00:00:00.250");
+}
+
+TEST(SettingsCodec, SectionNames) {
+    EXPECT_EQ(SettingsCodec::SubSection("Main", "gr"), "Main.gr");
+    EXPECT_EQ(SettingsCodec::ColumnSection("Main.gr", 6), "Main.gr.Column6");
+    EXPECT_EQ(SettingsCodec::ItemKey(12), "Item12");
+}
+
+class SettingsFiles : public testing::Test {
+protected:
+    QString Write(const QByteArray& bytes) {
+        const QString path = dir_.filePath(QStringLiteral("settings.ini"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(SettingsFiles, PlainAndCompressedFilesReadTheSame) {
+    const QString text = QStringLiteral("[Main.eDir]\r\nText=Caf\u00e9\r\n\r\n");
+    const QByteArray forms[] = {
+        "[Main.eDir]\r\nText=Caf\xe9\r\n",
+        "\xef\xbb\xbf[Main.eDir]\r\nText=Caf\xc3\xa9\r\n",
+        CompressStringToFile(text, QString()),
+    };
+    for (const QByteArray& bytes : forms) {
+        EXPECT_EQ(SettingsCodec::LooksCompressed(bytes), bytes.startsWith('\x78'));
+        const auto store = SettingsCodec::ReadSettingsFile(Write(bytes));
+        EXPECT_EQ(store->ReadString("main.edir", "TEXT", ""), QStringLiteral("Caf\u00e9"));
+        EXPECT_TRUE(store->FileName().isEmpty()) << "read only: nothing to write back";
+    }
+}
+
+TEST_F(SettingsFiles, BrokenCompressedFileAndMissingFileNameTheFile) {
+    QByteArray broken = CompressStringToFile(QStringLiteral("[S]\r\nK=1\r\n"), QString());
+    broken.chop(2);
+    const QString paths[] = {Write(broken), dir_.filePath(QStringLiteral("absent.ini"))};
+    for (const QString& path : paths) {
+        try {
+            SettingsCodec::ReadSettingsFile(path);
+            ADD_FAILURE() << "no error for " << path.toStdString();
+        } catch (const Exception& error) {
+            EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)))
+                << error.what();
+        }
+    }
+}
+
+}  // namespace
