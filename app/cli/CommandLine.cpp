@@ -41,7 +41,14 @@ QString UsageText() {
         "  --version           show the version\n"
         "\n"
         "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well.\n"
-        "Exit status: 0 finished, 1 the run stopped on an error, 2 usage error.\n");
+        "Exit status: 0 finished, 1 the run stopped on an error, 2 usage error.\n"
+        "\n"
+        "Without a command, quorvane opens its window:\n"
+        "  quorvane [--settings FILE] [--screenshot FILE.png [--size WxH]]\n"
+        "  --settings FILE     remember the window's state in FILE instead of the default\n"
+        "                      settings file\n"
+        "  --screenshot FILE   render the window as it opens into a PNG file and exit\n"
+        "  --size WxH          the window's size for the screenshot\n");
 }
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {

@@ -1,7 +1,8 @@
 #include "CommandLine.h"
+#include "RunSettings.h"
+#include "StartUp.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 #include <unistd.h>
 
@@ -12,15 +13,17 @@ void Write(FILE* stream, const QString& text) {
     fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-// The settings file the main window uses: the executable's path with the extension ".ini".
-QString DefaultSettingsFile() {
-    const QFileInfo exe(QCoreApplication::applicationFilePath());
-    return exe.path() + u'/' + exe.completeBaseName() + QStringLiteral(".ini");
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The window and its options; everything else is the command line, which needs no display
+    // and never loads the window system.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    if (IsWindowCommandLine(given))
+        return RunWindow(argc, argv);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
     QStringList arguments = QCoreApplication::arguments();

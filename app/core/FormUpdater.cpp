@@ -34,6 +34,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     Log.Clear();
     logFile_.reset();
     UpdFiles = UpdProps = BinarySkipped = 0;
+    Cancelled = false;
     const QString dir = AddTrailingBackslash(TrimText(directory).toString());
     if (dir.isEmpty())
         throw Exception(
@@ -51,18 +52,25 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
 
     FindFilesRecursive(mFList, dir, QStringLiteral("*.dfm"));
     FormPrefetcher prefetcher(mFList.Lines());
-    for (int i = 0; i < mFList.Count(); ++i) {
+    int done = 0;
+    for (; done < mFList.Count(); ++done) {
+        Cancelled = CancelRequested && CancelRequested();
+        if (Cancelled)
+            break;
         if (OnProgress)
-            OnProgress(i, mFList.Count(), mFList[i]);
+            OnProgress(done, mFList.Count(), mFList[done]);
         ProcessForm(prefetcher.Next(), options.TestRun);
     }
     if (OnProgress)
-        OnProgress(mFList.Count(), mFList.Count(), QString());
+        OnProgress(done, mFList.Count(), QString());
 
     if (BinarySkipped > 0)
         AddLog(QStringLiteral("Binary form files skipped: %1").arg(BinarySkipped));
     AddLog(QStringLiteral("Files to update: %1; Properties to update: %2").arg(UpdFiles).arg(UpdProps));
-    AddLog(QStringLiteral("FINISHED."));
+    if (Cancelled)
+        AddLog(QStringLiteral("CANCELLED after %1 of %2 form files.").arg(done).arg(mFList.Count()));
+    else
+        AddLog(QStringLiteral("FINISHED."));
     std::unique_ptr<RunLogFile> logFile = std::move(logFile_);
     logFile->Commit();
 }

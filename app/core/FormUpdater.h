@@ -42,6 +42,12 @@ public:
     std::function<void(int done, int total, const QString& fileName)> OnProgress;
     // Each line as it is added to the log.
     std::function<void(const QString& line)> OnLogLine;
+    // Asked before each form file; true ends the run there, between two forms, so every form
+    // stays either as it was or fully rewritten. The log then ends with the counts so far and
+    // a line saying the run was cancelled, and is written like any other.
+    std::function<bool()> CancelRequested;
+    // Whether the last run ended on a cancel request.
+    bool Cancelled = false;
 
     void Run(const QString& directory, const RuleTable& rules, const RunOptions& options);
 

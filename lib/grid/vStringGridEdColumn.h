@@ -47,7 +47,7 @@ public:
     int Steps = 5;
     TColor ColorAll = clNone;
     TColor ColorDone = clNone;
-    TvStatusBarType IconType = sbtDots;
+    vStringGridEdTypes::TvStatusBarType IconType = vStringGridEdTypes::sbtDots;
 };
 
 // One column of the editable grid: how its cells are edited, validated and painted. The grid's

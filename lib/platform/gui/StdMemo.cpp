@@ -19,6 +19,22 @@ TCustomMemo::TCustomMemo(TComponent* owner)
     SetWantTabs(wantTabs_);
 }
 
+void TCustomMemo::AppendLines(const QStringList& lines) {
+    if (lines.isEmpty())
+        return;
+    TStringList& list = lines_->List();
+    const bool wasEmpty = list.Count() == 0;
+    for (const QString& line : lines)
+        list.Add(line);
+    showingLines_ = true;
+    const QString block = lines.join(u'\n');
+    if (wasEmpty)
+        TextEdit()->setPlainText(block);
+    else
+        TextEdit()->appendPlainText(block);
+    showingLines_ = false;
+}
+
 QPlainTextEdit* TCustomMemo::TextEdit() const {
     return static_cast<QPlainTextEdit*>(Widget());
 }

@@ -14,9 +14,18 @@ struct Result {
     QString err;
 };
 
-// Runs the real executable, as a script would.
-Result RunQuorvane(const QStringList& arguments) {
+// Runs the real executable, as a script would; environment changes the named variables (an
+// empty value removes one).
+Result RunQuorvane(const QStringList& arguments, const QList<std::pair<QString, QString>>& environment = {}) {
     QProcess process;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) {
+        if (value.isEmpty())
+            variables.remove(name);
+        else
+            variables.insert(name, value);
+    }
+    process.setProcessEnvironment(variables);
     process.start(QStringLiteral(QUORVANE_CLI_PATH), arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -129,7 +138,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
 }
 
 TEST(CommandLine, HelpAndVersion) {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"--help"}, QStringList{"run", "-h"}}) {
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"run", "-h"}}) {
         const Result r = RunQuorvane(arguments);
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(r.out.startsWith("Usage: quorvane run [DIR]")) << r.out.toStdString();
@@ -137,6 +146,22 @@ TEST(CommandLine, HelpAndVersion) {
     const Result version = RunQuorvane({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("quorvane ")) << version.out.toStdString();
+}
+
+TEST(CommandLine, WithoutACommandTheWindowNeedsADisplayAndSaysWhatWorksWithout) {
+    const Result r = RunQuorvane({}, {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("quorvane run") && r.err.contains("--screenshot")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+TEST_F(CommandLineRun, RunNeverLoadsTheWindowSystem) {
+    // A window system plugin that does not exist would end any program that loads one.
+    const Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--test"},
+                                 {{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", ""}});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith("FINISHED.\n"));
 }
 
 TEST(CommandLine, ParsesFlags) {

@@ -82,6 +82,29 @@ TEST_F(UpdateRunTest, TestRunReportsEveryChangeAndWritesOnlyTheLog) {
     EXPECT_EQ(updater_.BkDir, BackupDir());
 }
 
+TEST_F(UpdateRunTest, CancelEndsTheRunBetweenFormsAndStillWritesTheLog) {
+    for (const char* name : {"a.dfm", "b.dfm", "c.dfm"})
+        Write(name, kButtonForm);
+    int asked = 0;
+    updater_.CancelRequested = [&] { return ++asked > 2; };
+    Run({Rule("TButton", "Tag", "2")}, false);
+
+    EXPECT_TRUE(updater_.Cancelled);
+    const QByteArray changed =
+        QByteArray(kButtonForm).replace("    Tag = 1", "Tag = 2").replace("\r\n\r\n", "\r\n");
+    EXPECT_EQ(Read(Path("a.dfm")), changed);
+    EXPECT_EQ(Read(Path("b.dfm")), changed);
+    EXPECT_EQ(Read(Path("c.dfm")), kButtonForm) << "never started";
+    const QStringList tail = updater_.Log.Lines().mid(updater_.Log.Count() - 2);
+    EXPECT_EQ(tail, QStringList({"Files to update: 2; Properties to update: 2",
+                                 "CANCELLED after 2 of 3 form files."}));
+    EXPECT_EQ(Read(BackupDir() + "_log.txt"), updater_.Log.Lines().join("\r\n").toUtf8() + "\r\n");
+
+    updater_.CancelRequested = nullptr;
+    Run({}, true);
+    EXPECT_FALSE(updater_.Cancelled) << "each run starts afresh";
+}
+
 TEST_F(UpdateRunTest, RealRunBacksUpAndRewritesWithoutEmptyLines) {
     Write("a.dfm", kButtonForm);
     Run({Rule("TButton", "Caption", "", true)}, false);

@@ -1,0 +1,112 @@
+#include "Main.h"
+
+#include "DisplayComponents.h"
+#include "Exception.h"
+#include "GridComponents.h"
+#include "PersistenceComponents.h"
+#include "PropSaveFile.h"
+#include "PropSaveMain.h"
+#include "StandardControls.h"
+#include "StdButtons.h"
+#include "StdEdit.h"
+#include "StdFileDialogs.h"
+#include "StdLabel.h"
+#include "StdMemo.h"
+#include "StdPanel.h"
+#include "StdProgressBar.h"
+#include "VemoCompGlobalCfg.h"
+#include "vDialogsEx.h"
+#include "vGroupBox.h"
+#include "vStringGridEd.h"
+#include "vStringsHolder.h"
+#include "vURLLabel.h"
+
+#include <QCloseEvent>
+#include <QScopeGuard>
+
+void RegisterMainWindowClasses() {
+    RegisterStandardControls();
+    RegisterDisplayComponents();
+    RegisterGridComponents();
+    RegisterPersistenceComponents();
+}
+
+TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
+    RegisterMainWindowClasses();
+    // The form's name heads the sections of its settings.
+    SetName(QStringLiteral("Main"));
+    connect(&worker_, &TRunWorker::Reported, this, &TMain::TakeReport);
+    connect(&worker_, &TRunWorker::Finished, this, &TMain::EndRun);
+    // The settings file is read as soon as its component is loaded, so it is named the
+    // moment that component exists.
+    TVemoCompGeneralEvent& generalEvent = VemoCompConfig().Global_OnVemoCompGeneralEvent;
+    const TVemoCompGeneralEvent previous = generalEvent;
+    const auto restore = qScopeGuard([&] { generalEvent = previous; });
+    generalEvent = [&](QObject* sender, int id, QObject* param1, QObject* param2, QVariant& value) {
+        auto* file = qobject_cast<TPropSaveFile*>(sender);
+        if (file && id == VemoCompEvent_Constructed && file->Owner() == this)
+            file->SetFileName(settingsFile);
+        if (previous)
+            previous(sender, id, param1, param2, value);
+    };
+    LoadDescription(QStringLiteral(":/forms/f_main.dfm"));
+}
+
+TMain::~TMain() = default;
+
+template <typename T>
+T* TMain::Component(const char* name) const {
+    auto* component = dynamic_cast<T*>(FindComponent(QString::fromLatin1(name)));
+    if (!component)
+        throw Exception(
+            QStringLiteral("The main window has no component \"%1\".").arg(QLatin1StringView(name)));
+    return component;
+}
+
+void TMain::Loaded() {
+    TForm::Loaded();
+    gbClient = Component<TvGroupBox>("gbClient");
+    eDir = Component<TEdit>("eDir");
+    btSelDir = Component<TButton>("btSelDir");
+    gr = Component<TvStringGridEd>("gr");
+    m = Component<TMemo>("m");
+    btRun = Component<TButton>("btRun");
+    btTest = Component<TButton>("btTest");
+    chBackup = Component<TCheckBox>("chBackup");
+    chLogFiles = Component<TCheckBox>("chLogFiles");
+    btClear = Component<TvURLLabel>("btClear");
+    btLoad = Component<TvURLLabel>("btLoad");
+    btSave = Component<TvURLLabel>("btSave");
+    pnRun = Component<TPanel>("pnRun");
+    lbProgress = Component<TLabel>("lbProgress");
+    pbRun = Component<TProgressBar>("pbRun");
+    btCancel = Component<TButton>("btCancel");
+    mFList = Component<TvStringsHolder>("mFList");
+    PSFile = Component<TPropSaveFile>("PSFile");
+    PSMain = Component<TPropSaveMain>("PSMain");
+    OpenDlg = Component<TOpenDialog>("OpenDlg");
+    SaveDlg = Component<TSaveDialog>("SaveDlg");
+}
+
+void TMain::btSelDirClick(QObject*) {
+    const QString folder = SelectFolder(QString(), eDir->Text());
+    if (!folder.isEmpty())
+        eDir->SetText(folder);
+}
+
+RuleTable TMain::Rules() const {
+    RuleTable rules;
+    for (int row = 1; row < gr->RowCount() - 1; ++row)
+        rules.append(UpdateRule{gr->Cells(0, row), gr->Cells(1, row), gr->Cells(2, row), gr->Cells(3, row),
+                                gr->BoolCells(4, row), gr->Cells(5, row), gr->Cells(6, row)});
+    return rules;
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    // Closing ends a run after the form in hand, so no form is left half done.
+    if (Running()) {
+        worker_.Cancel();
+        EndRun(worker_.Wait());
+    }
+    TForm::closeEvent(event);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "RunWorker.h"
+#include "TForm.h"
+
+class TButton;
+class TCheckBox;
+class TEdit;
+class TLabel;
+class TMemo;
+class TOpenDialog;
+class TPanel;
+class TProgressBar;
+class TPropSaveFile;
+class TPropSaveMain;
+class TSaveDialog;
+class TvGroupBox;
+class TvStringGridEd;
+class TvStringsHolder;
+class TvURLLabel;
+
+// The main window: the directory, the rule grid, the two runs with their options, the three
+// settings commands and the log. Built from its form description; its state is read from the
+// settings file before FormCreate and written back when the window is destroyed. Runs work on
+// a thread of their own while the window shows their progress and log.
+class TMain : public TForm {
+    Q_OBJECT
+public:
+    // settingsFile is read now and written when the window is destroyed (or where "Load
+    // setting" and "Save setting" point it since).
+    explicit TMain(const QString& settingsFile, TComponent* owner = nullptr);
+    ~TMain() override;
+
+    Q_INVOKABLE void FormCreate(QObject* Sender);
+    Q_INVOKABLE void btSelDirClick(QObject* Sender);
+    // A test run when Sender is btTest.
+    Q_INVOKABLE void btRunClick(QObject* Sender);
+    Q_INVOKABLE void btCancelClick(QObject* Sender);
+    Q_INVOKABLE void btClearClick(QObject* Sender);
+    Q_INVOKABLE void btLoadClick(QObject* Sender);
+    Q_INVOKABLE void btSaveClick(QObject* Sender);
+
+    bool Running() const { return worker_.Running(); }
+    // The rule rows of the grid: every row between the title row and the automatic new row.
+    RuleTable Rules() const;
+    // The settings file the window's state goes to at exit.
+    QString SettingsFileName() const;
+
+Q_SIGNALS:
+    // A run has ended, its log complete in the memo (also after an error or a cancel).
+    void RunEnded();
+
+protected:
+    // The components exist from here on; FormCreate follows.
+    void Loaded() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <typename T>
+    T* Component(const char* name) const;
+    void TakeReport();
+    void EndRun(const RunResult& result);
+    void SetRunning(bool running);
+
+    // The components of the form description.
+    TvGroupBox* gbClient;
+    TEdit* eDir;
+    TButton* btSelDir;
+    TvStringGridEd* gr;
+    TMemo* m;
+    TButton* btRun;
+    TButton* btTest;
+    TCheckBox* chBackup;
+    TCheckBox* chLogFiles;
+    TvURLLabel* btClear;
+    TvURLLabel* btLoad;
+    TvURLLabel* btSave;
+    TPanel* pnRun;
+    TLabel* lbProgress;
+    TProgressBar* pbRun;
+    TButton* btCancel;
+    TvStringsHolder* mFList;  // the form files of the last run
+    TPropSaveFile* PSFile;
+    TPropSaveMain* PSMain;
+    TOpenDialog* OpenDlg;
+    TSaveDialog* SaveDlg;
+
+    // The last run: its backup folder and counts.
+    QString BkDir;
+    int UpdFiles = 0;
+    int UpdProps = 0;
+
+    TRunWorker worker_;
+};
+
+// Registers every class the main window's form description names.
+void RegisterMainWindowClasses();

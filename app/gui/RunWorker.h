@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FormUpdater.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+
+class QThread;
+
+// What a run needs: it works on its own copy, so the window stays free to change.
+struct RunRequest {
+    QString Directory;
+    RuleTable Rules;
+    RunOptions Options;
+};
+
+// How a run ended.
+struct RunResult {
+    QString Error;  // the message of the error that stopped it; empty otherwise
+    bool Cancelled = false;
+    QString BkDir;
+    int UpdFiles = 0;
+    int UpdProps = 0;
+    QStringList Files;  // the form files found
+};
+
+// What the run reported since the interface thread last asked.
+struct RunReport {
+    QStringList Lines;  // new log lines, oldest first
+    int Done = 0;
+    int Total = 0;
+    QString FileName;  // the form file in hand; empty once all are done
+};
+
+// Runs the update engine on a thread of its own. The run's reports collect here and the
+// interface thread is told by one queued signal at a time, so however fast the run goes the
+// window only takes what has piled up when it gets round to it.
+class TRunWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit TRunWorker(QObject* parent = nullptr);
+    // Cancels a run that still works and waits for it.
+    ~TRunWorker() override;
+
+    void Start(RunRequest request);
+    bool Running() const { return thread_ != nullptr; }
+    // The run ends after the form file in hand.
+    void Cancel() { cancel_ = true; }
+    // Blocks until the run's thread has ended and hands its result (Finished is not sent
+    // for it then).
+    RunResult Wait();
+    RunReport TakeReport();
+
+Q_SIGNALS:
+    void Reported();
+    void Finished(const RunResult& result);
+
+private:
+    void Work(const RunRequest& request);
+    void Report(const std::function<void(RunReport&)>& change);
+    RunResult EndRun();
+
+    std::unique_ptr<QThread> thread_;
+    quint64 runNumber_ = 0;
+    std::atomic<bool> cancel_{false};
+    RunResult result_;  // written by the run's thread, read once it has ended
+    QMutex mutex_;
+    RunReport report_;
+    bool reportSignalled_ = false;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "DialogSeam.h"
+#include "Main.h"
+#include "StdButtons.h"
+#include "vStringGridEd.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The real main window, off-screen, with its settings file and a copy of the example forms in a
+// fresh folder, and every dialog answered from a script.
+class MainWindowFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(temp_.isValid());
+        settings_ = temp_.filePath(QStringLiteral("quorvane.ini"));
+        forms_ = temp_.filePath(QStringLiteral("forms"));
+        CopyTree(QStringLiteral(QUORVANE_EXAMPLES "/forms"), forms_);
+        QDir(forms_ + QStringLiteral("/_backup_log")).removeRecursively();
+        DialogSeam::Script(DialogSeam::Kind::Message, DialogSeam::Answer::Button(QMessageBox::Ok));
+        DialogSeam::ResetScript();
+    }
+    void TearDown() override {
+        window_.reset();
+        EXPECT_EQ(DialogSeam::PendingAnswers(), 0) << "a scripted dialog was not asked";
+        DialogSeam::EndScript();
+    }
+
+    TMain& Open(const QString& settingsFile = QString()) {
+        window_ = std::make_unique<TMain>(settingsFile.isEmpty() ? settings_ : settingsFile);
+        window_->setAttribute(Qt::WA_DontShowOnScreen);
+        window_->Show();
+        return *window_;
+    }
+    // Destroying the window stores its state.
+    void Close() { window_.reset(); }
+
+    template <typename T>
+    T* Find(const char* name) const {
+        return dynamic_cast<T*>(window_->FindComponent(QString::fromLatin1(name)));
+    }
+    TvStringGridEd& Grid() const { return *Find<TvStringGridEd>("gr"); }
+
+    void ClickButton(const char* name) { QTest::mouseClick(Find<TButton>(name)->Widget(), Qt::LeftButton); }
+    void ClickLink(const char* name) { QTest::mouseClick(Find<TControl>(name), Qt::LeftButton); }
+
+    // Clicks a run button and waits until the run has ended.
+    void RunAndWait(const char* button) {
+        QSignalSpy ended(window_.get(), &TMain::RunEnded);
+        ClickButton(button);
+        ASSERT_TRUE(ended.wait(120000)) << "the run did not end";
+    }
+
+    // The rule rows, put in through the grid's cells (title row, rows, the automatic new row).
+    void SetRules(const QList<QStringList>& rows) {
+        TvStringGridEd& grid = Grid();
+        grid.SetRowCount(int(rows.size()) + 2);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 7; ++c)
+                grid.SetCells(c, r + 1, rows[r].value(c));
+    }
+
+    static void CopyTree(const QString& from, const QString& to) {
+        QDir().mkpath(to);
+        for (const QFileInfo& info : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (info.isDir())
+                CopyTree(info.filePath(), to + u'/' + info.fileName());
+            else
+                QFile::copy(info.filePath(), to + u'/' + info.fileName());
+        }
+    }
+    static QByteArray ReadFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The one time-stamped folder of the runs in dir.
+    static QString OnlyLogFolder(const QString& dir) {
+        const QStringList stamps =
+            QDir(dir + QStringLiteral("/_backup_log")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return stamps.size() == 1 ? dir + QStringLiteral("/_backup_log/") + stamps.first() : QString();
+    }
+    // The real program, as a script runs it; its exit status and standard output.
+    static std::pair<int, QString> RunProgram(const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral(QUORVANE_CLI_PATH), arguments);
+        process.waitForFinished(120000);
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    }
+
+    QTemporaryDir temp_;
+    QString settings_;
+    QString forms_;
+    std::unique_ptr<TMain> window_;
+};

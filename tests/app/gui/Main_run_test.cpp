@@ -1,0 +1,157 @@
+#include "MainFixture.h"
+
+#include "StdEdit.h"
+#include "StdMemo.h"
+#include "StdPanel.h"
+#include "StdProgressBar.h"
+#include "vURLLabel.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+namespace {
+
+using MainWindowRun = MainWindowFixture;
+
+const QList<QStringList> kFontRules = {
+    {"*", "Font.Name", "", "'Segoe UI'"},
+    {"TMemo", "Font.Name", "", "'Consolas'"},
+};
+
+// The memo's lines as the log file holds them.
+QByteArray AsLogFile(const QString& memoText) {
+    return memoText.split(u'\n').join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+TEST_F(MainWindowRun, TestRunShowsTheLogTheCommandLinePrintsAndChangesNothing) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    SetRules(kFontRules);
+    const QByteArray before = ReadFile(forms_ + QStringLiteral("/MainForm.dfm"));
+    RunAndWait("btTest");
+
+    const QString memo = Find<TMemo>("m")->Text();
+    EXPECT_TRUE(memo.endsWith(QStringLiteral("\nFINISHED.")));
+    EXPECT_TRUE(memo.contains(QStringLiteral(">> SET NEW VALUE: 'Segoe UI'.")));
+    EXPECT_EQ(ReadFile(OnlyLogFolder(forms_) + QStringLiteral("/_log.txt")), AsLogFile(memo));
+    EXPECT_EQ(ReadFile(forms_ + QStringLiteral("/MainForm.dfm")), before);
+
+    // The same rules and tree through the command line, from the settings file the window saved.
+    Close();
+    const auto [status, out] = RunProgram({"run", forms_, "--rules", settings_, "--test"});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out.toStdString(), QString(memo + u'\n').toStdString());
+}
+
+TEST_F(MainWindowRun, UpdateRewritesTheFormsAsTheCommandLineDoes) {
+    const QString twin = temp_.filePath(QStringLiteral("twin"));
+    CopyTree(forms_, twin);
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    SetRules(kFontRules);
+    RunAndWait("btRun");
+    EXPECT_TRUE(Find<TMemo>("m")->Text().endsWith(QStringLiteral("FINISHED.")));
+    Close();
+
+    ASSERT_EQ(RunProgram({"run", twin, "--rules", settings_}).first, 0);
+    int compared = 0;
+    for (QDirIterator it(forms_, {"*.dfm"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();
+         ++compared) {
+        const QString path = it.next();
+        const QString twinPath = twin + path.mid(forms_.size());
+        EXPECT_EQ(ReadFile(path), ReadFile(twinPath)) << path.toStdString();
+    }
+    EXPECT_GT(compared, 3);
+    EXPECT_TRUE(ReadFile(forms_ + QStringLiteral("/MainForm.dfm")).contains("'Segoe UI'"));
+    EXPECT_TRUE(QFileInfo::exists(OnlyLogFolder(forms_) + QStringLiteral("/MainForm.df_bak")));
+}
+
+TEST_F(MainWindowRun, ControlsAreDisabledWhileARunWorksAndProgressIsShown) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    SetRules(kFontRules);
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickButton("btTest");
+    EXPECT_TRUE(window_->Running());
+    for (const char* name : {"btRun", "btTest", "btClear", "btLoad", "btSave"})
+        EXPECT_FALSE(Find<TControl>(name)->Enabled()) << name;
+    EXPECT_TRUE(Find<TControl>("pnRun")->Visible());
+    EXPECT_TRUE(Find<TControl>("btCancel")->Enabled());
+    // The commands do nothing while a run works, whatever calls them.
+    window_->btClearClick(nullptr);
+    ASSERT_TRUE(ended.wait(120000));
+    for (const char* name : {"btRun", "btTest", "btClear", "btLoad", "btSave"})
+        EXPECT_TRUE(Find<TControl>(name)->Enabled()) << name;
+    EXPECT_FALSE(Find<TControl>("pnRun")->Visible());
+    EXPECT_EQ(window_->Rules().size(), 2);
+    EXPECT_EQ(Find<TProgressBar>("pbRun")->Position(), Find<TProgressBar>("pbRun")->Max());
+}
+
+TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
+    // Enough forms that the run is still working when the cancel comes.
+    const QString big = temp_.filePath(QStringLiteral("big"));
+    for (int i = 0; i < 400; ++i)
+        CopyTree(forms_, big + QStringLiteral("/copy%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QByteArray original = ReadFile(forms_ + QStringLiteral("/MainForm.dfm"));
+    Open();
+    Find<TEdit>("eDir")->SetText(big);
+    SetRules(kFontRules);
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickButton("btRun");
+    ASSERT_TRUE(window_->Running());
+    // As soon as the window has shown the first log lines.
+    QElapsedTimer guard;
+    guard.start();
+    while (Find<TMemo>("m")->Text().isEmpty() && guard.elapsed() < 60000)
+        QTest::qWait(5);
+    ClickButton("btCancel");
+    ASSERT_TRUE(ended.wait(120000));
+
+    const QString memo = Find<TMemo>("m")->Text();
+    const QStringList lines = memo.split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("CANCELLED after "))) << lines.last().toStdString();
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("Files to update: ")));
+    EXPECT_EQ(ReadFile(OnlyLogFolder(big) + QStringLiteral("/_log.txt")), AsLogFile(memo));
+    int rewritten = 0, untouched = 0;
+    for (QDirIterator it(big, {"MainForm.dfm"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QByteArray bytes = ReadFile(it.next());
+        if (bytes == original)
+            ++untouched;
+        else if (bytes.contains("'Segoe UI'") && bytes.endsWith("end\r\n"))
+            ++rewritten;
+    }
+    EXPECT_EQ(rewritten + untouched, 400) << "every form either as it was or fully rewritten";
+    EXPECT_GT(untouched, 0) << "the run stopped early";
+    EXPECT_EQ(memo.count(QStringLiteral("MainForm.dfm")), rewritten);
+}
+
+TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    SetRules({{"T[", "Tag", "", "1"}});
+    DialogSeam::Script(DialogSeam::Kind::Message, DialogSeam::Answer::Button(QMessageBox::Ok));
+    RunAndWait("btRun");
+    ASSERT_EQ(DialogSeam::Requests().size(), 1u);
+    EXPECT_EQ(DialogSeam::Requests()[0].text, "'T[' is an invalid mask at (2)");
+    EXPECT_EQ(DialogSeam::Requests()[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(Find<TControl>("btRun")->Enabled());
+    EXPECT_FALSE(Find<TMemo>("m")->Text().contains(QStringLiteral("FINISHED.")));
+}
+
+TEST_F(MainWindowRun, ClosingWhileARunWorksStopsItFirst) {
+    const QString big = temp_.filePath(QStringLiteral("big"));
+    for (int i = 0; i < 100; ++i)
+        CopyTree(forms_, big + QStringLiteral("/copy%1").arg(i));
+    Open();
+    Find<TEdit>("eDir")->SetText(big);
+    SetRules(kFontRules);
+    ClickButton("btRun");
+    window_->close();
+    EXPECT_FALSE(window_->Running());
+    Close();
+    EXPECT_TRUE(ReadFile(OnlyLogFolder(big) + QStringLiteral("/_log.txt")).contains("\r\nCANCELLED after") ||
+                ReadFile(OnlyLogFolder(big) + QStringLiteral("/_log.txt")).endsWith("FINISHED.\r\n"));
+}
+
+}  // namespace

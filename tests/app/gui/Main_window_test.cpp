@@ -1,0 +1,119 @@
+#include "MainFixture.h"
+
+#include "StdEdit.h"
+#include "StdLabel.h"
+#include "StdMemo.h"
+#include "TCursor.h"
+#include "vGroupBox.h"
+#include "vHTMLLabel.h"
+#include "vStringGridEdColumn.h"
+#include "vStringGridEdColumns.h"
+#include "vURLLabel.h"
+
+namespace {
+
+using MainWindow = MainWindowFixture;
+
+TEST_F(MainWindow, IsBuiltAsDesigned) {
+    TMain& window = Open();
+    EXPECT_EQ(window.Caption(), "Quorvane");
+    EXPECT_EQ(window.Name(), "Main");
+    EXPECT_EQ(QSize(window.ClientWidth(), window.ClientHeight()), QSize(728, 593));
+    EXPECT_EQ(window.minimumSize(), QSize(600, 500));
+
+    const struct {
+        const char* name;
+        QRect bounds;
+        const char* caption;
+    } controls[] = {
+        {"Label1", {10, 8, 167, 13}, "Directory with DFM files to update:"},
+        {"btSelDir", {645, 20, 75, 25}, "Select"},
+        {"btRun", {138, 320, 121, 25}, "Update DFM files"},
+        {"btTest", {10, 320, 121, 25}, "Test run"},
+        {"chBackup", {278, 316, 101, 17}, "Create backup"},
+        {"chLogFiles", {278, 336, 97, 17}, "Log Files"},
+        {"btClear", {415, 316, 61, 13}, "Clear setting"},
+        {"btLoad", {489, 316, 59, 13}, "Load setting"},
+        {"btSave", {564, 316, 60, 13}, "Save setting"},
+    };
+    for (const auto& c : controls) {
+        auto* control = Find<TControl>(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        // Labels size themselves to their text in the font at hand.
+        if (control->property("AutoSize").toBool())
+            EXPECT_EQ(control->BoundsRect().topLeft(), c.bounds.topLeft()) << c.name;
+        else
+            EXPECT_EQ(control->BoundsRect(), c.bounds) << c.name;
+        EXPECT_EQ(control->property("Caption").toString(), c.caption) << c.name;
+        EXPECT_EQ(control->Parent(), Find<TControl>("gbClient")) << c.name;
+    }
+    for (const char* link : {"btClear", "btLoad", "btSave"}) {
+        EXPECT_EQ(Find<TvURLLabel>(link)->Cursor(), crHandPoint) << link;
+        EXPECT_FALSE(Find<TvURLLabel>(link)->ShowAccelChar()) << link;
+    }
+    EXPECT_TRUE(Find<TCheckBox>("chBackup")->Checked());
+    EXPECT_FALSE(Find<TCheckBox>("chLogFiles")->Checked());
+    EXPECT_TRUE(Find<TMemo>("m")->ReadOnly());
+    EXPECT_EQ(Find<TvHTMLLabel>("vHTMLLabel1")->CaptionStrings()->List().Count(), 7);
+    EXPECT_EQ(Find<TvHTMLLabel>("vHTMLLabel1")->CaptionStrings()->List()[4],
+              "- Component name is optional, if used then only comonent with defined name is updated");
+
+    const TvStringGridEd& grid = Grid();
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 0);
+    const QStringList titles = {"Class name", "Property name",  "Old value",     "New value",
+                                "Delete",     "Component name", "New Class name"};
+    const int widths[] = {107, 121, 92, 90, 67, 103, 100};
+    ASSERT_EQ(grid.ColCount(), 7);
+    for (int c = 0; c < 7; ++c) {
+        auto* column = qobject_cast<TvStringGridEdColumn*>(grid.Columns()->Items(c));
+        EXPECT_EQ(column->TitleCaption(), titles[c]);
+        EXPECT_EQ(grid.ColWidths(c), widths[c]) << c;
+        EXPECT_EQ(column->ButtonStyle() == sgbCheckbox, c == 4) << c;
+    }
+}
+
+TEST_F(MainWindow, TabOrderRunsThroughTheControlsAsDesigned) {
+    Open();
+    const char* order[] = {"eDir", "btSelDir", "gr", "m", "btRun", "chBackup", "btTest", "chLogFiles"};
+    for (int i = 0; i < int(std::size(order)); ++i)
+        EXPECT_EQ(Find<TWinControl>(order[i])->TabOrder(), i) << order[i];
+}
+
+TEST_F(MainWindow, LayoutFollowsTheWindowSize) {
+    TMain& window = Open();
+    window.SetBounds(window.Left(), window.Top(), 900, 700);
+    Find<TvGroupBox>("gbClient")->RefreshAutoPosition();
+    const QRect edit = Find<TControl>("eDir")->BoundsRect();
+    const QRect select = Find<TControl>("btSelDir")->BoundsRect();
+    const QRect grid = Grid().BoundsRect();
+    const QRect memo = Find<TControl>("m")->BoundsRect();
+    EXPECT_EQ(select.right() + 1, 900 - 8) << "the button keeps to the right border";
+    EXPECT_EQ(edit.left(), 8);
+    EXPECT_EQ(900 - 8 - (edit.right() + 1), 88) << "the edit leaves room for the button";
+    EXPECT_EQ(grid.width(), 900 - 16);
+    EXPECT_EQ(memo.width(), 900 - 16);
+    EXPECT_EQ(memo.bottom() + 1, 700 - 8) << "the memo reaches down to the bottom border";
+    EXPECT_EQ(memo.top(), 364) << "top edges stay";
+
+    window.SetBounds(window.Left(), window.Top(), 300, 200);
+    EXPECT_EQ(QSize(window.Width(), window.Height()), QSize(600, 500));
+}
+
+TEST_F(MainWindow, SelectPutsThePickedFolderIntoTheDirectoryAndCancelKeepsIt) {
+    Open();
+    auto* dir = Find<TEdit>("eDir");
+    for (const QString& before : {QString(), QStringLiteral("/typed/before")}) {
+        dir->SetText(before);
+        DialogSeam::Script(DialogSeam::Kind::Folder, DialogSeam::Answer::Cancel());
+        ClickButton("btSelDir");
+        EXPECT_EQ(dir->Text(), before);
+    }
+    DialogSeam::Script(DialogSeam::Kind::Folder, DialogSeam::Answer::Text(forms_));
+    ClickButton("btSelDir");
+    EXPECT_EQ(dir->Text(), forms_);
+    EXPECT_EQ(DialogSeam::Requests().back().initialDir, "/typed/before") << "starts at the typed folder";
+}
+
+}  // namespace
