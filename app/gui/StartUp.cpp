@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -110,8 +111,14 @@ int RunWindow(int& argc, char** argv) {
     const std::optional<WindowOptions> options = ParseWindowOptions(arguments);
     if (!options)
         return 2;
-    if (!options->screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off-screen, a screen as large as a big monitor, so the window keeps its remembered size.
+    QTemporaryFile screens;
+    if (!options->screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
+        screens.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     if (!HasDisplay()) {
         PrintError(
             QStringLiteral("no display to open the window on; use \"quorvane run\" for the command "

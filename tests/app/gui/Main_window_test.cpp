@@ -10,6 +10,8 @@
 #include "vStringGridEdColumns.h"
 #include "vURLLabel.h"
 
+#include <QImage>
+
 namespace {
 
 using MainWindow = MainWindowFixture;
@@ -114,6 +116,47 @@ TEST_F(MainWindow, SelectPutsThePickedFolderIntoTheDirectoryAndCancelKeepsIt) {
     ClickButton("btSelDir");
     EXPECT_EQ(dir->Text(), forms_);
     EXPECT_EQ(DialogSeam::Requests().back().initialDir, "/typed/before") << "starts at the typed folder";
+}
+
+TEST_F(MainWindow, ScreenshotRendersTheRestoredWindowAndLeavesTheSettingsAlone) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    Close();
+    const QByteArray settings = ReadFile(settings_);
+    const QString png = temp_.filePath(QStringLiteral("window.png"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVANE_CLI_PATH),
+                  {"--screenshot", png, "--settings", settings_, "--size", "800x600"});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadFile(settings_), settings);
+
+    const QImage image(png);
+    ASSERT_EQ(image.size(), QSize(800, 600));
+    // The memo reaches to the bottom right and is white; the directory field shows its text.
+    EXPECT_EQ(image.pixelColor(400, 560), QColor(Qt::white));
+    const QColor face = image.pixelColor(790, 330);
+    EXPECT_NE(face, QColor(Qt::white)) << "the window's face, not the memo";
+    bool textInTheField = false;
+    for (int x = 12; x < 200 && !textInTheField; ++x)
+        textInTheField = image.pixelColor(x, 34).lightness() < 100;
+    EXPECT_TRUE(textInTheField);
+}
+
+TEST_F(MainWindow, WindowOptionsNeedTheirValues) {
+    for (const QStringList& arguments :
+         {QStringList{"--settings"}, QStringList{"--screenshot", "x.png", "--size", "big"},
+          QStringList{"--size", "10x10"}, QStringList{"--settings", "a.ini", "--frobnicate", "1"}}) {
+        QProcess program;
+        program.start(QStringLiteral(QUORVANE_CLI_PATH), arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(program.readAllStandardError().count('\n'), 1);
+    }
 }
 
 }  // namespace
