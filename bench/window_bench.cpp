@@ -13,7 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSignalSpy>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -51,7 +51,8 @@ double CommandLineRun(const QString& corpus, const QString& rules) {
 // of the interface thread's 5 ms timer.
 std::pair<double, double> WindowRun(TMain& window, const QString& corpus) {
     QDir(corpus + QStringLiteral("/_backup_log")).removeRecursively();
-    QSignalSpy ended(&window, &TMain::RunEnded);
+    QEventLoop untilEnded;
+    QObject::connect(&window, &TMain::RunEnded, &untilEnded, &QEventLoop::quit);
     QElapsedTimer sinceTick;
     double longestGap = 0;
     QTimer ticks;
@@ -66,7 +67,7 @@ std::pair<double, double> WindowRun(TMain& window, const QString& corpus) {
     ticks.start();
     // What a click on "Test run" calls.
     window.btRunClick(window.FindComponent(QStringLiteral("btTest"))->AsObject());
-    ended.wait(-1);
+    untilEnded.exec();
     ticks.stop();
     longestGap = std::max(longestGap, double(sinceTick.nsecsElapsed()) / 1e6);
     return {double(timer.nsecsElapsed()) / 1e9, longestGap};

@@ -23,6 +23,15 @@
 
 #include <QCloseEvent>
 #include <QScopeGuard>
+#include <limits>
+
+namespace {
+
+// Milliseconds between two looks at what a run has reported: often enough for a log that seems
+// to flow, seldom enough to leave the interface thread free.
+constexpr int kShowInterval = 40;
+
+}  // namespace
 
 void RegisterMainWindowClasses() {
     RegisterStandardControls();
@@ -35,8 +44,12 @@ TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
     RegisterMainWindowClasses();
     // The form's name heads the sections of its settings.
     SetName(QStringLiteral("Main"));
-    connect(&worker_, &TRunWorker::Reported, this, &TMain::TakeReport);
-    connect(&worker_, &TRunWorker::Finished, this, &TMain::EndRun);
+    showTimer_.setInterval(kShowInterval);
+    connect(&showTimer_, &QTimer::timeout, this, &TMain::ShowReport);
+    connect(&worker_, &TRunWorker::Finished, this, [this](const RunResult& result) {
+        finishing_ = result;
+        ShowReport();
+    });
     // The settings file is read as soon as its component is loaded, so it is named the
     // moment that component exists.
     TVemoCompGeneralEvent& generalEvent = VemoCompConfig().Global_OnVemoCompGeneralEvent;
@@ -106,7 +119,10 @@ void TMain::closeEvent(QCloseEvent* event) {
     // Closing ends a run after the form in hand, so no form is left half done.
     if (Running()) {
         worker_.Cancel();
-        EndRun(worker_.Wait());
+        if (worker_.Running())
+            finishing_ = worker_.Wait();
+        ShowLines(std::numeric_limits<qsizetype>::max());
+        FinishRun();
     }
     TForm::closeEvent(event);
 }

@@ -3,6 +3,9 @@
 #include "RunWorker.h"
 #include "TForm.h"
 
+#include <QTimer>
+#include <optional>
+
 class TButton;
 class TCheckBox;
 class TEdit;
@@ -40,7 +43,8 @@ public:
     Q_INVOKABLE void btLoadClick(QObject* Sender);
     Q_INVOKABLE void btSaveClick(QObject* Sender);
 
-    bool Running() const { return worker_.Running(); }
+    // From the click on a run button until the run's whole log is in the memo.
+    bool Running() const { return finishing_.has_value() || worker_.Running(); }
     // The rule rows of the grid: every row between the title row and the automatic new row.
     RuleTable Rules() const;
     // The settings file the window's state goes to at exit.
@@ -58,8 +62,10 @@ protected:
 private:
     template <typename T>
     T* Component(const char* name) const;
-    void TakeReport();
-    void EndRun(const RunResult& result);
+    // Shows what the run reported since the last time, at most what fits in a frame.
+    void ShowReport();
+    void ShowLines(qsizetype maxLines);
+    void FinishRun();
     void SetRunning(bool running);
 
     // The components of the form description.
@@ -91,6 +97,9 @@ private:
     int UpdProps = 0;
 
     TRunWorker worker_;
+    QTimer showTimer_;
+    // The result of a run whose thread has ended while its log is still being shown.
+    std::optional<RunResult> finishing_;
 };
 
 // Registers every class the main window's form description names.

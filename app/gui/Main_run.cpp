@@ -14,6 +14,9 @@
 
 namespace {
 
+// The log lines the memo takes at one time: few enough to show well within a frame.
+constexpr qsizetype kLinesPerShow = 2000;
+
 void ShowRunError(const QString& message) {
     DialogSeam::Request request;
     request.kind = DialogSeam::Kind::Message;
@@ -35,6 +38,7 @@ void TMain::btRunClick(QObject* Sender) {
                        RunOptions{Sender == btTest, chBackup->Checked(), chLogFiles->Checked()}};
     SetRunning(true);
     worker_.Start(std::move(request));
+    showTimer_.start();
 }
 
 void TMain::btCancelClick(QObject*) {
@@ -44,8 +48,15 @@ void TMain::btCancelClick(QObject*) {
     }
 }
 
-void TMain::TakeReport() {
-    const RunReport report = worker_.TakeReport();
+void TMain::ShowReport() {
+    ShowLines(kLinesPerShow);
+    // The run has ended once its thread has and the memo holds its whole log.
+    if (finishing_ && worker_.PendingLines() == 0)
+        FinishRun();
+}
+
+void TMain::ShowLines(qsizetype maxLines) {
+    const RunReport report = worker_.TakeReport(maxLines);
     m->AppendLines(report.Lines);
     if (report.Total > 0) {
         pbRun->SetMax(report.Total);
@@ -58,8 +69,10 @@ void TMain::TakeReport() {
                                                            .arg(report.FileName));
 }
 
-void TMain::EndRun(const RunResult& result) {
-    TakeReport();
+void TMain::FinishRun() {
+    showTimer_.stop();
+    const RunResult result = *finishing_;
+    finishing_.reset();
     BkDir = result.BkDir;
     UpdFiles = result.UpdFiles;
     UpdProps = result.UpdProps;

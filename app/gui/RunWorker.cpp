@@ -19,7 +19,6 @@ void TRunWorker::Start(RunRequest request) {
     cancel_ = false;
     result_ = RunResult();
     report_ = RunReport();
-    reportSignalled_ = false;
     thread_.reset(QThread::create([this, request = std::move(request)] { Work(request); }));
     connect(thread_.get(), &QThread::finished, this, [this, run = ++runNumber_] {
         // A Wait() may have taken this run already, and another may have started since.
@@ -39,23 +38,21 @@ RunResult TRunWorker::EndRun() {
     return result_;
 }
 
-RunReport TRunWorker::TakeReport() {
+RunReport TRunWorker::TakeReport(qsizetype maxLines) {
     const QMutexLocker lock(&mutex_);
     RunReport taken = report_;
-    report_.Lines.clear();
-    reportSignalled_ = false;
+    if (report_.Lines.size() > maxLines) {
+        taken.Lines = report_.Lines.first(maxLines);
+        report_.Lines.remove(0, maxLines);
+    } else {
+        report_.Lines.clear();
+    }
     return taken;
 }
 
-void TRunWorker::Report(const std::function<void(RunReport&)>& change) {
-    bool signal = false;
-    {
-        const QMutexLocker lock(&mutex_);
-        change(report_);
-        signal = !std::exchange(reportSignalled_, true);
-    }
-    if (signal)
-        Q_EMIT Reported();
+qsizetype TRunWorker::PendingLines() {
+    const QMutexLocker lock(&mutex_);
+    return report_.Lines.size();
 }
 
 void TRunWorker::Work(const RunRequest& request) {
@@ -63,14 +60,14 @@ void TRunWorker::Work(const RunRequest& request) {
     updater.KeepLog = false;  // the lines live in the window's memo
     updater.CancelRequested = [this] { return cancel_.load(); };
     updater.OnLogLine = [this](const QString& line) {
-        Report([&](RunReport& report) { report.Lines.append(line); });
+        const QMutexLocker lock(&mutex_);
+        report_.Lines.append(line);
     };
     updater.OnProgress = [this](int done, int total, const QString& fileName) {
-        Report([&](RunReport& report) {
-            report.Done = done;
-            report.Total = total;
-            report.FileName = fileName;
-        });
+        const QMutexLocker lock(&mutex_);
+        report_.Done = done;
+        report_.Total = total;
+        report_.FileName = fileName;
     };
     try {
         updater.Run(request.Directory, request.Rules, request.Options);

@@ -35,9 +35,9 @@ struct RunReport {
     QString FileName;  // the form file in hand; empty once all are done
 };
 
-// Runs the update engine on a thread of its own. The run's reports collect here and the
-// interface thread is told by one queued signal at a time, so however fast the run goes the
-// window only takes what has piled up when it gets round to it.
+// Runs the update engine on a thread of its own. What the run reports collects here until the
+// interface thread takes it, in pieces of a size it can show within a frame, so the window never
+// waits for the run and never takes more than it can show at once.
 class TRunWorker : public QObject {
     Q_OBJECT
 public:
@@ -52,15 +52,16 @@ public:
     // Blocks until the run's thread has ended and hands its result (Finished is not sent
     // for it then).
     RunResult Wait();
-    RunReport TakeReport();
+    // At most maxLines of the log lines not taken yet, and the latest progress.
+    RunReport TakeReport(qsizetype maxLines);
+    qsizetype PendingLines();
 
 Q_SIGNALS:
-    void Reported();
+    // The run's thread has ended; its report may still hold lines.
     void Finished(const RunResult& result);
 
 private:
     void Work(const RunRequest& request);
-    void Report(const std::function<void(RunReport&)>& change);
     RunResult EndRun();
 
     std::unique_ptr<QThread> thread_;
@@ -69,5 +70,4 @@ private:
     RunResult result_;  // written by the run's thread, read once it has ended
     QMutex mutex_;
     RunReport report_;
-    bool reportSignalled_ = false;
 };

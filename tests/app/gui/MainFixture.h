@@ -76,6 +76,17 @@ protected:
                 QFile::copy(info.filePath(), to + u'/' + info.fileName());
         }
     }
+    // count folders below dir, each holding a copy of the form file form.
+    static void Replicate(const QString& form, const QString& dir, int count) {
+        const QByteArray bytes = ReadFile(form);
+        for (int i = 0; i < count; ++i) {
+            const QString folder = dir + QStringLiteral("/copy%1").arg(i, 3, 10, QLatin1Char('0'));
+            QDir().mkpath(folder);
+            QFile file(folder + QStringLiteral("/MainForm.dfm"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+    }
     static QByteArray ReadFile(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

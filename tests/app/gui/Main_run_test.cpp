@@ -90,8 +90,7 @@ TEST_F(MainWindowRun, ControlsAreDisabledWhileARunWorksAndProgressIsShown) {
 TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
     // Enough forms that the run is still working when the cancel comes.
     const QString big = temp_.filePath(QStringLiteral("big"));
-    for (int i = 0; i < 400; ++i)
-        CopyTree(forms_, big + QStringLiteral("/copy%1").arg(i, 3, 10, QLatin1Char('0')));
+    Replicate(forms_ + QStringLiteral("/MainForm.dfm"), big, 400);
     const QByteArray original = ReadFile(forms_ + QStringLiteral("/MainForm.dfm"));
     Open();
     Find<TEdit>("eDir")->SetText(big);
@@ -141,8 +140,7 @@ TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
 
 TEST_F(MainWindowRun, ClosingWhileARunWorksStopsItFirst) {
     const QString big = temp_.filePath(QStringLiteral("big"));
-    for (int i = 0; i < 100; ++i)
-        CopyTree(forms_, big + QStringLiteral("/copy%1").arg(i));
+    Replicate(forms_ + QStringLiteral("/MainForm.dfm"), big, 100);
     Open();
     Find<TEdit>("eDir")->SetText(big);
     SetRules(kFontRules);
