@@ -45,8 +45,9 @@ TEST(SettingsCodec, IntegersOfSixtyFourBits) {
     for (const auto& c : cases) {
         qint64 value = 0;
         EXPECT_EQ(SettingsCodec::ParseInteger64(c.text, value), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     int narrow = 0;
     EXPECT_FALSE(SettingsCodec::ParseInteger("4000000000", narrow));
