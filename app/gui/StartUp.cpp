@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryFile>
@@ -128,6 +129,7 @@ int RunWindow(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.png")));
     if (!options->screenshot.isEmpty())
         return RenderScreenshot(*options);
     const auto window = std::make_unique<TMain>(SettingsFileFor(*options));
