@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,26 +33,10 @@ Result RunQuorvane(const QStringList& arguments, const QList<std::pair<QString, 
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-void CopyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QFileInfo& info : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (info.isDir())
-            CopyTree(info.filePath(), to + u'/' + info.fileName());
-        else
-            QFile::copy(info.filePath(), to + u'/' + info.fileName());
-    }
-}
+using TestFiles::CopyTree;
+using TestFiles::ReadFile;
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString OnlyLogFolder(const QString& dir) {
-    const QStringList stamps = QDir(dir + "/_backup_log").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return stamps.size() == 1 ? dir + "/_backup_log/" + stamps.first() : QString();
-}
+using TestFiles::OnlyLogFolder;
 
 class CommandLineRun : public testing::Test {
 protected:

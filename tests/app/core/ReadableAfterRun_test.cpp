@@ -1,6 +1,7 @@
 #include "Exception.h"
 #include "FormReader.h"
 #include "FormUpdater.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,15 +11,7 @@
 
 namespace {
 
-void CopyTree(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& info : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (info.isDir())
-            CopyTree(info.filePath(), to + u'/' + info.fileName());
-        else
-            QFile::copy(info.filePath(), to + u'/' + info.fileName());
-    }
-}
+using TestFiles::CopyTree;
 
 UpdateRule Rule(QString cls, QString prop, QString oldValue, QString value, bool del, QString newClass) {
     return {cls, prop, oldValue, value, del, QString(), newClass};

@@ -3,6 +3,7 @@
 #include "DialogSeam.h"
 #include "Main.h"
 #include "StdButtons.h"
+#include "TestFiles.h"
 #include "vStringGridEd.h"
 
 #include <QDir>
@@ -67,15 +68,7 @@ protected:
                 grid.SetCells(c, r + 1, rows[r].value(c));
     }
 
-    static void CopyTree(const QString& from, const QString& to) {
-        QDir().mkpath(to);
-        for (const QFileInfo& info : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (info.isDir())
-                CopyTree(info.filePath(), to + u'/' + info.fileName());
-            else
-                QFile::copy(info.filePath(), to + u'/' + info.fileName());
-        }
-    }
+    static void CopyTree(const QString& from, const QString& to) { TestFiles::CopyTree(from, to); }
     // count folders below dir, each holding a copy of the form file form.
     static void Replicate(const QString& form, const QString& dir, int count) {
         const QByteArray bytes = ReadFile(form);
@@ -87,16 +80,8 @@ protected:
             file.write(bytes);
         }
     }
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    // The one time-stamped folder of the runs in dir.
-    static QString OnlyLogFolder(const QString& dir) {
-        const QStringList stamps =
-            QDir(dir + QStringLiteral("/_backup_log")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        return stamps.size() == 1 ? dir + QStringLiteral("/_backup_log/") + stamps.first() : QString();
-    }
+    static QByteArray ReadFile(const QString& path) { return TestFiles::ReadFile(path); }
+    static QString OnlyLogFolder(const QString& dir) { return TestFiles::OnlyLogFolder(dir); }
     // The real program, as a script runs it; its exit status and standard output.
     static std::pair<int, QString> RunProgram(const QStringList& arguments) {
         QProcess process;

@@ -37,7 +37,7 @@ TEST_F(MainWindowSettings, RestartRestoresDirectoryOptionsRulesWidthsAndPosition
     Find<TCheckBox>("chLogFiles")->SetChecked(true);
     SetRules(kRules);
     Grid().SetColWidths(2, 140);
-    first.SetBounds(40, 50, 800, 640);
+    first.SetBounds(40, 50, 700, 520);  // within the off-screen monitor of 800 x 600
     Close();
 
     TMain& second = Open();
@@ -51,7 +51,7 @@ TEST_F(MainWindowSettings, RestartRestoresDirectoryOptionsRulesWidthsAndPosition
     EXPECT_EQ(second.Rules().size(), 3);
     EXPECT_TRUE(second.Rules()[1].DeleteProp);
     EXPECT_EQ(Grid().ColWidths(2), 140);
-    EXPECT_EQ(QSize(second.Width(), second.Height()), QSize(800, 640));
+    EXPECT_EQ(second.BoundsRect(), QRect(40, 50, 700, 520));
 }
 
 TEST_F(MainWindowSettings, OtherWidthsLoadButTheSevenColumnsStay) {
