@@ -1,6 +1,7 @@
 #include "StdMemo.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 TCustomMemo::TCustomMemo(TComponent* owner)
     : TCustomEdit(owner, new QPlainTextEdit), lines_(new TStrings(this)) {
@@ -26,6 +27,10 @@ void TCustomMemo::AppendLines(const QStringList& lines) {
     const bool wasEmpty = list.Count() == 0;
     for (const QString& line : lines)
         list.Add(line);
+    // A reader who has scrolled away from the end keeps their place; otherwise the view follows
+    // the new lines, as a log is read.
+    QScrollBar* const bar = TextEdit()->verticalScrollBar();
+    const bool followEnd = wasEmpty || bar->value() == bar->maximum();
     showingLines_ = true;
     const QString block = lines.join(u'\n');
     if (wasEmpty)
@@ -33,6 +38,8 @@ void TCustomMemo::AppendLines(const QStringList& lines) {
     else
         TextEdit()->appendPlainText(block);
     showingLines_ = false;
+    if (followEnd)
+        bar->setValue(bar->maximum());
 }
 
 QPlainTextEdit* TCustomMemo::TextEdit() const {

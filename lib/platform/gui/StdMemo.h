@@ -29,7 +29,8 @@ public:
     // Changing the list directly needs Lines()->Changed() to show.
     TStrings* Lines() const { return lines_; }
     // Adds lines at the end of Lines and of the shown text without laying out the text that
-    // is already there again, so a log that grows line by line stays cheap to show.
+    // is already there again, so a log that grows line by line stays cheap to show. The view
+    // follows the end unless the reader has scrolled away from it.
     void AppendLines(const QStringList& lines);
     QObject* LinesObject() const { return lines_; }
     TScrollStyle ScrollBars() const { return scrollBars_; }

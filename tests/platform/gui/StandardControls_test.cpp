@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -447,6 +448,27 @@ TEST_F(StandardControlsTest, MemoLinesAndTextFollowEachOther) {
     EXPECT_EQ(memo->Lines()->List().Count(), 4);
     QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(memo->Text(), "first\nsecond\nthird\nx\n");
+}
+
+TEST_F(StandardControlsTest, MemoAppendsLinesFollowingTheEndUnlessTheReaderScrolledAway) {
+    auto* memo = Find<TMemo>("m");
+    auto* editor = memo->findChild<QPlainTextEdit*>();
+    QScrollBar* bar = editor->verticalScrollBar();
+    memo->SetText(QString());
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    memo->AppendLines(lines.mid(0, 100));
+    memo->AppendLines(lines.mid(100, 50));
+    EXPECT_EQ(memo->Text(), lines.mid(0, 150).join(u'\n'));
+    EXPECT_EQ(memo->Lines()->Strings(), lines.mid(0, 150));
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the view follows the log";
+
+    bar->setValue(0);
+    memo->AppendLines(lines.mid(150));
+    EXPECT_EQ(bar->value(), 0) << "a reader who scrolled up keeps the place";
+    EXPECT_EQ(memo->Lines()->Strings(), lines);
 }
 
 TEST_F(StandardControlsTest, EditAppliesCharCaseAndReportsChanges) {
