@@ -75,14 +75,43 @@ QString ColorToText(TColor color, bool displayName) {
     return u'$' + QStringLiteral("%1").arg(rgb, 8, 16, QChar(u'0')).toUpper();
 }
 
+namespace {
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+bool ReadHexNumber(QStringView digits, quint32& value) {
+    if (digits.isEmpty() || digits.size() > 8)
+        return false;
+    quint32 result = 0;
+    for (const QChar c : digits) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            return false;
+        result = result << 4 | quint32(digit);
+    }
+    value = result;
+    return true;
+}
+
 TColor TextToColor(QStringView text) {
     const int index = IndexOfColorName(text);
     if (index >= 0)
         return ColorNameTable[index].Color;
     bool ok = false;
     if (text.startsWith(u'$')) {
-        const quint32 value = text.sliced(1).toUInt(&ok, 16);
-        return ok ? TColor(value) : clNone;
+        quint32 value = 0;
+        return ReadHexNumber(text.sliced(1), value) ? TColor(value) : clNone;
     }
     const int value = text.toInt(&ok, 10);
     return ok ? value : clNone;

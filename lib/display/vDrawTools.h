@@ -80,6 +80,8 @@ int IndexOfColorName(QStringView name);
 QString ColorToText(TColor color, bool displayName);
 // A table name, else a decimal or "$" hexadecimal number; clNone when it is neither.
 TColor TextToColor(QStringView text);
+// One to eight hexadecimal digits and nothing else (no sign, no "0x", no blanks).
+bool ReadHexNumber(QStringView digits, quint32& value);
 // Whether the RGB distance of a and b, as a share of the largest distance, is below
 // 100 - percent per cent.
 bool ColorsSimilar(TColor a, TColor b, int percent);

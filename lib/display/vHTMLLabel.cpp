@@ -26,6 +26,7 @@ TvHTMLLabel::~TvHTMLLabel() = default;
 
 void TvHTMLLabel::SetCaptionStrings(const QStringList& lines) {
     captionStrings_->SetStrings(lines);
+    SetCaption(QString());
 }
 
 void TvHTMLLabel::SetCaptionSkipEnter(bool value) {

@@ -105,13 +105,15 @@ private:
     void DrawBevel();
     void DrawPlain(TRect& rect, TTextFormats flags, const QString& text);
     void DrawMarkup(TRect& rect, TTextFormats flags, const QString& text);
-    // Renders one row into r; returns what did not fit (with wrapping on) and shortens row to
-    // what did.
-    QString RenderRow(RenderState& state, QString& row, TRect& r, bool measuring, bool wrap);
-    // Renders one run of text without tags; returns the overflow.
-    QString RenderPiece(RenderState& state, QString text, TRect& r, bool measuring, bool wrap);
-    // Takes the tag at the start of rest off and applies it.
-    void ApplyTag(RenderState& state, THTMLTag tag, QString& rest, TRect& r, bool measuring);
+    // Renders one row into r: first the anchor tag carried over from the row before (prefix),
+    // then row. Returns how much of row fitted (with wrapping on); carry receives the anchor tag
+    // that the next row continues, if any.
+    qsizetype RenderRow(RenderState& state, QStringView prefix, QStringView row, TRect& r, bool measuring,
+                        bool wrap, QString& carry);
+    // Renders one run of text without tags; returns how much of it fitted.
+    qsizetype RenderPiece(RenderState& state, QStringView text, TRect& r, bool measuring, bool wrap);
+    // Applies the tag that starts at text[at] and moves at past it and its parameter.
+    void ApplyTag(RenderState& state, THTMLTag tag, QStringView text, qsizetype& at, TRect& r, bool measuring);
     void OpenAnchor(RenderState& state, const QString& tagText, const QString& param, bool measuring);
     void CloseAnchor(RenderState& state, bool measuring);
     TColor DefaultTextColor() const;

@@ -31,8 +31,29 @@ enum class THTMLTag {
     Indent,
 };
 
-// The position of the first tag in text and which it is; -1 when there is none.
-qsizetype FindFirstTag(QStringView text, THTMLTag& tag);
+// The position of the first tag in text at or after from, and which it is; -1 when there is
+// none. Only the "<" are looked at closely, so a search reads the text once.
+qsizetype FindFirstTag(QStringView text, THTMLTag& tag, qsizetype from = 0);
+
+// Remembers where a forward search in a text ended, so that searching the same text again from
+// a later point reads nothing twice: a long row that wraps is searched once, not once per row.
+struct TForwardSearch {
+    // The next tag at or after from, as FindFirstTag.
+    qsizetype NextTag(QStringView text, qsizetype from, THTMLTag& tag);
+    // The next ">" at or after from; -1 when none.
+    qsizetype NextClose(QStringView text, qsizetype from);
+
+private:
+    struct Result {
+        const QChar* from = nullptr;
+        const QChar* end = nullptr;
+        const QChar* found = nullptr;
+        THTMLTag tag{};
+    };
+    static bool Covers(const Result& result, QStringView text, qsizetype from);
+    Result tag_;
+    Result close_;
+};
 // The text that starts the tag ("<A", "<COLOR=", "<B>").
 QStringView TagText(THTMLTag tag);
 // True for the tags followed by a parameter up to ">".
@@ -55,6 +76,9 @@ struct TvHTMLLabel::RenderState {
     std::unique_ptr<TFont> beforeAnchorFont;
     TBrush originalBrush;
     TTextFormats flags;
+    // Measuring reads each source line row after row; drawing reads one row.
+    TForwardSearch measureSearch;
+    TForwardSearch drawSearch;
     int indent = 0;
     int indentNext = 0;
     int rowWidth = 0;

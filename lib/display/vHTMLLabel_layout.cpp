@@ -21,11 +21,11 @@ bool TvHTMLLabel::HasMarkup(const QString& text) const {
 }
 
 void TvHTMLLabel::DoDrawText(TRect& rect, TTextFormats flags) {
+    const QString text = GetLabelText();
     if (WordWrap() && WantsNoWordWrap()) {
         SetWordWrap(false);
         flags &= ~TTextFormats(tfWordBreak);
     }
-    const QString text = GetLabelText();
     if (text.isEmpty())
         return;
     const bool measuring = flags.testFlag(tfCalcRect);
@@ -78,24 +78,28 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
     int maxWidth = 0;
     int totalHeight = 0;
     TRect d = rect;
-    for (QString line : text.split(u'\r')) {
+    for (const QStringView line : QStringView(text).split(u'\r')) {
         state.indent = 0;
         state.indentNext = 0;
-        while (!line.isEmpty()) {
-            QString row = line;
+        // The row starts with the anchor tag carried over from the row before, if any.
+        QString prefix;
+        qsizetype pos = 0;
+        while (pos < line.size()) {
+            const QStringView rest = line.sliced(pos);
             state.rowWidth = state.indent;
             TRect m = rect;
             m.Left = state.indent;
             m.Bottom = m.Top + canvas.TextHeight(QStringLiteral(" "));
             std::unique_ptr<TFont> beforeMeasure = measuring ? nullptr : CopyFont(*canvas.Font());
-            QString rest = RenderRow(state, row, m, true, WordWrap());
+            QString carry;
+            qsizetype fitted = RenderRow(state, prefix, rest, m, true, WordWrap(), carry);
             if (beforeMeasure)
                 canvas.SetFont(*beforeMeasure);
             // Every row takes at least one character; this only guards against a row that
             // would take nothing and come round again for ever.
-            if (rest.size() >= line.size())
-                rest.clear();
-            line = rest;
+            if (fitted == 0)
+                fitted = rest.size();
+            const QStringView row = rest.first(fitted);
             maxWidth = std::max(maxWidth, state.rowWidth);
             totalHeight += m.Bottom - m.Top;
             if (!measuring) {
@@ -105,15 +109,15 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
                 else if (Alignment() == taCenter)
                     x = std::max(rect.Left + (rect.Width() - state.rowWidth) / 2, x);
                 d.Left = x;
-                rows_.append({row, x, d.Top});
+                rows_.append({prefix + row.toString(), x, d.Top});
+                QString ignored;
                 if (!Enabled() || showText3D_) {
                     state.colorEnabled = false;
                     state.recordAnchors = false;
                     const std::unique_ptr<TFont> beforeShadow = CopyFont(*canvas.Font());
                     d = d.Offset(shadowSize_, shadowSize_);
                     canvas.Font()->SetColor(Enabled() ? shadowColor_ : clBtnHighlight);
-                    QString shadowRow = row;
-                    RenderRow(state, shadowRow, d, false, false);
+                    RenderRow(state, prefix, row, d, false, false, ignored);
                     canvas.SetFont(*beforeShadow);
                     d = d.Offset(-shadowSize_, -shadowSize_);
                     d.Left = x;
@@ -122,11 +126,13 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
                 }
                 state.colorEnabled = Enabled();
                 state.recordAnchors = true;
-                RenderRow(state, row, d, false, false);
+                RenderRow(state, prefix, row, d, false, false, ignored);
                 d.Top = rect.Top + totalHeight;
             }
             if (Alignment() == taLeftJustify)
                 state.indent = state.indentNext;
+            prefix = carry;
+            pos += fitted;
         }
     }
     if (measuring) {
@@ -139,74 +145,108 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
         canvas.SetFont(*state.beforeAnchorFont);
 }
 
-QString TvHTMLLabel::RenderRow(RenderState& state, QString& row, TRect& r, bool measuring, bool wrap) {
-    QString rest;
-    QString remainder = row;
+qsizetype TvHTMLLabel::RenderRow(RenderState& state, QStringView prefix, QStringView row, TRect& r,
+                                 bool measuring, bool wrap, QString& carry) {
+    if (!prefix.isEmpty()) {
+        qsizetype at = 0;
+        ApplyTag(state, THTMLTag::Anchor, prefix, at, r, measuring);
+    }
+    TForwardSearch& search = measuring ? state.measureSearch : state.drawSearch;
+    qsizetype at = 0;
+    qsizetype fitted = row.size();
     for (;;) {
         THTMLTag tag;
-        const qsizetype at = captionSimpleText_ ? -1 : FindFirstTag(remainder, tag);
-        if (at < 0) {
-            rest = RenderPiece(state, remainder, r, measuring, wrap);
+        const qsizetype tagAt = captionSimpleText_ ? -1 : search.NextTag(row, at, tag);
+        if (tagAt < 0) {
+            fitted = at + RenderPiece(state, row.sliced(at), r, measuring, wrap);
             break;
         }
-        if (at > 0) {
-            const QString overflow = RenderPiece(state, remainder.left(at), r, measuring, wrap);
-            remainder.remove(0, at);
-            if (!overflow.isEmpty()) {
-                rest = overflow + remainder;
+        if (tagAt > at) {
+            const qsizetype piece = RenderPiece(state, row.sliced(at, tagAt - at), r, measuring, wrap);
+            if (piece < tagAt - at) {
+                fitted = at + piece;
                 break;
             }
         }
-        ApplyTag(state, tag, remainder, r, measuring);
+        at = tagAt;
+        ApplyTag(state, tag, row, at, r, measuring);
     }
-    row.chop(rest.size());
+    carry.clear();
     if (!state.lastAnchorText.isEmpty()) {
-        if (!rest.isEmpty())
-            rest.prepend(state.lastAnchorText);
+        if (fitted < row.size())
+            carry = state.lastAnchorText;
         CloseAnchor(state, measuring);
     }
-    return rest;
+    return fitted;
 }
 
-QString TvHTMLLabel::RenderPiece(RenderState& state, QString text, TRect& r, bool measuring, bool wrap) {
-    TCanvas& canvas = *Canvas();
-    if (text.isEmpty())
-        text = QStringLiteral(" ");
-    QString overflow;
-    const int available = Width() - r.Left - 2 * innerSpace_ - 2;
-    if (wrap && canvas.TextWidth(text) > available) {
-        qsizetype lastBreak = 0;
-        qsizetype b = 1;
-        for (; b <= text.size(); ++b) {
-            if (IsBreakChar(text[b - 1]))
-                lastBreak = b;
-            if (canvas.TextWidth(text.left(b)) > available)
-                break;
+namespace {
+
+// The length of the shortest start of text that is wider than available; 0 when the whole text
+// fits. Starts of growing length are measured until one is too wide, then the exact length is
+// found between the last two: the cost follows the room, not the length of the text.
+qsizetype FirstOverflowingLength(const TCanvas& canvas, QStringView text, int available) {
+    const auto tooWide = [&](qsizetype length) {
+        return canvas.TextWidth(text.first(length).toString()) > available;
+    };
+    qsizetype fits = 0;
+    qsizetype step = 32;
+    qsizetype overflows = 0;
+    for (;;) {
+        const qsizetype length = std::min(fits + step, text.size());
+        if (tooWide(length)) {
+            overflows = length;
+            break;
         }
+        if (length == text.size())
+            return 0;
+        fits = length;
+        step *= 2;
+    }
+    while (overflows - fits > 1) {
+        const qsizetype middle = fits + (overflows - fits) / 2;
+        (tooWide(middle) ? overflows : fits) = middle;
+    }
+    return overflows;
+}
+
+}  // namespace
+
+qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect& r, bool measuring, bool wrap) {
+    TCanvas& canvas = *Canvas();
+    QStringView text = piece.isEmpty() ? QStringView(u" ") : piece;
+    qsizetype fitted = piece.size();
+    const int available = Width() - r.Left - 2 * innerSpace_ - 2;
+    if (const qsizetype b = wrap ? FirstOverflowingLength(canvas, text, available) : 0; b > 0) {
+        qsizetype lastBreak = 0;
+        for (qsizetype i = b; i > 0 && lastBreak == 0; --i)
+            if (IsBreakChar(text[i - 1]))
+                lastBreak = i;
         const bool rowIsEmpty = r.Left <= innerSpace_ + state.indent + 1;
         // A single character wider than the label is drawn whole rather than split.
         if (b > 1 || !rowIsEmpty) {
             const qsizetype split = lastBreak > 0 ? lastBreak : (rowIsEmpty ? b - 1 : 0);
-            overflow = text.mid(split);
-            text = text.left(split).trimmed();
+            fitted = std::min(split, piece.size());
+            text = text.first(split).trimmed();
         }
     }
-    const int width = canvas.TextWidth(text);
+    const QString shown = text.toString();
+    const int width = canvas.TextWidth(shown);
     if (state.anchorDraw)
         anchors_[state.currentAnchor].Rect = r;
-    if (!text.isEmpty()) {
-        TRect piece = r;
-        canvas.TextRect(piece, text, measuring ? state.flags | tfCalcRect : state.flags);
+    if (!shown.isEmpty()) {
+        TRect drawn = r;
+        canvas.TextRect(drawn, shown, measuring ? state.flags | tfCalcRect : state.flags);
         if (measuring)
-            r.Bottom = piece.Bottom;
+            r.Bottom = drawn.Bottom;
     }
     if (state.anchorDraw) {
         TRect& anchor = anchors_[state.currentAnchor].Rect;
         anchor.Right = anchor.Left + width;
-        anchor.Bottom = anchor.Top + canvas.TextHeight(text);
+        anchor.Bottom = anchor.Top + canvas.TextHeight(shown);
     }
     if (measuring)
         state.rowWidth += width;
     r.Left += width;
-    return overflow;
+    return fitted;
 }

@@ -1,5 +1,7 @@
 #include "vHTMLLabelRender.h"
 
+#include "vDrawTools.h"
+
 #include <array>
 
 namespace {
@@ -32,18 +34,48 @@ constexpr std::array<TagEntry, 20> Tags{{
     {THTMLTag::Indent, u"<INDENT>"},
 }};
 
+// HREF="target" names the same target as HREF=target, as HTML writes it.
+QString Unquoted(const QString& text) {
+    if (text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front())
+        return text.sliced(1, text.size() - 2);
+    return text;
+}
+
 }  // namespace
 
-qsizetype FindFirstTag(QStringView text, THTMLTag& tag) {
-    qsizetype first = -1;
-    for (const TagEntry& entry : Tags) {
-        const qsizetype at = text.indexOf(entry.text, 0, Qt::CaseInsensitive);
-        if (at >= 0 && (first < 0 || at < first)) {
-            first = at;
-            tag = entry.tag;
-        }
+qsizetype FindFirstTag(QStringView text, THTMLTag& tag, qsizetype from) {
+    for (qsizetype at = text.indexOf(u'<', from); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        const QStringView rest = text.sliced(at);
+        for (const TagEntry& entry : Tags)
+            if (rest.startsWith(entry.text, Qt::CaseInsensitive)) {
+                tag = entry.tag;
+                return at;
+            }
     }
-    return first;
+    return -1;
+}
+
+bool TForwardSearch::Covers(const Result& result, QStringView text, qsizetype from) {
+    const QChar* point = text.data() + from;
+    return result.end == text.data() + text.size() && result.from && result.from <= point &&
+           (!result.found || point <= result.found);
+}
+
+qsizetype TForwardSearch::NextTag(QStringView text, qsizetype from, THTMLTag& tag) {
+    if (!Covers(tag_, text, from)) {
+        const qsizetype at = FindFirstTag(text, tag_.tag, from);
+        tag_ = {text.data() + from, text.data() + text.size(), at < 0 ? nullptr : text.data() + at, tag_.tag};
+    }
+    tag = tag_.tag;
+    return tag_.found ? tag_.found - text.data() : -1;
+}
+
+qsizetype TForwardSearch::NextClose(QStringView text, qsizetype from) {
+    if (!Covers(close_, text, from)) {
+        const qsizetype at = text.indexOf(u'>', from);
+        close_ = {text.data() + from, text.data() + text.size(), at < 0 ? nullptr : text.data() + at, {}};
+    }
+    return close_.found ? close_.found - text.data() : -1;
 }
 
 QStringView TagText(THTMLTag tag) {
@@ -58,29 +90,29 @@ bool TagHasParameter(THTMLTag tag) {
 bool ParseMarkupColor(const QString& param, TColor& color) {
     const QString value = param.trimmed();
     if (value.startsWith(u'#')) {
-        bool ok = false;
-        const uint rgb = value.mid(1, 6).toUInt(&ok, 16);
+        quint32 rgb = 0;
+        const bool ok = ReadHexNumber(QStringView(value).sliced(1).first(std::min<qsizetype>(6, value.size() - 1)), rgb);
         color = ok ? TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)) : clBlack;
         return true;
     }
     return IdentToColor(QString(u"cl" + value), color);
 }
 
-void TvHTMLLabel::ApplyTag(RenderState& state, THTMLTag tag, QString& rest, TRect& r, bool measuring) {
-    const QStringView text = TagText(tag);
+void TvHTMLLabel::ApplyTag(RenderState& state, THTMLTag tag, QStringView text, qsizetype& at, TRect& r,
+                           bool measuring) {
+    const qsizetype start = at;
+    const qsizetype afterName = at + TagText(tag).size();
+    at = afterName;
     QString param;
     QString tagText;
     if (TagHasParameter(tag)) {
-        const qsizetype end = rest.indexOf(u'>', text.size());
+        TForwardSearch& search = measuring ? state.measureSearch : state.drawSearch;
+        const qsizetype end = search.NextClose(text, afterName);
         if (end >= 0) {
-            tagText = rest.left(end + 1);
-            param = rest.mid(text.size(), end - text.size());
-            rest.remove(0, end + 1);
-        } else {
-            rest.remove(0, text.size());
+            tagText = text.sliced(start, end + 1 - start).toString();
+            param = text.sliced(afterName, end - afterName).toString();
+            at = end + 1;
         }
-    } else {
-        rest.remove(0, text.size());
     }
 
     TFont& font = *Canvas()->Font();
@@ -125,7 +157,7 @@ void TvHTMLLabel::ApplyTag(RenderState& state, THTMLTag tag, QString& rest, TRec
         break;
     case THTMLTag::Indent:
         if (measuring)
-            state.indentNext = r.Left;
+            state.indentNext = r.Left - 1;
         break;
     }
 }
@@ -152,9 +184,9 @@ void TvHTMLLabel::OpenAnchor(RenderState& state, const QString& tagText, const Q
     const qsizetype equals = param.indexOf(u'=');
     if (equals >= 0) {
         info.LinkType = param.left(equals).trimmed().toUpper();
-        info.LinkName = param.mid(equals + 1).trimmed();
+        info.LinkName = Unquoted(param.mid(equals + 1).trimmed());
     } else {
-        info.LinkName = param.trimmed();
+        info.LinkName = Unquoted(param.trimmed());
     }
     anchors_.append(info);
     state.currentAnchor = int(anchors_.size()) - 1;

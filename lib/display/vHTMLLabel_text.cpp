@@ -50,8 +50,10 @@ QString TvHTMLLabel::GetLabelText() const {
     QString text = ResolvePlaceholders(SourceText());
     if (text.contains(NoWordWrapTag, Qt::CaseInsensitive)) {
         text.remove(NoWordWrapTag, Qt::CaseInsensitive);
-        // Keeps such a text on the markup path, which never wraps it.
-        text += QStringLiteral("<B>");
+        // The paint that switches word wrap off draws this text on the markup path, which
+        // does not wrap it.
+        if (WordWrap())
+            text += QStringLiteral("<B>");
     }
     text.replace(u'\t', QStringLiteral("<TAB>"));
     text.remove(u'\n');

@@ -8,8 +8,11 @@
 
 #include "DateTime.h"
 #include "TStringList.h"
+#include "TextEncoding.h"
 
+#include <QSet>
 #include <QSize>
+#include <optional>
 
 class QTimer;
 
@@ -152,6 +155,57 @@ public:
     void InsertColumnEx(int ColIndex, int NumberOfCols, bool Activate);
     void DeleteColumnEx(int ColIndex, int NumberOfCols);
 
+    // ---- Clipboard, table files, INI rows and sorting (vStringGridEd_clipboard.cpp,
+    // _tablefile.cpp, _ini.cpp, _sort.cpp, _autofit.cpp)
+    // The selection range as table text with tabs, also put on the clipboard.
+    QString CopySelRange();
+    // The table from row 0 or FixedRows and column 0 or FixedCols on, also put on the clipboard.
+    QString CopyEntireTable(bool IncludingFixedRows, bool IncludingFixedColumns, QChar Separator);
+    // Empties the cells of the selection range that may be edited.
+    void ClearSelRange();
+    // Pastes table text (the clipboard's when PasteData is empty) at the current cell; the
+    // pasted area becomes the selection range.
+    void PasteSelRange(bool CanExpandGrid, const QString& PasteData = QString());
+    void PasteEntireTable(bool CanExpandGrid, const QString& PasteData = QString());
+    // The whole table as a text file; none: an encoding that keeps every character.
+    void SaveToFile(const QString& FileName, std::optional<TEncoding> Encoding, QChar Separator);
+    // Reads such a file from cell (0, 0) on, growing the grid as needed. Throws Exception with
+    // the file name when the file cannot be read.
+    void LoadFromFile(const QString& FileName, bool SkipAllChecks, std::optional<TEncoding> Encoding,
+                      QChar Separator);
+    // The first row whose key cell is IniKey, ignoring case (a fixed row too); -1 when none.
+    int FindIniRow(const QString& IniKey) const;
+    // The value of a data row's key; empty, and no effect, when there is none.
+    QString GetIniValue(const QString& IniKey) const;
+    void SetIniValue(const QString& IniKey, const QString& Value);
+    QString IniValues(const QString& IniKey) const { return GetIniValue(IniKey); }
+    // The data rows as INI text ("[group]" and "key=value" lines), also written to the file when
+    // one is named.
+    QString SaveToIniFile(const QString& IniFileName, std::optional<TEncoding> Encoding);
+    // Keys and values from the file, or from IniFileContent when no file is named; "[name]"
+    // lines become group rows.
+    void LoadFromIniFile(const QString& IniFileName, const QString& IniFileContent,
+                         std::optional<TEncoding> Encoding);
+    // Only the values of keys the grid has already.
+    void LoadValuesFromIniFile(const QString& IniFileName, const QString& IniFileContent,
+                               std::optional<TEncoding> Encoding);
+    // The row's key names a group; such rows are painted as titles and cannot be edited.
+    bool IsIniGroupRow(int ARow) const;
+    // Sorts the data rows by a column of the grid; the trailing automatic row stays last.
+    void SortData(int ColIndex, bool Desc, bool ResetSelection);
+    // -1, 0 or 1 by the column's data type; empty cells come last in both directions and texts
+    // that do not convert compare equal. Sorting applies the same rules to keys it prepares
+    // once per row.
+    int CompareCellValues(const QString& Value1, const QString& Value2, int Direction,
+                          const TvStringGridEdColumn* Column) const;
+    int CompareRows(int ACol, int ARow1, int Direction, int ARow2) const;
+    // Fits the column's width to its title and texts, at most two thirds of the grid's width.
+    void SetColumnAutoFit(int ColIdx);
+    void SetColumnsAutoFit();
+    // The longest text of the column's data rows up to MaxRowsToTest (all when not positive),
+    // at least 10 characters; -1 for a column outside the grid.
+    virtual int GetColumnDataWidth(int ColIdx, int MaxRowsToTest);
+
     // ---- Selection range
     TGridRect SelectedRange() const;
     void SetSelectedRange(const TGridRect& value);
@@ -262,6 +316,14 @@ protected:
     // deleted (Delta < 0).
     void ShiftChangeLog(bool IsRow, int From, int Delta);
 
+    // Pastes table text at a cell: the common work of pasting and loading. SkipAllChecks
+    // writes every cell without asking CanEditCell or finishing it; SetRange makes the pasted
+    // area the selection range.
+    void PasteText(int StartCol, int StartRow, bool CanExpandGrid, bool SkipAllChecks, bool SetRange,
+                   const QString& PasteData, QChar Separator);
+    // A sort was aborted from the progress window or OnProgress.
+    bool Aborted() const { return FAborted; }
+
     int UpdateLock() const { return FUpdateLock; }
     // The cell last written through the edit-text hook.
     TGridCoord EditCoord() const { return FEditCoord; }
@@ -291,6 +353,23 @@ private:
     void ResizeLastColumn();
     // Pushes the columns' stored widths into the grid.
     void ApplyColumnWidths();
+
+    // ---- Bulk operations
+    // Copies a block of cells as table text into SelRangeText and onto the clipboard.
+    QString CopyRect(const TGridRect& rect, QChar Separator);
+    bool IsPasteHiddenColumn(int ACol) const;
+    struct TSortRun;
+    void QuickSortRows(TSortRun& run, int L, int R);
+    void SortStep(TSortRun& run);
+    // The INI text's lines: from the file when one is named, else from content.
+    TStringList ReadIniLines(const QString& IniFileName, const QString& IniFileContent,
+                             std::optional<TEncoding> Encoding) const;
+    // Throws Exception unless both INI columns are columns of the grid.
+    void CheckIniColumns() const;
+    TStringList FIniGroupRows;
+    // Upper-cased group names, for the test painting makes for every cell.
+    QSet<QString> FIniGroupKeys;
+    bool FAborted = false;
 
     QTimer* FEllipsisTimer = nullptr;
     TvCustomGlyphs* FCustomGlyphs = nullptr;

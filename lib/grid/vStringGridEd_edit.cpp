@@ -16,7 +16,8 @@ bool TvStringGridEd::CanEditShow() {
     if (result) {
         const TvStringGridEdColumn* column = Column(Col());
         const TvStringGridEdEditStyle style = GetEditStyleEx(Col(), Row());
-        result = !(column && column->ReadOnly()) && style != sgbCheckbox && style != sgbButton;
+        result = !(column && column->ReadOnly()) && style != sgbCheckbox && style != sgbButton &&
+                 !IsIniGroupRow(Row());
     }
     if (result && OnCanEdit)
         OnCanEdit(this, Col(), Row(), result);
@@ -30,7 +31,7 @@ bool TvStringGridEd::CanEditModify() {
     bool result = TStringGrid::CanEditModify();
     if (result) {
         const TvStringGridEdColumn* column = Column(Col());
-        result = !(column && column->ReadOnly());
+        result = !(column && column->ReadOnly()) && !IsIniGroupRow(Row());
     }
     if (result && !FSkipCheckDropDownList) {
         switch (GetEditStyleEx(Col(), Row())) {

@@ -28,6 +28,11 @@ void TvStringGridEd::ApplyColumnStyle(int ACol, int ARow, TCanvas* ACanvas) cons
         return;
     }
     ACanvas->SetFont(*column->Font());
+    if (IsIniGroupRow(ARow)) {
+        ACanvas->Font()->SetStyle(ACanvas->Font()->Style() | fsBold);
+        ACanvas->Brush()->SetColor(FixedColor());
+        return;
+    }
     // A fixed column that keeps the grid's colour looks like the other fixed cells.
     const bool fixedLook = ACol < FixedCols() && column->Color() == Color();
     ACanvas->Brush()->SetColor(fixedLook ? FixedColor() : column->Color());
@@ -109,6 +114,9 @@ void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawS
     if (RowHeights(ARow) <= 0)
         return;
 
+    // A group row of an INI list reads as a title.
+    if (ARow >= FixedRows() && IsIniGroupRow(ARow))
+        AState |= gdFixed;
     TCanvas& canvas = *Canvas();
     CellPaint cell;
     cell.Col = ACol;

@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-"""Draws the built-in glyph bitmaps as 24-bit BMP files next to this script.
+"""Draws the built-in glyph bitmaps as 24-bit BMP files next to this script, and the pictures of
+the library's message dialogs as PNG files with an alpha channel in ../dialogs.
 
 Each glyph is pixel art, one character per pixel, coloured through a palette. '.' is the
 transparency key (magenta): a transparent glyph keeps it in its bottom-left pixel, where the
-bitmap takes its transparent colour from. The pictures are committed; run this again only after
-changing one of them.
+bitmap takes its transparent colour from. The dialog pictures are larger and smooth: they are
+built from shapes, each pixel covered in part by a shape taking its colour in part. The pictures
+are committed; run this again only after changing one of them.
 """
 
+import math
 import pathlib
 import struct
+import zlib
 
 KEY = '.'
 
@@ -498,11 +502,146 @@ def bmp(art, palette):
     return file_header + info_header + bytes(pixels)
 
 
+# ---- The dialog pictures: layers of shapes, each an inside test on a point of the picture.
+
+SAMPLES = 4  # per pixel and axis, for the smooth edges
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r_outer, r_inner):
+    return lambda x, y: r_inner * r_inner <= (x - cx) ** 2 + (y - cy) ** 2 <= r_outer * r_outer
+
+
+def bar(ax, ay, bx, by, width):
+    """A stroke from a to b with round ends."""
+    def inside(x, y):
+        dx, dy = bx - ax, by - ay
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+        return (x - ax - t * dx) ** 2 + (y - ay - t * dy) ** 2 <= (width / 2) ** 2
+    return inside
+
+
+def polyline(points, width):
+    bars = [bar(*a, *b, width) for a, b in zip(points, points[1:])]
+    return lambda x, y: any(inside(x, y) for inside in bars)
+
+
+def arc(cx, cy, r, width, start, end):
+    """A stroke along a circle from angle start to end (degrees, clockwise from three o'clock)."""
+    def inside(x, y):
+        angle = math.degrees(math.atan2(y - cy, x - cx)) % 360
+        if not (start <= angle <= end or start <= angle + 360 <= end):
+            return False
+        return abs(math.hypot(x - cx, y - cy) - r) <= width / 2
+    return inside
+
+
+def rounded_triangle(points, radius):
+    """A triangle whose corners are rounded by radius."""
+    edges = list(zip(points, points[1:] + points[:1]))
+
+    def inside_polygon(x, y):
+        sign = None
+        for (ax, ay), (bx, by) in edges:
+            cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax)
+            if sign is None:
+                sign = cross >= 0
+            elif (cross >= 0) != sign:
+                return False
+        return True
+    strokes = [bar(*a, *b, 2 * radius) for a, b in edges]
+    return lambda x, y: inside_polygon(x, y) or any(inside(x, y) for inside in strokes)
+
+
+def shade(colour, factor):
+    return tuple(max(0, min(255, round(c * factor))) for c in colour)
+
+
+def vertical_gradient(top, bottom, height):
+    return lambda x, y: tuple(round(t + (b - t) * y / height) for t, b in zip(top, bottom))
+
+
+def render(size, layers):
+    """RGBA rows; each layer is (inside test, colour or colour-at-point function)."""
+    rows = []
+    step = 1.0 / SAMPLES
+    for py in range(size):
+        row = []
+        for px in range(size):
+            red = green = blue = alpha = 0.0
+            for layer_inside, colour in layers:
+                hits = sum(layer_inside(px + (i + 0.5) * step, py + (j + 0.5) * step)
+                           for i in range(SAMPLES) for j in range(SAMPLES))
+                if not hits:
+                    continue
+                cover = hits / (SAMPLES * SAMPLES)
+                r, g, b = colour(px + 0.5, py + 0.5) if callable(colour) else colour
+                # "Over" compositing with premultiplied sums.
+                red = r * cover + red * (1 - cover)
+                green = g * cover + green * (1 - cover)
+                blue = b * cover + blue * (1 - cover)
+                alpha = cover + alpha * (1 - cover)
+            if alpha > 0:
+                row.append((round(red / alpha), round(green / alpha), round(blue / alpha), round(alpha * 255)))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def png(rows):
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data
+                + struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+    raw = b''.join(b'\x00' + bytes(v for pixel in row for v in pixel) for row in rows)
+    header = struct.pack('>IIBBBBB', len(rows[0]), len(rows), 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(raw, 9))
+            + chunk(b'IEND', b''))
+
+
+BLUE = (0x1E, 0x5A, 0xC8)
+RED = (0xD0, 0x28, 0x28)
+YELLOW = (0xFF, 0xC8, 0x20)
+GREEN = (0x20, 0x9A, 0x30)
+INK = (0x20, 0x20, 0x20)
+PAPER = (0xFF, 0xFF, 0xFF)
+
+
+def badge(colour):
+    """A round badge with a darker rim, lit from the top."""
+    return [(disc(24, 24, 22), shade(colour, 0.75)),
+            (disc(24, 24, 20.5), vertical_gradient(shade(colour, 1.25), colour, 48))]
+
+
+DIALOG_PICTURES = [
+    ("DLGINFO", 48, badge(BLUE) + [(disc(24, 13.5, 3.2), PAPER), (bar(24, 21, 24, 36, 6), PAPER)]),
+    ("DLGQUESTION", 48, badge(BLUE) + [(arc(24, 17, 7, 5.5, 180, 405), PAPER),
+                                       (bar(28.9, 22, 24, 26, 5.5), PAPER),
+                                       (bar(24, 26, 24, 29, 5.5), PAPER),
+                                       (disc(24, 36, 3.2), PAPER)]),
+    ("DLGWARNING", 48, [(rounded_triangle([(24, 4), (45, 42), (3, 42)], 2.5), shade(YELLOW, 0.7)),
+                        (rounded_triangle([(24, 7.5), (42, 40), (6, 40)], 1.5),
+                         vertical_gradient(shade(YELLOW, 1.15), YELLOW, 48)),
+                        (bar(24, 17, 24, 29, 5), INK), (disc(24, 35, 2.8), INK)]),
+    ("DLGERROR", 48, badge(RED) + [(bar(16, 16, 32, 32, 6), PAPER), (bar(32, 16, 16, 32, 6), PAPER)]),
+    ("DLGBTNOK", 24, [(polyline([(4.5, 12.5), (9.5, 17.5), (19.5, 6)], 4), GREEN)]),
+    ("DLGBTNCANCEL", 24, [(bar(6, 6, 18, 18, 3.6), RED), (bar(18, 6, 6, 18, 3.6), RED)]),
+    ("DLGBTNNO", 24, [(ring(12, 12, 9.5, 6.5), RED), (bar(5.5, 18.5, 18.5, 5.5, 3), RED)]),
+]
+
+
 def main():
     folder = pathlib.Path(__file__).resolve().parent
     for name, size, transparent, art, overrides in GLYPHS:
         check(name, size, transparent, art)
         (folder / f"{name}.bmp").write_bytes(bmp(art, {**BASE, **overrides}))
+    dialogs = folder.parent / "dialogs"
+    dialogs.mkdir(exist_ok=True)
+    for name, size, layers in DIALOG_PICTURES:
+        (dialogs / f"{name}.png").write_bytes(png(render(size, layers)))
 
 
 if __name__ == "__main__":

@@ -85,6 +85,10 @@ TEST(TextToColor, ReadsNamesAndNumbers) {
         {"", clNone},
         {"$", clNone},
         {"12abc", clNone},
+        {"$0x10", clNone},
+        {"$+10", clNone},
+        {"$ 10", clNone},
+        {"$123456789", clNone},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextToColor(c.text), c.color) << c.text.toStdString();

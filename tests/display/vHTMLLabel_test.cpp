@@ -83,11 +83,11 @@ TEST_F(vHTMLLabel, PreprocessesTheSourceText) {
         {{}, "<BR>x", false, " \rx"},
         {{}, "a<BR><BR><BR>b", false, "a\r \r \rb"},
         {{}, "<VAR>open", false, "<VAR>open"},
-        {{}, "x<NOWORDWRAP>y", false, "xy<B>"},
+        {{}, "x<NOWORDWRAP>y", false, "xy"},
     };
     for (const TextCase& c : cases) {
-        label.SetCaption(c.caption);
         label.SetCaptionStrings(c.lines);
+        label.SetCaption(c.caption);
         label.SetCaptionSkipEnter(c.skipEnter);
         EXPECT_EQ(label.GetLabelText(), c.expected)
             << c.lines.join('|').toStdString() << c.caption.toStdString();
@@ -95,9 +95,12 @@ TEST_F(vHTMLLabel, PreprocessesTheSourceText) {
 }
 
 TEST_F(vHTMLLabel, CaptionStringsClearTheCaption) {
-    label.SetCaption("old");
-    label.SetCaptionStrings({"new"});
-    EXPECT_TRUE(label.Caption().isEmpty());
+    for (const QStringList& lines : {QStringList{"new"}, QStringList{}}) {
+        label.SetCaption("old");
+        label.SetCaptionStrings(lines);
+        EXPECT_TRUE(label.Caption().isEmpty());
+        EXPECT_EQ(label.GetLabelText(), lines.join(""));
+    }
 }
 
 TEST_F(vHTMLLabel, PlaceholdersComeFromDesignNameHandlerOrNothing) {
@@ -212,7 +215,7 @@ TEST_F(vHTMLLabel, HangingIndentAlignsWrappedRowsUnderTheIndentMark) {
     label.SetCaption("1. <INDENT>aaaa bbbb cccc");
     Paint();
     ASSERT_EQ(label.Rows().size(), 3);
-    EXPECT_EQ(label.Rows()[1].Left, label.Rows()[0].Left + TextWidth("1. "));
+    EXPECT_EQ(label.Rows()[1].Left, label.Rows()[0].Left + TextWidth("1. ") - 1);
     EXPECT_EQ(label.Rows()[2].Left, label.Rows()[1].Left);
 }
 
@@ -228,6 +231,7 @@ TEST_F(vHTMLLabel, ColoursComeFromHexValuesAndNames) {
         {"<COLOR=#GG0000>MMMM", clBlack, clRed},      {"<COLOR=Red><COLOR=NoSuchColour>MMMM", clRed, clBlack},
         {"<COLOR=Red></COLOR>MMMM", clBlack, clRed},  {"<BGCOLOR=Lime>MMMM</BGCOLOR>", clLime, clRed},
         {"<A NAME=x>MMMM</A>", clHighlight, clBlack},
+        {"<COLOR=#0x00FF>MMMM", clBlack, clRed},
     };
     label.Font()->SetColor(clBlack);
     label.Font()->SetStyle(fsBold);
@@ -276,7 +280,7 @@ TEST_F(vHTMLLabel, BevelIsASunkenFrame) {
 }
 
 TEST_F(vHTMLLabel, AnchorsSplitTheirParameterAndReactToTheMouse) {
-    label.SetCaption("<A HREF=readme.txt>read</A> <A NAME = topic>topic</A> <A topic>x</A>");
+    label.SetCaption("<A HREF=\"readme.txt\">read</A> <A NAME = topic>topic</A> <A 'topic'>x</A>");
     QStringList clicked;
     label.OnAnchorClick = [&](QObject* sender, const QString& name) {
         EXPECT_EQ(sender, &label);

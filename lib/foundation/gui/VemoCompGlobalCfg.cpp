@@ -3,6 +3,35 @@
 #include "vGlyphs.h"
 #include "vfiletool.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+
+namespace {
+
+// The body of a tab page as the style draws it: the middle pixel of a 128 x 128 tab pane. A
+// style that leaves the body to the page, or no style at all (no application yet), gives the
+// button face that pages have then.
+TColor TabPageBodyColor() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return clBtnFace;
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QStyleOptionTabWidgetFrame option;
+    option.rect = image.rect();
+    option.palette = QApplication::palette();
+    option.state = QStyle::State_Enabled;
+    QApplication::style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter);
+    painter.end();
+    const QColor body = image.pixelColor(64, 64);
+    return body.alpha() == 255 ? FromQColor(body) : clBtnFace;
+}
+
+}  // namespace
+
 TVemoCompConfig::TVemoCompConfig()
     : Global_HelpDirectory(AddTrailingBackslash(GetAppDir() + QStringLiteral("help"))) {}
 
@@ -34,6 +63,7 @@ TVemoCompConfig& VemoCompConfig() {
     // The unit's start-up: the defaults, then the look-style table and the built-in glyphs.
     static TVemoCompConfig config = [] {
         TVemoCompConfig defaults;
+        defaults.vGroupBoxCfg.DefaultBkColor = TabPageBodyColor();
         GridLookStyles();
         GlobalGlyphs();
         return defaults;

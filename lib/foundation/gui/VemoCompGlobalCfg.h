@@ -38,7 +38,8 @@ struct TvGroupBoxCfg {
     TColor DefaultCaptionColor = clGray;
     TColor DefaultFontColor = clWhite;
     int DefaultCaptionHeight = 14;
-    // The tab-page background; without visual styles that is the button face.
+    // The tab-page background: the style's tab-page body, found when the configuration starts;
+    // the button face where the style draws none.
     TColor DefaultBkColor = clBtnFace;
     bool UseSimpleTabColor = false;
 };

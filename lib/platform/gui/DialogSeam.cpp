@@ -1,6 +1,7 @@
 #include "DialogSeam.h"
 
 #include "Exception.h"
+#include "TForm.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -37,6 +38,7 @@ QString KindName(Kind kind) {
     case Kind::Color: return QStringLiteral("colour");
     case Kind::Message: return QStringLiteral("message");
     case Kind::Input: return QStringLiteral("input");
+    case Kind::Form: return QStringLiteral("form");
     }
     return {};
 }
@@ -87,10 +89,14 @@ Answer AskFile(const Request& request) {
     return answer;
 }
 
-Answer AskReal(const Request& request) {
+void CheckOnScreen(const Request& request) {
     if (QGuiApplication::platformName() == u"offscreen")
         throw Exception(
             QStringLiteral("Cannot show %1 off-screen; script its answer").arg(Describe(request)));
+}
+
+Answer AskReal(const Request& request) {
+    CheckOnScreen(request);
     QWidget* parent = QApplication::activeWindow();
     Answer answer;
     switch (request.kind) {
@@ -119,6 +125,7 @@ Answer AskReal(const Request& request) {
         answer.text = QInputDialog::getText(parent, request.title, request.text, QLineEdit::Normal,
                                             request.value, &answer.accepted);
         return answer;
+    case Kind::Form: break;
     }
     return answer;
 }
@@ -159,6 +166,40 @@ Answer Answer::Chosen(QFont font) {
     answer.accepted = true;
     answer.font = std::move(font);
     return answer;
+}
+
+Answer Answer::Modal(int modalResult) {
+    Answer answer;
+    answer.accepted = true;
+    answer.modalResult = modalResult;
+    return answer;
+}
+
+Answer Answer::Acting(std::function<void(TForm& form)> act) {
+    Answer answer;
+    answer.accepted = true;
+    answer.act = std::move(act);
+    return answer;
+}
+
+int ShowModal(TForm& form) {
+    Request request;
+    request.kind = Kind::Form;
+    request.title = form.Caption();
+    request.form = &form;
+    if (!State().active) {
+        CheckOnScreen(request);
+        return form.ShowModal();
+    }
+    const Answer answer = AskScripted(request);
+    form.SetModalResult(0);
+    form.Show();
+    if (answer.act)
+        answer.act(form);
+    else
+        form.SetModalResult(answer.modalResult);
+    form.Hide();
+    return form.ModalResult();
 }
 
 Answer Ask(const Request& request) {

@@ -7,7 +7,10 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+class TForm;
 
 // The one way every modal dialog of the system is asked: the application gets the real Qt
 // dialog; tests queue the answers (Script) and read what was asked (Requests). A dialog asked
@@ -15,7 +18,8 @@
 // of waiting.
 namespace DialogSeam {
 
-enum class Kind { OpenFile, SaveFile, Folder, Font, Color, Message, Input };
+// Form: a modal run of one of the library's own forms (message and input boxes).
+enum class Kind { OpenFile, SaveFile, Folder, Font, Color, Message, Input, Form };
 
 struct Request {
     Kind kind = Kind::Message;
@@ -37,6 +41,8 @@ struct Request {
     QString value;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // Form: the form; valid only while it is being asked.
+    TForm* form = nullptr;
 };
 
 struct Answer {
@@ -50,6 +56,10 @@ struct Answer {
     TColor color = clBlack;
     // Message dialog: the button pressed.
     QMessageBox::StandardButton button = QMessageBox::NoButton;
+    // Form: the result it closes with; or act, done to the shown form (read its controls,
+    // press its keys and buttons), after which the form's own ModalResult counts.
+    int modalResult = 0;
+    std::function<void(TForm& form)> act;
 
     static Answer Cancel() { return {}; }
     static Answer Files(QStringList files, int filterIndex = 1);
@@ -57,10 +67,16 @@ struct Answer {
     static Answer Button(QMessageBox::StandardButton button);
     static Answer Chosen(TColor color);
     static Answer Chosen(QFont font);
+    static Answer Modal(int modalResult);
+    static Answer Acting(std::function<void(TForm& form)> act);
 };
 
 // Shows the dialog (or takes the next scripted answer) and returns what the user chose.
 Answer Ask(const Request& request);
+
+// Runs one of the library's own forms modally and returns its ModalResult; scripted, the form
+// is shown without a loop of its own and the next Form answer decides.
+int ShowModal(TForm& form);
 
 // Tests: from now on dialogs are answered from the queue, in order, and never shown.
 void Script(Kind kind, Answer answer);

@@ -11,9 +11,24 @@
 
 #include <QFileInfo>
 #include <QMetaProperty>
+#include <limits>
 #include <vector>
 
 namespace {
+
+// Whether an integer of a description can be stored in a property of the type: a value cut
+// down to fit would be another value.
+bool FitsProperty(int typeId, qint64 value) {
+    switch (typeId) {
+    case QMetaType::Int: return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    case QMetaType::UInt: return value >= 0 && value <= std::numeric_limits<uint>::max();
+    case QMetaType::Short:
+        return value >= std::numeric_limits<short>::min() && value <= std::numeric_limits<short>::max();
+    case QMetaType::UShort: return value >= 0 && value <= std::numeric_limits<ushort>::max();
+    case QMetaType::ULongLong: return value >= 0;
+    default: return true;
+    }
+}
 
 class FormLoader {
 public:
@@ -135,13 +150,13 @@ private:
         }
         const QVariant value = Convert(meta, property, label);
         if (!meta.write(object, value))
-            Fail(property.line, QStringLiteral("Invalid value for \"%1\" of %2").arg(property.name, label));
+            Fail(property.line, QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
     }
 
     QVariant Convert(const QMetaProperty& meta, const FormProperty& property, const QString& label) const {
         const FormValue& v = property.value;
         const auto invalid = [&]() {
-            Fail(property.line, QStringLiteral("Invalid value for \"%1\" of %2").arg(property.name, label));
+            Fail(property.line, QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
         };
         if (meta.isEnumType()) {
             const QMetaEnum e = meta.enumerator();
@@ -150,7 +165,7 @@ private:
                 keys = v.text.toLatin1();
             else if (v.type == FormValue::Set)
                 keys = v.set.join(u'|').toLatin1();
-            else if (v.type == FormValue::Integer)
+            else if (v.type == FormValue::Integer && FitsProperty(QMetaType::Int, v.integer))
                 return QVariant(int(v.integer));
             else
                 invalid();
@@ -176,7 +191,7 @@ private:
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
-            if (v.type == FormValue::Integer)
+            if (v.type == FormValue::Integer && FitsProperty(meta.metaType().id(), v.integer))
                 return QVariant(v.integer);
             if (int value = 0; v.type == FormValue::Identifier && IntegerIdents::Resolve(v.text, value))
                 return QVariant(value);

@@ -1,0 +1,123 @@
+#include "vStringGridEd.h"
+
+#include "GridSortKey.h"
+#include "vdlg.h"
+
+#include <QScopeGuard>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Tables longer than this show a progress window while they sort (with dgSortShowProgress).
+constexpr int ProgressRowThreshold = 1000;
+// The progress window follows every so many row exchanges.
+constexpr int ProgressWindowInterval = 1000;
+
+}  // namespace
+
+// One sort: the rows' keys (index = row number), the direction and the progress so far.
+struct TvStringGridEd::TSortRun {
+    std::vector<TGridSortKey> keys;
+    int direction = 1;
+    bool showProgress = false;
+    int steps = 0;
+
+    int Compare(int a, int b) const {
+        return direction * CompareGridSortKeys(keys[size_t(a)], keys[size_t(b)], direction);
+    }
+};
+
+int TvStringGridEd::CompareCellValues(const QString& Value1, const QString& Value2, int Direction,
+                                      const TvStringGridEdColumn* Column) const {
+    const TvStringGridEdDataType type = Column ? Column->DataType() : sgdText;
+    const QString format = Column ? Column->NumFormat() : QString();
+    const QCollator collator = MakeGridCollator();
+    return CompareGridSortKeys(MakeGridSortKey(Value1, type, format, collator),
+                               MakeGridSortKey(Value2, type, format, collator), Direction);
+}
+
+int TvStringGridEd::CompareRows(int ACol, int ARow1, int Direction, int ARow2) const {
+    return CompareCellValues(Cells(ACol, ARow1), Cells(ACol, ARow2), Direction, Column(ACol));
+}
+
+void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
+    if (ColIndex < 0 || ColIndex >= ColCount())
+        return;
+    FinishEditing();
+    CheckColumns();
+    const int lastRow = FAutoAddNewRow ? RowCount() - 2 : RowCount() - 1;
+    TSortRun run;
+    run.direction = Desc ? -1 : 1;
+    run.showProgress = (FOptionsEx & dgSortShowProgress) && lastRow > ProgressRowThreshold;
+    FAborted = false;
+    {
+        BeginUpdate(false);
+        const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
+        const TvStringGridEdColumn* column = Column(ColIndex);
+        const TvStringGridEdDataType type = column->DataType();
+        const QString format = column->NumFormat();
+        const QCollator collator = MakeGridCollator();
+        run.keys.resize(size_t(std::max(lastRow + 1, 0)));
+        for (int r = FixedRows(); r <= lastRow; ++r)
+            run.keys[size_t(r)] = MakeGridSortKey(Cells(ColIndex, r), type, format, collator);
+        if (FixedRows() < lastRow)
+            QuickSortRows(run, FixedRows(), lastRow);
+    }
+    if (run.showProgress)
+        ShowInfoWindow(QString(), nullptr, -1, {});
+    if (OnProgress)
+        OnProgress(this, QStringLiteral("end"), 100, FAborted);
+    if (ColIndex >= FixedCols())
+        FocusCell(ColIndex, FixedRows());
+    if (ResetSelection)
+        ResetSelectedRange();
+}
+
+// Hoare's partition around the middle entry, which is followed by its index as it moves. The
+// smaller part is sorted by recursion and the larger one in the loop, so the depth stays
+// logarithmic however the data lies.
+void TvStringGridEd::QuickSortRows(TSortRun& run, int L, int R) {
+    while (L < R && !FAborted) {
+        int i = L;
+        int j = R;
+        int p = L + (R - L) / 2;
+        do {
+            while (i < R && run.Compare(i, p) < 0)
+                ++i;
+            while (j > L && run.Compare(j, p) > 0)
+                --j;
+            if (i <= j) {
+                if (i != j) {
+                    std::swap(run.keys[size_t(i)], run.keys[size_t(j)]);
+                    ExchangeRows(i, j);
+                    SortStep(run);
+                }
+                if (p == i)
+                    p = j;
+                else if (p == j)
+                    p = i;
+                ++i;
+                --j;
+            }
+        } while (!FAborted && i <= j);
+        if (j - L < R - i) {
+            QuickSortRows(run, L, j);
+            L = i;
+        } else {
+            QuickSortRows(run, i, R);
+            R = j;
+        }
+    }
+}
+
+void TvStringGridEd::SortStep(TSortRun& run) {
+    if (!run.showProgress)
+        return;
+    ++run.steps;
+    const int percent = int(qint64(run.steps) * 50 / RowCount());
+    if (run.steps % ProgressWindowInterval == 1)
+        ShowInfoWindow(QStringLiteral("Loading of data..."), this, percent, [this](QObject*) { FAborted = true; });
+    if (OnProgress)
+        OnProgress(this, QStringLiteral("sort"), percent, FAborted);
+}

@@ -1,0 +1,292 @@
+#include "vdlg.h"
+
+#include "DialogSeam.h"
+#include "StdButtons.h"
+#include "StdComboBox.h"
+#include "StdEdit.h"
+#include "StdImage.h"
+#include "StdPanel.h"
+#include "StdProgressBar.h"
+#include "TForm.h"
+#include "VemoCompGlobalCfg.h"
+#include "vDlgForm.h"
+#include "vHTMLLabel.h"
+#include "vURLLabel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+template <class T>
+QList<T*> Children(const QWidget& form) {
+    QList<T*> found;
+    for (QObject* child : form.findChildren<QObject*>())
+        if (auto* item = dynamic_cast<T*>(child))
+            found.append(item);
+    return found;
+}
+
+// Button captions in order from left to right.
+QStringList Captions(const QList<TButton*>& buttons) {
+    QList<TButton*> sorted = buttons;
+    std::sort(sorted.begin(), sorted.end(), [](TButton* a, TButton* b) { return a->Left() < b->Left(); });
+    QStringList captions;
+    for (TButton* b : sorted)
+        captions.append(b->Caption());
+    return captions;
+}
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override { DialogSeam::ResetScript(); }
+    void TearDown() override {
+        DialogSeam::EndScript();
+        ShowInfoWindow(QString(), nullptr, -1, {});
+    }
+};
+
+// ---- The information window
+
+TEST_F(Dialogs, InfoWindowIsReusedAndShowsTheLastText) {
+    ShowInfo("first", nullptr);
+    TForm* window = InfoWindow();
+    ASSERT_NE(window, nullptr);
+    ShowInfo("second", nullptr);
+    EXPECT_EQ(InfoWindow(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Caption(), "Information");
+    const auto labels = Children<TvHTMLLabel>(*window);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->Caption(), "second");
+    ShowInfo(QString(), nullptr);
+    EXPECT_EQ(InfoWindow(), nullptr);
+}
+
+TEST_F(Dialogs, InfoWindowBarFollowsThePercentAndTheLinkTheAbortHandler) {
+    ShowInfoWindow("working", nullptr, -1, {});
+    TForm* window = InfoWindow();
+    TProgressBar* bar = Children<TProgressBar>(*window).value(0);
+    TvURLLabel* link = Children<TvURLLabel>(*window).value(0);
+    ASSERT_TRUE(bar && link);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(link->isVisible());
+
+    int aborts = 0;
+    ShowInfoWindow("working", nullptr, 50, [&](QObject*) { ++aborts; });
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->Position(), 50);
+    EXPECT_EQ(bar->Max(), 100);
+    EXPECT_TRUE(link->isVisible());
+    EXPECT_EQ(link->Caption(), "Abort");
+    // The link sits right of the bar, centred on it.
+    EXPECT_EQ(link->Left(), bar->Left() + bar->Width() + 8);
+    EXPECT_NEAR(link->Top() + link->Height() / 2, bar->Top() + bar->Height() / 2, 1);
+
+    // A click on the link is handled while the caller works on: the next call lets it through.
+    const QPoint centre(link->Width() / 2, link->Height() / 2);
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, centre);
+    ShowInfoWindow("working", nullptr, 60, [&](QObject*) { ++aborts; });
+    EXPECT_EQ(aborts, 1);
+
+    ShowInfoWindow("working", nullptr, 70, {});
+    EXPECT_FALSE(link->isVisible());
+}
+
+TEST_F(Dialogs, InfoWindowIsCentredOverItsControl) {
+    TForm owner(nullptr);
+    owner.SetBounds(100, 80, 600, 400);
+    owner.setAttribute(Qt::WA_DontShowOnScreen);
+    owner.Show();
+    ShowInfo("over the form", &owner);
+    TForm* window = InfoWindow();
+    EXPECT_EQ(window->Left(), owner.geometry().left() + (600 - window->Width()) / 2);
+    EXPECT_EQ(window->Top(), owner.geometry().top() + (400 - window->Height()) / 2);
+}
+
+// ---- The message box
+
+TEST_F(Dialogs, QuestionWithCaptionBoldParagraphAndThreeButtons) {
+    QString caption;
+    QStringList buttons;
+    bool questionShown = false;
+    bool bold = false;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+        caption = form.Caption();
+        buttons = Captions(Children<TButton>(form));
+        auto& dialog = dynamic_cast<TvDlgForm&>(form);
+        questionShown = dialog.imgQ->isVisible() && !dialog.imgI->isVisible();
+        const auto labels = Children<TvHTMLLabel>(form);
+        bold = labels.size() == 1 && labels[0]->Font()->Style().testFlag(fsBold) &&
+               labels[0]->Caption() == "Save the changes?";
+        QTest::keyClick(&form, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(ShowDlgMessage(2, 3, {"^CSave?", "^BSave the changes?"}, true), mrCancel);
+    EXPECT_EQ(caption, "Save?");
+    EXPECT_EQ(buttons, QStringList({"&Yes", "&No", "&Cancel"}));
+    EXPECT_TRUE(questionShown);
+    EXPECT_TRUE(bold);
+}
+
+struct LayoutCase {
+    int buttonSet;
+    QStringList captions;
+    int width;
+};
+
+TEST_F(Dialogs, ButtonsAreSpreadEvenlyBelowTheText) {
+    const LayoutCase cases[] = {
+        {0, {"&Ok"}, 100},
+        {1, {"&Ok", "&Cancel"}, 100},
+        {2, {"&Yes", "&No"}, 100},
+        {4, {"Keep", "Drop"}, (400 - 50) / 2},
+        {5, {"A", "B", ""}, (400 - 50) / 3},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.buttonSet);
+        QList<QRect> rects;
+        int clientHeight = 0;
+        QStringList captions;
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+            for (TButton* b : Children<TButton>(form))
+                rects.append(b->BoundsRect());
+            std::sort(rects.begin(), rects.end(), [](QRect a, QRect b) { return a.left() < b.left(); });
+            captions = Captions(Children<TButton>(form));
+            clientHeight = form.ClientHeight();
+            form.SetModalResult(mrOk);
+        }));
+        ShowDlgMessage(0, c.buttonSet, {"@1Keep", "@2Drop", "text", "@1A", "@2B"}, true);
+        const int n = int(c.captions.size());
+        ASSERT_EQ(rects.size(), n);
+        if (c.buttonSet >= 4)
+            EXPECT_EQ(captions, c.captions);
+        for (int k = 1; k <= n; ++k) {
+            const QRect r = rects[k - 1];
+            EXPECT_EQ(r.left(), (400 - c.width * n - 20) / (n + 1) * k + c.width * (k - 1) + 10);
+            EXPECT_EQ(r.width(), c.width);
+            EXPECT_EQ(r.height(), 38);
+            EXPECT_EQ(clientHeight, r.top() + 38 + 10);
+        }
+    }
+}
+
+TEST_F(Dialogs, ParagraphsStackRightOfThePictureAndLinksReachTheConfiguredHandler) {
+    QList<QRect> paragraphs;
+    QRect picture;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+        for (TvHTMLLabel* label : Children<TvHTMLLabel>(form))
+            paragraphs.append(label->BoundsRect());
+        picture = dynamic_cast<TvDlgForm&>(form).imgW->BoundsRect();
+        auto* link = Children<TvHTMLLabel>(form).value(1);
+        link->grab();
+        ASSERT_EQ(link->AnchorInfoList().size(), 1);
+        const TRect r = link->AnchorInfoList()[0].Rect;
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseMove(link, p);
+        QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, p);
+        form.SetModalResult(mrOk);
+    }));
+    QString clicked;
+    VemoCompConfig().vDBToolCfg.vDlg_AnchorClick = [&](QObject*, const QString& name) { clicked = name; };
+    ShowDlgMessage(3, 0, {"first", "see <A NAME=more>more</A>", 77}, true);
+    VemoCompConfig().vDBToolCfg.vDlg_AnchorClick = {};
+    EXPECT_EQ(picture, QRect(10, 10, 48, 48));
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_EQ(paragraphs[0].topLeft(), QPoint(68, 18));
+    EXPECT_EQ(paragraphs[0].width(), 400 - 68 - 10);
+    EXPECT_EQ(paragraphs[1].top(), paragraphs[0].bottom() + 1 + 10);
+    EXPECT_EQ(clicked, "more");
+}
+
+TEST_F(Dialogs, FormattingPrefixesChangeTheFontAndAreRemoved) {
+    const struct {
+        const char* text;
+        const char* rest;
+        TFontStyles style;
+        int sizeDelta;
+    } cases[] = {
+        {"^B^Ibold italic", "bold italic", TFontStyles(fsBold | fsItalic), 0},
+        {"^U^L  big ", "big", TFontStyles(fsUnderline), 2},
+        {"^X^Qhuge", "huge", TFontStyles(), 4},
+        {"plain ^B", "plain ^B", TFontStyles(), 0},
+    };
+    for (const auto& c : cases) {
+        TFont font;
+        font.SetSize(8);
+        EXPECT_EQ(ApplyFormattingPrefixes(c.text, font), c.rest);
+        EXPECT_EQ(font.Style(), c.style) << c.text;
+        EXPECT_EQ(font.Size(), 8 + c.sizeDelta) << c.text;
+    }
+}
+
+// ---- The input box
+
+TEST_F(Dialogs, InputReturnsTheTextOnlyWhenConfirmed) {
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([](TForm& form) {
+        TEdit* edit = Children<TEdit>(form).value(0);
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->Text(), "old");
+        EXPECT_EQ(edit->SelLength(), 3);
+        EXPECT_EQ(edit->PasswordChar(), "*");
+        edit->SetText("new");
+        QTest::keyClick(&form, Qt::Key_Return);
+        if (form.ModalResult() == mrNone)
+            form.SetModalResult(mrOk);
+    }));
+    QString value = "old";
+    EXPECT_TRUE(InputDlg("Name", "Your name:", value, false, {}, "*", 300));
+    EXPECT_EQ(value, "new");
+
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([](TForm& form) {
+        Children<TEdit>(form).value(0)->SetText("ignored");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    }));
+    EXPECT_FALSE(InputDlgSimple("Name", "Your name:", value));
+    EXPECT_EQ(value, "new");
+    ASSERT_EQ(DialogSeam::Requests().size(), 2u);
+    EXPECT_EQ(DialogSeam::Requests()[1].title, "Name");
+}
+
+TEST_F(Dialogs, InputFromAListWithoutTheValueSelectsNothing) {
+    bool nothingSelected = false;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+        TComboBox* combo = Children<TComboBox>(form).value(0);
+        ASSERT_TRUE(combo);
+        nothingSelected = combo->ItemIndex() == -1 && combo->Style() == csDropDownList;
+        form.SetModalResult(mrOk);
+    }));
+    QString value = "missing";
+    EXPECT_TRUE(InputDlg("Pick", "Which one?", value, true, {"one", "two"}, QString(), 300));
+    EXPECT_TRUE(nothingSelected);
+    EXPECT_EQ(value, "");
+}
+
+TEST_F(Dialogs, InputLaysItsControlsOutBelowThePrompt) {
+    QRect prompt, combo, ok, cancel;
+    int clientHeight = 0;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+        prompt = Children<TvHTMLLabel>(form).value(0)->BoundsRect();
+        combo = Children<TComboBox>(form).value(0)->BoundsRect();
+        QList<TButton*> buttons = Children<TButton>(form);
+        std::sort(buttons.begin(), buttons.end(), [](TButton* a, TButton* b) { return a->Left() < b->Left(); });
+        ok = buttons[0]->BoundsRect();
+        cancel = buttons[1]->BoundsRect();
+        clientHeight = form.ClientHeight();
+        EXPECT_EQ(Children<TComboBox>(form).value(0)->Text(), "three");
+        form.SetModalResult(mrCancel);
+    }));
+    QString value = "three";
+    EXPECT_FALSE(InputDlg("Pick", "Which one?", value, false, {"one", "two"}, QString(), 300));
+    EXPECT_EQ(prompt.topLeft(), QPoint(10, 10));
+    EXPECT_EQ(prompt.width(), 280);
+    EXPECT_EQ(combo.left(), 10);
+    EXPECT_EQ(combo.top(), prompt.bottom() + 1 + 10);
+    EXPECT_EQ(combo.width(), 280);
+    EXPECT_EQ(ok, QRect(10, combo.bottom() + 1 + 10, 100, 38));
+    EXPECT_EQ(cancel, QRect(130, ok.top(), 100, 38));
+    EXPECT_EQ(clientHeight, ok.bottom() + 1 + 10);
+}
+
+}  // namespace
