@@ -26,9 +26,9 @@ constexpr int kRounds = 5;
 
 class TBenchGrid : public TvStringGridEd {
 public:
-    using TvStringGridEd::TvStringGridEd;
     using TvStringGridEd::ExchangeRows;
     using TvStringGridEd::PasteText;
+    using TvStringGridEd::TvStringGridEd;
 };
 
 size_t HeapInUse() {
@@ -55,7 +55,8 @@ std::unique_ptr<TBenchGrid> MakeGrid(int rows) {
     static const char* const words[] = {"Label", "Button", "edit", "Panel", "memo", "Grid", "Ähre", "zebra"};
     for (int r = 1; r <= rows; ++r) {
         grid->SetCells(0, r, QString::number(r));
-        grid->SetCells(1, r, QStringLiteral("%1 %2").arg(QLatin1String(words[random() % 8])).arg(random() % 100000));
+        grid->SetCells(
+            1, r, QStringLiteral("%1 %2").arg(QLatin1String(words[random() % 8])).arg(random() % 100000));
         grid->SetCells(2, r, QString::number(double(random() % 10'000'000) / 100.0));
         for (int c = 3; c < kColumns; ++c)
             grid->SetCells(c, r, QStringLiteral("cell %1 of row %2").arg(c).arg(r));
@@ -79,7 +80,8 @@ double SortByStdSort(TBenchGrid& grid, int col) {
     std::vector<TGridSortKey> keys(size_t(rows));
     std::vector<QStringList> data(size_t(rows));
     for (int r = 0; r < rows; ++r) {
-        keys[size_t(r)] = MakeGridSortKey(grid.Cells(col, r + 1), column->DataType(), column->NumFormat(), collator);
+        keys[size_t(r)] =
+            MakeGridSortKey(grid.Cells(col, r + 1), column->DataType(), column->NumFormat(), collator);
         data[size_t(r)] = grid.Rows(r + 1).Lines();
     }
     std::vector<int> order(size_t(rows));
@@ -156,9 +158,10 @@ int main(int argc, char** argv) {
             sorted = sorted && IsSorted(*grid, col);
         }
         const double ratio = Median(ours) / Median(baseline);
-        std::printf("  sort by the %-6s column: %8.1f ms; std::sort + permutation %8.1f ms; ratio %.2f "
-                    "(target <= 3: %s); sorted: %s\n",
-                    name, Median(ours), Median(baseline), ratio, Verdict(ratio <= 3), sorted ? "yes" : "NO");
+        std::printf(
+            "  sort by the %-6s column: %8.1f ms; std::sort + permutation %8.1f ms; ratio %.2f "
+            "(target <= 3: %s); sorted: %s\n",
+            name, Median(ours), Median(baseline), ratio, Verdict(ratio <= 3), sorted ? "yes" : "NO");
         ok = ok && ratio <= 3 && sorted;
     }
 

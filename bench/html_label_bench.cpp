@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
         const double small = Median(times[s][0]);
         const double big = Median(times[s][1]);
         const double growth = big / small / 10;
-        std::printf("  %-16s 10 KB %7.1f ms, 100 KB %7.1f ms (target < 100 ms: %s), growth per KB %.2f "
-                    "(target <= 2: %s)\n",
-                    shapes[s].name, small, big, big < 100 ? "met" : "MISSED", growth,
-                    growth <= 2 ? "met" : "MISSED");
+        std::printf(
+            "  %-16s 10 KB %7.1f ms, 100 KB %7.1f ms (target < 100 ms: %s), growth per KB %.2f "
+            "(target <= 2: %s)\n",
+            shapes[s].name, small, big, big < 100 ? "met" : "MISSED", growth, growth <= 2 ? "met" : "MISSED");
         ok = ok && big < 100 && growth <= 2;
     }
     return ok ? 0 : 1;

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(grid.RowCount() <= 6);
     }
     const TGridRect range = grid.SelectedRange();
-    Check(range.Left >= 0 && range.Right < grid.ColCount() && range.Top >= 0 && range.Bottom < grid.RowCount());
+    Check(range.Left >= 0 && range.Right < grid.ColCount() && range.Top >= 0 &&
+          range.Bottom < grid.RowCount());
     qsizetype total = 0;
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c)

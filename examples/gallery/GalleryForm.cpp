@@ -7,6 +7,7 @@
 #include "GlyphSheet.h"
 #include "GridComponents.h"
 #include "StandardControls.h"
+#include "vGroupBox.h"
 
 TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
     LoadDescription(QStringLiteral(":/gallery/gallery.dfm"));
@@ -26,10 +27,13 @@ void RegisterGalleryClasses() {
 
 namespace {
 
-// Rows that size themselves to their content settle in the first of several passes.
+// Rows that size themselves to their content settle in the first of several passes; group
+// boxes lay their children out after a short delay, which the picture does not wait for.
 QImage Render(TForm& form, int passes = 1) {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.Show();
+    for (TvGroupBox* box : form.findChildren<TvGroupBox*>())
+        box->FlushAutoPosition();
     for (int pass = 1; pass < passes; ++pass)
         form.grab();
     return form.grab().toImage();

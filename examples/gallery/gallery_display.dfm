@@ -28,10 +28,10 @@ object GalleryDisplayForm: TGalleryDisplayForm
       FrameType = ft3D
       CaptionPosition = cpTop
       MinMaxBtnType = mmbRound
-      AutoResizePos.ColumnIndexFrom = 0
-      AutoResizePos.ColumnIndexTo = 0
-      AutoResizePos.RowIndexFrom = 0
-      AutoResizePos.RowIndexTo = 0
+      AutoResizePos.ColumnIndexFrom = 1
+      AutoResizePos.ColumnIndexTo = 1
+      AutoResizePos.RowIndexFrom = 1
+      AutoResizePos.RowIndexTo = 1
     end
     object gbBottom: TvGroupBox
       Left = 300
@@ -45,10 +45,10 @@ object GalleryDisplayForm: TGalleryDisplayForm
       GradientColorFrom = clWhite
       GradientColorTo = clSkyBlue
       MinMaxBtnType = mmbRect
-      AutoResizePos.ColumnIndexFrom = 1
-      AutoResizePos.ColumnIndexTo = 1
-      AutoResizePos.RowIndexFrom = 0
-      AutoResizePos.RowIndexTo = 0
+      AutoResizePos.ColumnIndexFrom = 2
+      AutoResizePos.ColumnIndexTo = 2
+      AutoResizePos.RowIndexFrom = 1
+      AutoResizePos.RowIndexTo = 1
     end
     object gbLeft: TvGroupBox
       Left = 8
@@ -59,10 +59,10 @@ object GalleryDisplayForm: TGalleryDisplayForm
       FrameType = ftDoubleLine
       CaptionPosition = cpLeft
       CaptionColor = clNavy
-      AutoResizePos.ColumnIndexFrom = 0
-      AutoResizePos.ColumnIndexTo = 0
-      AutoResizePos.RowIndexFrom = 1
-      AutoResizePos.RowIndexTo = 1
+      AutoResizePos.ColumnIndexFrom = 1
+      AutoResizePos.ColumnIndexTo = 1
+      AutoResizePos.RowIndexFrom = 2
+      AutoResizePos.RowIndexTo = 2
     end
     object gbRight: TvGroupBox
       Left = 300
@@ -77,10 +77,10 @@ object GalleryDisplayForm: TGalleryDisplayForm
       GradientType = gtHorizontal
       GradientColorFrom = clCream
       GradientColorTo = clMoneyGreen
-      AutoResizePos.ColumnIndexFrom = 1
-      AutoResizePos.ColumnIndexTo = 1
-      AutoResizePos.RowIndexFrom = 1
-      AutoResizePos.RowIndexTo = 1
+      AutoResizePos.ColumnIndexFrom = 2
+      AutoResizePos.ColumnIndexTo = 2
+      AutoResizePos.RowIndexFrom = 2
+      AutoResizePos.RowIndexTo = 2
     end
   end
   object lbTags: TvHTMLLabel
@@ -94,7 +94,7 @@ object GalleryDisplayForm: TGalleryDisplayForm
       '<BGCOLOR=#FFFF80>a background</BGCOLOR>.'
       'Tab stops:<TAB>one<TAB>two<TAB>three'
       '<INDENT>A hanging indent: the rows that wrap after this mark line up under its text, however long the paragraph runs on.'
-      'Links: <A HREF="https://example.org">a web address</A> and <A NAME="cmd">a command</A>.')
+      'Links: <A HREF=https://example.org>a web address</A> and <A NAME=cmd>a command</A>.')
   end
   object lbShadow: TvHTMLLabel
     Left = 510

@@ -113,7 +113,8 @@ private:
     // Renders one run of text without tags; returns how much of it fitted.
     qsizetype RenderPiece(RenderState& state, QStringView text, TRect& r, bool measuring, bool wrap);
     // Applies the tag that starts at text[at] and moves at past it and its parameter.
-    void ApplyTag(RenderState& state, THTMLTag tag, QStringView text, qsizetype& at, TRect& r, bool measuring);
+    void ApplyTag(RenderState& state, THTMLTag tag, QStringView text, qsizetype& at, TRect& r,
+                  bool measuring);
     void OpenAnchor(RenderState& state, const QString& tagText, const QString& param, bool measuring);
     void CloseAnchor(RenderState& state, bool measuring);
     TColor DefaultTextColor() const;

@@ -212,7 +212,8 @@ qsizetype FirstOverflowingLength(const TCanvas& canvas, QStringView text, int av
 
 }  // namespace
 
-qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect& r, bool measuring, bool wrap) {
+qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect& r, bool measuring,
+                                   bool wrap) {
     TCanvas& canvas = *Canvas();
     QStringView text = piece.isEmpty() ? QStringView(u" ") : piece;
     qsizetype fitted = piece.size();

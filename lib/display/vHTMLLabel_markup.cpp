@@ -91,7 +91,8 @@ bool ParseMarkupColor(const QString& param, TColor& color) {
     const QString value = param.trimmed();
     if (value.startsWith(u'#')) {
         quint32 rgb = 0;
-        const bool ok = ReadHexNumber(QStringView(value).sliced(1).first(std::min<qsizetype>(6, value.size() - 1)), rgb);
+        const bool ok =
+            ReadHexNumber(QStringView(value).sliced(1).first(std::min<qsizetype>(6, value.size() - 1)), rgb);
         color = ok ? TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16)) : clBlack;
         return true;
     }

@@ -47,7 +47,10 @@ void AppendQuotedPart(QString& value, QStringView part) {
 }  // namespace
 
 TReader::TReader(QStringView text, QChar separator, QChar quote)
-    : text_(text), separator_(separator), quote_(quote), lineBreak_(LineBreakOf(text)),
+    : text_(text),
+      separator_(separator),
+      quote_(quote),
+      lineBreak_(LineBreakOf(text)),
       cellPending_(!text.isEmpty()) {}
 
 bool TReader::AtLineBreak(qsizetype pos) const {

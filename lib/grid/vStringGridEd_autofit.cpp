@@ -44,8 +44,8 @@ void TvStringGridEd::SetColumnAutoFit(int ColIdx) {
     TvStringGridEdColumn* column = Column(ColIdx);
     if (column->ButtonStyle() == sgbRichText)
         return;
-    int width = std::max(MinAutoFitWidth, TextWidth(QFontMetrics(column->TitleFont()->ToQFont()),
-                                                    column->TitleCaption()));
+    int width = std::max(MinAutoFitWidth,
+                         TextWidth(QFontMetrics(column->TitleFont()->ToQFont()), column->TitleCaption()));
     const QFontMetrics metrics(column->Font()->ToQFont());
     const int limit = Width() * 2 / 3;
     for (int r = 0; r < RowCount(); ++r) {

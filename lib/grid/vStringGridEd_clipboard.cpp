@@ -44,7 +44,8 @@ QString TvStringGridEd::CopyRect(const TGridRect& rect, QChar Separator) {
                 text += Separator;
             first = false;
             const QString& cell = Cells(c, r);
-            GridTableText::AppendCell(text, r == 0 && cell.isEmpty() && column ? column->TitleCaption() : cell,
+            GridTableText::AppendCell(text,
+                                      r == 0 && cell.isEmpty() && column ? column->TitleCaption() : cell,
                                       Separator, FTextApostrophe);
         }
     }
@@ -64,7 +65,8 @@ QString TvStringGridEd::CopySelRange() {
     return CopyRect(SelectedRange(), u'\t');
 }
 
-QString TvStringGridEd::CopyEntireTable(bool IncludingFixedRows, bool IncludingFixedColumns, QChar Separator) {
+QString TvStringGridEd::CopyEntireTable(bool IncludingFixedRows, bool IncludingFixedColumns,
+                                        QChar Separator) {
     return CopyRect(TGridRect{IncludingFixedColumns ? 0 : FixedCols(), IncludingFixedRows ? 0 : FixedRows(),
                               ColCount() - 1, RowCount() - 1},
                     Separator);

@@ -58,7 +58,8 @@ QString TvStringGridEd::SaveToIniFile(const QString& IniFileName, std::optional<
         const QString& key = Cells(FIniKeyColumn, r);
         if (key.isEmpty())
             continue;
-        lines.Add(IsIniGroupRow(r) ? u'[' + key + u']' : key + u'=' + Cells(FIniValueColumn, r));
+        lines.Add(IsIniGroupRow(r) ? QString(u'[' + key + u']')
+                                   : QString(key + u'=' + Cells(FIniValueColumn, r)));
     }
     const QString text = lines.Text();
     if (!IniFileName.isEmpty()) {

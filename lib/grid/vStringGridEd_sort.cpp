@@ -117,7 +117,8 @@ void TvStringGridEd::SortStep(TSortRun& run) {
     ++run.steps;
     const int percent = int(qint64(run.steps) * 50 / RowCount());
     if (run.steps % ProgressWindowInterval == 1)
-        ShowInfoWindow(QStringLiteral("Loading of data..."), this, percent, [this](QObject*) { FAborted = true; });
+        ShowInfoWindow(QStringLiteral("Loading of data..."), this, percent,
+                       [this](QObject*) { FAborted = true; });
     if (OnProgress)
         OnProgress(this, QStringLiteral("sort"), percent, FAborted);
 }

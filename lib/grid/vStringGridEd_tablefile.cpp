@@ -7,8 +7,8 @@ void TvStringGridEd::SaveToFile(const QString& FileName, std::optional<TEncoding
     lines.SaveToFile(FileName);
 }
 
-void TvStringGridEd::LoadFromFile(const QString& FileName, bool SkipAllChecks, std::optional<TEncoding> Encoding,
-                                  QChar Separator) {
+void TvStringGridEd::LoadFromFile(const QString& FileName, bool SkipAllChecks,
+                                  std::optional<TEncoding> Encoding, QChar Separator) {
     TStringList lines;
     lines.LoadFromFile(FileName, Encoding);
     if (lines.Count() < FixedRows())

@@ -384,6 +384,25 @@ TEST(TabColor, ABoxOnATabSheetTakesTheTabColourWhenConfigured) {
     box.SetParent(nullptr);
 }
 
+TEST(TabColor, ABoxTakingTheTabColourLooksLikeThePageAroundIt) {
+    VemoCompConfig().vGroupBoxCfg.UseSimpleTabColor = true;
+    TPageControl pages(nullptr);
+    auto* page = new TTabSheet(&pages);
+    page->SetParent(&pages);
+    pages.SetBounds(0, 0, 300, 200);
+    pages.SetActivePage(page);
+    TvGroupBox box(nullptr);
+    box.SetParent(page);
+    box.SetBounds(20, 20, 150, 100);
+    box.SetLoading();
+    box.Loaded();
+    VemoCompConfig().vGroupBoxCfg.UseSimpleTabColor = false;
+    const QImage image = pages.grab().toImage();
+    const QPoint origin = page->geometry().topLeft();
+    EXPECT_EQ(image.pixelColor(origin + QPoint(95, 90)), image.pixelColor(origin + QPoint(250, 150)));
+    box.SetParent(nullptr);
+}
+
 TEST(GeneralEvents, ConstructedAndLoaded) {
     QList<int> ids;
     VemoCompConfig().Global_OnVemoCompGeneralEvent = [&](QObject*, int id, QObject*, QObject*, QVariant&) {

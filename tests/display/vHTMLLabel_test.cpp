@@ -230,8 +230,7 @@ TEST_F(vHTMLLabel, ColoursComeFromHexValuesAndNames) {
         {"<COLOR=#FF0000>MMMM", clRed, clBlack},      {"<FONT COLOR=Navy>MMMM</FONT>", clNavy, clRed},
         {"<COLOR=#GG0000>MMMM", clBlack, clRed},      {"<COLOR=Red><COLOR=NoSuchColour>MMMM", clRed, clBlack},
         {"<COLOR=Red></COLOR>MMMM", clBlack, clRed},  {"<BGCOLOR=Lime>MMMM</BGCOLOR>", clLime, clRed},
-        {"<A NAME=x>MMMM</A>", clHighlight, clBlack},
-        {"<COLOR=#0x00FF>MMMM", clBlack, clRed},
+        {"<A NAME=x>MMMM</A>", clHighlight, clBlack}, {"<COLOR=#0x00FF>MMMM", clBlack, clRed},
     };
     label.Font()->SetColor(clBlack);
     label.Font()->SetStyle(fsBold);

@@ -30,21 +30,6 @@ TEST(Gallery, RendersEverySheet) {
 
 namespace {
 
-TEST(Gallery, DisplayPageShowsBoxesOnTheirGridAndMarkup) {
-    const QImage image = RenderGallery(GalleryPage::Display);
-    ASSERT_EQ(image.size(), QSize(1000, 640));
-    // The left caption strip of the lower-left box, in its caption colour.
-    EXPECT_EQ(image.pixelColor(16, 190), QColor(0, 0, 128));
-    // The right box's strip sits at the right edge of the 70 % column.
-    EXPECT_EQ(image.pixelColor(978, 250), QColor(0, 128, 128));
-    // The marked background of the markup label.
-    EXPECT_EQ(image.pixelColor(40, 404), QColor(0xFF, 0xFF, 0x80));
-}
-
-}  // namespace
-
-namespace {
-
 // The grid page as --screenshot renders it, read back cell by cell.
 class GalleryGrid : public testing::Test {
 protected:

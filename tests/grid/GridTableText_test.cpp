@@ -40,7 +40,10 @@ std::string Show(const Table& table) {
     QStringList rows;
     for (const QStringList& row : table)
         rows.append(u'[' + row.join(u'|') + u']');
-    return rows.join(u' ').replace(u'\r', u"\\r").replace(u'\n', u"\\n").toStdString();
+    return rows.join(u' ')
+        .replace(u'\r', QStringLiteral("\\r"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .toStdString();
 }
 
 struct ReadCase {
@@ -78,8 +81,8 @@ TEST(GridTableText, QuotesOnlyWhatMustBeQuoted) {
         QString cell;
         QString written;
     } cases[] = {
-        {"plain", "plain"},      {"", ""},
-        {"x\"y", "\"x\"\"y\""},  {"a\tb", "\"a\tb\""},
+        {"plain", "plain"},     {"", ""},
+        {"x\"y", "\"x\"\"y\""}, {"a\tb", "\"a\tb\""},
         {"a\r\nb", "\"a\nb\""}, {"a\rb", "\"a\rb\""},
         {"a;b", "a;b"},
     };

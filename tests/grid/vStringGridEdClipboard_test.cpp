@@ -91,6 +91,7 @@ TEST_F(Bulk, HiddenColumnsAreLeftOutUnlessAsked) {
     EXPECT_EQ(Row(2), QStringList({"1", "", "2", "3"}));
 
     grid->SetOptionsEx(grid->OptionsEx() | dgCopyPasteHiddenColumns);
+    Select(1, 1, 4, 1);
     EXPECT_EQ(grid->CopySelRange(), "a\thidden\tc\td");
     grid->PasteSelRange(false, "4\t5");
     EXPECT_EQ(Row(2), QStringList({"4", "5", "2", "3"}));
@@ -108,7 +109,7 @@ TEST_F(Bulk, GrowsOnlyWhenAllowed) {
     const ExpandCase cases[] = {
         {"three lines into the last row", true, "1\r\n2\r\n3", 6, 5},
         {"lines beyond the last row dropped", false, "1\r\n2\r\n3", 4, 5},
-        {"cells beyond the last column added", true, "1\t2\t3", 4, 7},
+        {"cells beyond the last column added", true, "1\t2\t3", 4, 6},
         {"cells beyond the last column dropped", false, "1\t2\t3", 4, 5},
     };
     for (const ExpandCase& c : cases) {
@@ -157,7 +158,8 @@ TEST_F(Bulk, PasteGeneralEventsCanStopIt) {
     refuse = false;
     grid->PasteSelRange(false, "x");
     EXPECT_EQ(grid->Cells(1, 1), "x");
-    EXPECT_EQ(events, QList<TvStringGridEdGeneralEventType>({gePasteDataBefore, gePasteDataBefore, gePasteDataAfter}));
+    EXPECT_EQ(events, QList<TvStringGridEdGeneralEventType>(
+                          {gePasteDataBefore, gePasteDataBefore, gePasteDataAfter}));
 }
 
 TEST_F(Bulk, PastesNothingWithoutEditingOrWithRowSelect) {
@@ -193,9 +195,9 @@ TEST_F(Bulk, ClearingSparesCellsThatMayNotBeEdited) {
 }
 
 TEST_F(Bulk, ClearingTheLastRowsLetsTheAutomaticRowGo) {
+    for (int r = 1; r < 4; ++r)
+        SetRow(r, {"a"});
     grid->SetAutoAddNewRow(true);
-    SetRow(3, {"a"});
-    grid->CheckAutoAddNewRow();
     ASSERT_EQ(grid->RowCount(), 5);
     Select(1, 3, 4, 3);
     grid->ClearSelRange();

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(IniRows, LoadsGroupsKeysAndValues) {
-    grid->LoadFromIniFile(QString(), "[Main]\r\nx=5\r\n  [ Spaced ]  \r\nempty=\r\nno equals\r\na=b=c", std::nullopt);
+    grid->LoadFromIniFile(QString(), "[Main]\r\nx=5\r\n  [ Spaced ]  \r\nempty=\r\nno equals\r\na=b=c",
+                          std::nullopt);
     EXPECT_EQ(grid->RowCount(), 7);
     const QStringList keys = {"Main", "x", " Spaced ", "empty", "", "a"};
     const QStringList values = {"", "5", "", "", "", "b=c"};
@@ -81,7 +82,8 @@ TEST_F(IniRows, GoesThroughFilesInTheirEncoding) {
     other.LoadFromIniFile(path, QString(), std::nullopt);
     EXPECT_EQ(other.GetIniValue("name"), "Jürgen");
     EXPECT_TRUE(other.IsIniGroupRow(1));
-    EXPECT_THROW(other.LoadFromIniFile(QDir(dir.path()).filePath("missing.ini"), QString(), std::nullopt), Exception);
+    EXPECT_THROW(other.LoadFromIniFile(QDir(dir.path()).filePath("missing.ini"), QString(), std::nullopt),
+                 Exception);
 }
 
 TEST_F(IniRows, GroupRowsRefuseEditing) {

@@ -46,10 +46,18 @@ TEST_F(Sort, OrdersByTheColumnsDataTypeWithEmptyCellsLast) {
         {"numbers down", sgdNumber, "", {"10", "9", "", "100"}, true, {"100", "10", "9", ""}},
         {"thousands marks", sgdInteger, "", {"1.000", "20", "300"}, false, {"20", "300", "1.000"}},
         {"decimal commas", sgdNumber, "", {"2,5", "-1", "2,25"}, false, {"-1", "2,25", "2,5"}},
-        {"dates by format", sgdDate, "dd.mm.yyyy", {"01.02.2024", "15.01.2024", "", "31.12.2023"}, false,
+        {"dates by format",
+         sgdDate,
+         "dd.mm.yyyy",
+         {"01.02.2024", "15.01.2024", "", "31.12.2023"},
+         false,
          {"31.12.2023", "15.01.2024", "01.02.2024", ""}},
         {"times", sgdTime, "", {"10:30", "09:15", "23:00"}, true, {"23:00", "10:30", "09:15"}},
-        {"texts", sgdText, "", {"pear", "Apple", "apple", "", "banana"}, false,
+        {"texts",
+         sgdText,
+         "",
+         {"pear", "Apple", "apple", "", "banana"},
+         false,
          {"apple", "Apple", "banana", "pear", ""}},
     };
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -163,8 +171,8 @@ TEST_F(AutoFit, FitsTheWidestTextWithinTwoThirdsOfTheGrid) {
 }
 
 TEST_F(AutoFit, TheGeneralEventMayChangeOrRefuseTheWidth) {
-    grid->OnGeneralEvent = [](QObject*, TvStringGridEdGeneralEventType type, TvStringGridEdGeneralEventRec& rec,
-                              bool& continueEvent) {
+    grid->OnGeneralEvent = [](QObject*, TvStringGridEdGeneralEventType type,
+                              TvStringGridEdGeneralEventRec& rec, bool& continueEvent) {
         if (type != geSetColumnWidth)
             return;
         continueEvent = rec.Col != 2;

@@ -44,7 +44,8 @@ TvDlgForm::TvDlgForm(TComponent* owner) : TForm(owner) {
     ImgDlgBtn->SetName(QStringLiteral("ImgDlgBtn"));
     ImgDlgBtn->SetWidth(24);
     ImgDlgBtn->SetHeight(24);
-    for (const char* glyph : {":/dialogs/DLGBTNOK.png", ":/dialogs/DLGBTNCANCEL.png", ":/dialogs/DLGBTNNO.png"})
+    for (const char* glyph :
+         {":/dialogs/DLGBTNOK.png", ":/dialogs/DLGBTNCANCEL.png", ":/dialogs/DLGBTNNO.png"})
         AddGlyph(ImgDlgBtn, QString::fromLatin1(glyph));
 }
 

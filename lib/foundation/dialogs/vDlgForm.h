@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModalResults.h"
 #include "TForm.h"
 
 class TButton;

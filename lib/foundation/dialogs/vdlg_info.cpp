@@ -93,7 +93,7 @@ void PlaceOver(TForm* form, TControl* control) {
     QPoint reference;
     if (auto* over = dynamic_cast<TForm*>(control)) {
         form->setParent(over, form->windowFlags());
-        reference = over->geometry().topLeft();
+        reference = QPoint(over->Left(), over->Top());
     } else {
         reference = control->mapToGlobal(QPoint(0, 0));
     }

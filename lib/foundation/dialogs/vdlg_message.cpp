@@ -148,8 +148,9 @@ TModalResult ShowDlgMessage(int Kind, int ButtonSet, const QVariantList& Items, 
     const int clientWidth = form->ClientWidth();
     const int width = ButtonSet >= 4 ? (clientWidth - 50) / count : 100;
     for (int k = 1; k <= count; ++k)
-        buttons[size_t(k - 1)]->SetBounds((clientWidth - width * count - 20) / (count + 1) * k + width * (k - 1) + 10,
-                                          y, width, ButtonHeight);
+        buttons[size_t(k - 1)]->SetBounds(
+            (clientWidth - width * count - 20) / (count + 1) * k + width * (k - 1) + 10, y, width,
+            ButtonHeight);
     form->SetClientHeight(y + ButtonHeight + 10);
     return RunModal(*form);
 }
@@ -158,8 +159,8 @@ TModalResult ShowDlgInformation(const QString& Text, bool WordWrap) {
     return ShowDlgMessage(1, 0, {Text}, WordWrap);
 }
 
-bool InputDlg(const QString& Caption, const QString& Prompt, QString& Value, bool UseList, const QStringList& Items,
-              const QString& PasswordChar, int Width) {
+bool InputDlg(const QString& Caption, const QString& Prompt, QString& Value, bool UseList,
+              const QStringList& Items, const QString& PasswordChar, int Width) {
     const auto form = NewDialog(Caption, ScaleToScreen(Width));
     TvHTMLLabel* prompt = form->AddLabel(Prompt, 10, 10, form->ClientWidth() - 20, true);
     FitWidthTo(*form, *prompt);
@@ -191,7 +192,8 @@ bool InputDlg(const QString& Caption, const QString& Prompt, QString& Value, boo
     const int buttonTop = input->Top() + input->Height() + 10;
     TButton* ok = form->AddButton(QStringLiteral("&Ok"), TvDlgForm::GlyphOk, mrOk, 10, buttonTop, 100);
     ok->SetDefault(true);
-    TButton* cancel = form->AddButton(QStringLiteral("&Cancel"), TvDlgForm::GlyphCancel, mrCancel, 130, buttonTop, 100);
+    TButton* cancel =
+        form->AddButton(QStringLiteral("&Cancel"), TvDlgForm::GlyphCancel, mrCancel, 130, buttonTop, 100);
     cancel->SetCancel(true);
     form->SetClientHeight(buttonTop + ButtonHeight + 10);
     input->SetFocus();

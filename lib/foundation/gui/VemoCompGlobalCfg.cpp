@@ -3,31 +3,26 @@
 #include "vGlyphs.h"
 #include "vfiletool.h"
 
+#include "StdTabs.h"
+
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionTabWidgetFrame>
 
 namespace {
 
-// The body of a tab page as the style draws it: the middle pixel of a 128 x 128 tab pane. A
-// style that leaves the body to the page, or no style at all (no application yet), gives the
-// button face that pages have then.
+// The body of a tab page as the platform draws it: the middle pixel of a 128 x 128 page. Before
+// the application runs there is nothing to draw with, and pages have the button face.
 TColor TabPageBodyColor() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return clBtnFace;
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QStyleOptionTabWidgetFrame option;
-    option.rect = image.rect();
-    option.palette = QApplication::palette();
-    option.state = QStyle::State_Enabled;
-    QApplication::style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter);
-    painter.end();
-    const QColor body = image.pixelColor(64, 64);
-    return body.alpha() == 255 ? FromQColor(body) : clBtnFace;
+    TPageControl pages(nullptr);
+    auto* page = new TTabSheet(&pages);
+    page->SetParent(&pages);
+    pages.SetBounds(0, 0, 160, 192);
+    pages.SetActivePage(page);
+    const QImage image = pages.grab().toImage();
+    const QPoint middle = page->geometry().topLeft() + QPoint(64, 64);
+    return image.valid(middle) ? FromQColor(image.pixelColor(middle)) : clBtnFace;
 }
 
 }  // namespace

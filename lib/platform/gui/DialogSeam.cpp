@@ -194,6 +194,9 @@ int ShowModal(TForm& form) {
     const Answer answer = AskScripted(request);
     form.SetModalResult(0);
     form.Show();
+    // As a modal window would be: the active one, which its keyboard shortcuts need.
+    form.activateWindow();
+    QCoreApplication::processEvents();
     if (answer.act)
         answer.act(form);
     else

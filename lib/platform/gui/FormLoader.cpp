@@ -20,7 +20,8 @@ namespace {
 // down to fit would be another value.
 bool FitsProperty(int typeId, qint64 value) {
     switch (typeId) {
-    case QMetaType::Int: return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    case QMetaType::Int:
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
     case QMetaType::UInt: return value >= 0 && value <= std::numeric_limits<uint>::max();
     case QMetaType::Short:
         return value >= std::numeric_limits<short>::min() && value <= std::numeric_limits<short>::max();
@@ -150,13 +151,15 @@ private:
         }
         const QVariant value = Convert(meta, property, label);
         if (!meta.write(object, value))
-            Fail(property.line, QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
+            Fail(property.line,
+                 QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
     }
 
     QVariant Convert(const QMetaProperty& meta, const FormProperty& property, const QString& label) const {
         const FormValue& v = property.value;
         const auto invalid = [&]() {
-            Fail(property.line, QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
+            Fail(property.line,
+                 QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
         };
         if (meta.isEnumType()) {
             const QMetaEnum e = meta.enumerator();

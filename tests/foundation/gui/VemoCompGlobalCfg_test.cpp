@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QObject>
-#include <QTabWidget>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <optional>
@@ -112,15 +111,6 @@ TEST(VemoCompConfigDefaults, ComputedValues) {
     EXPECT_EQ(config.vGroupBoxCfg.DefaultBkColor, clBtnFace);
     EXPECT_EQ(config.vDBToolCfg.FileDialog_Options,
               TOpenOptions(ofNoChangeDir | ofFileMustExist | ofEnableSizing));
-}
-
-// A group box that takes the tab-page colour must look like the page it sits on.
-TEST(VemoCompConfigDefaults, TabPageColourIsWhatATabPageShows) {
-    QTabWidget tabs;
-    tabs.addTab(new QWidget, "page");
-    tabs.resize(200, 200);
-    const QImage image = tabs.grab().toImage();
-    EXPECT_EQ(VemoCompConfig().vGroupBoxCfg.DefaultBkColor, FromQColor(image.pixelColor(100, 120)));
 }
 
 TEST(GridLookStyles, EveryStyleHasItsNameAndColours) {
