@@ -2,6 +2,8 @@
 
 #include "vDrawTools.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kRow = 22;
@@ -44,9 +46,15 @@ void TDrawingSheet::PaintGradients(TCanvas& canvas, int top) {
     GradientRect(canvas, TRect{274, top, 534, top + 2 * kRow}, clYellow, clMaroon, true);
 }
 
+// As many columns as fit the sheet, each as wide as the longest name needs.
 void TDrawingSheet::PaintColorTable(TCanvas& canvas, int top) {
+    int widest = 0;
+    for (int i = 0; i < 21; ++i)
+        widest = std::max(widest, canvas.TextWidth(ColorNameFromIndex(i, true)));
+    const int columnWidth = 20 + widest + 8;
+    const int columns = std::max(1, (Width() - 8) / columnWidth);
     for (int i = 0; i < 21; ++i) {
-        const int x = 4 + (i % 7) * 78, y = top + (i / 7) * kRow;
+        const int x = 4 + (i % columns) * columnWidth, y = top + (i / columns) * kRow;
         const TColor color = ColorFromIndex(i);
         canvas.Brush()->SetColor(color == clNone ? clWhite : color);
         canvas.FillRect(TRect{x, y, x + 16, y + 16});

@@ -74,6 +74,8 @@ QString TvStringGridEd::CopyEntireTable(bool IncludingFixedRows, bool IncludingF
 
 void TvStringGridEd::ClearSelRange() {
     const auto restoreCursor = HourGlassWhileWorking();
+    // An open editor would write its old text back over the cleared cell later.
+    CommitAndHideEditor();
     const TGridRect range = SelectedRange();
     for (int r = range.Top; r <= std::min(range.Bottom, RowCount() - 1); ++r)
         for (int c = range.Left; c <= std::min(range.Right, ColCount() - 1); ++c) {
@@ -104,6 +106,7 @@ void TvStringGridEd::PasteText(int StartCol, int StartRow, bool CanExpandGrid, b
     if (!DoGeneralEvent(gePasteDataBefore))
         return;
     const auto restoreCursor = HourGlassWhileWorking();
+    CommitAndHideEditor();
     CheckColumns();
     // The text stays as it is while its cells are written, whatever the handlers do.
     const QString text = SelRangeText;

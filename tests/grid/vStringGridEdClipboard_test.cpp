@@ -171,6 +171,18 @@ TEST_F(Bulk, PastesNothingWithoutEditingOrWithRowSelect) {
     }
 }
 
+TEST_F(Bulk, AnOpenEditorDoesNotWriteItsOldTextOverThePaste) {
+    grid->SetOptions(grid->Options() | goAlwaysShowEditor);
+    grid->SetCells(1, 1, "old");
+    grid->SetCol(1);
+    grid->SetRow(1);
+    grid->ShowEditor();
+    ASSERT_TRUE(grid->EditorMode());
+    grid->PasteSelRange(false, "new");
+    grid->HideEditor();
+    EXPECT_EQ(grid->Cells(1, 1), "new");
+}
+
 TEST_F(Bulk, TheClipboardIsPastedWhenNoTextIsGiven) {
     Clipboard::SetAsText("from\tclipboard");
     grid->PasteSelRange(false);

@@ -72,6 +72,8 @@ void TCustomListBox::SetSorted(bool value) {
 }
 
 TCheckListBox::TCheckListBox(TComponent* owner) : TCustomListBox(owner) {
+    // Keeps the check boxes off the list's border.
+    ListWidget()->setSpacing(1);
     RegisterNotifyEvent(QStringLiteral("OnClickCheck"), OnClickCheck);
     QObject::connect(ListWidget(), &QListWidget::itemChanged, this, [this] {
         if (OnClickCheck)

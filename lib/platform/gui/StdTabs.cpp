@@ -1,5 +1,8 @@
 #include "StdTabs.h"
 
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 
 namespace {
@@ -196,8 +199,25 @@ void TPageControl::ShowTabs() {
     RequestAlignControls();
 }
 
+int TPageControl::FrameWidth() const {
+    return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+}
+
 QRect TPageControl::AlignRect() const {
-    return TStdControl::AlignRect().adjusted(0, tabBar_->sizeHint().height(), 0, 0);
+    const int frame = FrameWidth();
+    return TStdControl::AlignRect().adjusted(frame, tabBar_->sizeHint().height() + frame, -frame, -frame);
+}
+
+void TPageControl::paintEvent(QPaintEvent* event) {
+    TStdControl::paintEvent(event);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(this);
+    const int tabsHeight = tabBar_->sizeHint().height();
+    option.rect = rect().adjusted(0, tabsHeight - FrameWidth(), 0, 0);
+    option.tabBarSize = tabBar_->sizeHint();
+    option.lineWidth = FrameWidth();
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, option);
 }
 
 void TPageControl::SizeChanged(QSize old) {

@@ -92,11 +92,15 @@ public:
     TNotifyEvent OnChange;
 
 protected:
+    // Below the tabs and inside the frame of the pages.
     QRect AlignRect() const override;
     void SizeChanged(QSize old) override;
+    // The frame that joins the pages to the tabs.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     friend class TTabSheet;
+    int FrameWidth() const;
     void InsertPage(TTabSheet* page);
     void RemovePage(TTabSheet* page);
     void MovePage(TTabSheet* page, int index);
