@@ -77,14 +77,14 @@ double SortByStdSort(TBenchGrid& grid, int col) {
     const TvStringGridEdColumn* column = grid.Columns()->Item(col);
     const QCollator collator = MakeGridCollator();
     const int rows = grid.RowCount() - 1;
-    std::vector<TGridSortKey> keys(size_t(rows));
-    std::vector<QStringList> data(size_t(rows));
+    std::vector<TGridSortKey> keys(static_cast<size_t>(rows));
+    std::vector<QStringList> data(static_cast<size_t>(rows));
     for (int r = 0; r < rows; ++r) {
         keys[size_t(r)] =
             MakeGridSortKey(grid.Cells(col, r + 1), column->DataType(), column->NumFormat(), collator);
         data[size_t(r)] = grid.Rows(r + 1).Lines();
     }
-    std::vector<int> order(size_t(rows));
+    std::vector<int> order(static_cast<size_t>(rows));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return CompareGridSortKeys(keys[size_t(a)], keys[size_t(b)], 1) < 0; });

@@ -82,6 +82,8 @@ struct TvHTMLLabel::RenderState {
     int indent = 0;
     int indentNext = 0;
     int rowWidth = 0;
+    // The height of the last piece rendered: a row is as high as its last piece.
+    int pieceHeight = 0;
 };
 
 inline std::unique_ptr<TFont> CopyFont(const TFont& font) {

@@ -84,24 +84,30 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
         // The row starts with the anchor tag carried over from the row before, if any.
         QString prefix;
         qsizetype pos = 0;
-        while (pos < line.size()) {
+        // Rows below the label cannot be seen: a paint stops there; measuring goes on.
+        while (pos < line.size() && (measuring || d.Top < Height())) {
             const QStringView rest = line.sliced(pos);
             state.rowWidth = state.indent;
-            TRect m = rect;
-            m.Left = state.indent;
-            m.Bottom = m.Top + canvas.TextHeight(QStringLiteral(" "));
-            std::unique_ptr<TFont> beforeMeasure = measuring ? nullptr : CopyFont(*canvas.Font());
             QString carry;
-            qsizetype fitted = RenderRow(state, prefix, rest, m, true, WordWrap(), carry);
-            if (beforeMeasure)
-                canvas.SetFont(*beforeMeasure);
+            qsizetype fitted = rest.size();
+            // A paint measures a row first to know where it wraps and how wide it is; a left
+            // aligned row that does not wrap is drawn straight away.
+            const bool measureFirst = measuring || WordWrap() || Alignment() != taLeftJustify;
+            if (measureFirst) {
+                TRect m = rect;
+                m.Left = state.indent;
+                std::unique_ptr<TFont> beforeMeasure = measuring ? nullptr : CopyFont(*canvas.Font());
+                fitted = RenderRow(state, prefix, rest, m, true, WordWrap(), carry);
+                if (beforeMeasure)
+                    canvas.SetFont(*beforeMeasure);
+                totalHeight += state.pieceHeight;
+            }
             // Every row takes at least one character; this only guards against a row that
             // would take nothing and come round again for ever.
             if (fitted == 0)
                 fitted = rest.size();
             const QStringView row = rest.first(fitted);
             maxWidth = std::max(maxWidth, state.rowWidth);
-            totalHeight += m.Bottom - m.Top;
             if (!measuring) {
                 int x = rect.Left + 1 + state.indent;
                 if (Alignment() == taRightJustify)
@@ -127,6 +133,8 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
                 state.colorEnabled = Enabled();
                 state.recordAnchors = true;
                 RenderRow(state, prefix, row, d, false, false, ignored);
+                if (!measureFirst)
+                    totalHeight += state.pieceHeight;
                 d.Top = rect.Top + totalHeight;
             }
             if (Alignment() == taLeftJustify)
@@ -232,19 +240,21 @@ qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect&
         }
     }
     const QString shown = text.toString();
-    const int width = canvas.TextWidth(shown);
+    const QFontMetrics metrics = canvas.FontMetrics();
+    const int width = metrics.horizontalAdvance(shown);
     if (state.anchorDraw)
         anchors_[state.currentAnchor].Rect = r;
-    if (!shown.isEmpty()) {
+    // A row is one line of text: its height is the font's, and a piece beyond the label's right
+    // edge is not drawn.
+    state.pieceHeight = metrics.height();
+    if (!measuring && !shown.isEmpty() && r.Left < Width()) {
         TRect drawn = r;
-        canvas.TextRect(drawn, shown, measuring ? state.flags | tfCalcRect : state.flags);
-        if (measuring)
-            r.Bottom = drawn.Bottom;
+        canvas.TextRect(drawn, shown, state.flags);
     }
     if (state.anchorDraw) {
         TRect& anchor = anchors_[state.currentAnchor].Rect;
         anchor.Right = anchor.Left + width;
-        anchor.Bottom = anchor.Top + canvas.TextHeight(shown);
+        anchor.Bottom = anchor.Top + metrics.height();
     }
     if (measuring)
         state.rowWidth += width;

@@ -185,6 +185,7 @@ TEST_F(vHTMLLabel, RendersEverySourceLineOfALongText) {
         lines.append(QString::number(i));
     label.SetFontColor(clBlack);
     label.SetCaptionStrings(lines);
+    label.SetHeight(300 * 20);
     EXPECT_EQ(RowTexts(), lines);
 }
 
