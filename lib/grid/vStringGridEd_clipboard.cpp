@@ -6,6 +6,7 @@
 #include "vtoolGui.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace {
@@ -117,28 +118,34 @@ void TvStringGridEd::PasteText(int StartCol, int StartRow, bool CanExpandGrid, b
     int row = StartRow;
     int rightmost = StartCol;
     QString value;
-    for (; !reader.AtEnd() && row < RowCount(); reader.NextLine(), ++row) {
-        int col = StartCol;
-        while (reader.HasCell()) {
-            value.clear();
-            reader.ReadCell(&value);
-            while (col < ColCount() && IsPasteHiddenColumn(col))
+    {
+        // The rows pasted into are those there are now: the automatic empty row waits until the
+        // paste is over, so it neither grows the grid line by line nor takes away a row that is
+        // still to be written.
+        const QScopedValueRollback holdAutomaticRow(FAutoRowChanging, true);
+        for (; !reader.AtEnd() && row < RowCount(); reader.NextLine(), ++row) {
+            int col = StartCol;
+            while (reader.HasCell()) {
+                value.clear();
+                reader.ReadCell(&value);
+                while (col < ColCount() && IsPasteHiddenColumn(col))
+                    ++col;
+                if (CanExpandGrid && col >= ColCount() && col < std::max(MaxGrownCols, ColCount()))
+                    SetColCount(col + 1);
+                if (col >= ColCount())
+                    continue;
+                if (IsTrimmedType(GetDataType(col, row)))
+                    value = DeleteWhiteSpace(value);
+                if (SkipAllChecks) {
+                    SetCells(col, row, value);
+                } else if (CanEditCell(col, row)) {
+                    SetCells(col, row, value);
+                    if (IsDataCell(col, row))
+                        FinishCellEdit(col, row, true);
+                }
+                rightmost = std::max(rightmost, col);
                 ++col;
-            if (CanExpandGrid && col >= ColCount() && col < std::max(MaxGrownCols, ColCount()))
-                SetColCount(col + 1);
-            if (col >= ColCount())
-                continue;
-            if (IsTrimmedType(GetDataType(col, row)))
-                value = DeleteWhiteSpace(value);
-            if (SkipAllChecks) {
-                SetCells(col, row, value);
-            } else if (CanEditCell(col, row)) {
-                SetCells(col, row, value);
-                if (IsDataCell(col, row))
-                    FinishCellEdit(col, row, true);
             }
-            rightmost = std::max(rightmost, col);
-            ++col;
         }
     }
     AutoAddRowStep();

@@ -127,6 +127,19 @@ TEST_F(Bulk, GrowsOnlyWhenAllowed) {
     EXPECT_EQ(grid->Cells(4, 3), "2");
 }
 
+TEST_F(Bulk, TheAutomaticRowDoesNotGrowAPasteThatMayNot) {
+    grid->Columns()->Item(1)->SetDataType(sgdNumber);
+    SetRow(1, {"1"});
+    grid->SetAutoAddNewRow(true);
+    ASSERT_EQ(grid->RowCount(), 3);
+    grid->SetCol(1);
+    grid->SetRow(2);
+    grid->PasteSelRange(false, "2\r\n3\r\n4");
+    EXPECT_EQ(grid->Cells(1, 2), "2");
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->Cells(1, 3), "");
+}
+
 TEST_F(Bulk, PasteCleansByTypeAsksEditPermissionAndFinishesCells) {
     grid->Columns()->Item(1)->SetDataType(sgdNumber);
     grid->Columns()->Item(1)->SetNumFormat("0.00");
