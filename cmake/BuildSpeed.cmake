@@ -1,0 +1,45 @@
+# Build speed: ccache when the machine has it, precompiled headers for the Qt-heavy targets.
+
+find_program(QUORVANE_CCACHE ccache)
+if(QUORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  # Paths below the source tree are hashed relative to it, so clones in other folders (CI's
+  # fresh clone, a second work tree) share the cache; precompiled headers need the
+  # sloppiness settings to be cacheable at all.
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${QUORVANE_CCACHE})
+endif()
+
+option(QUORVANE_PCH "Precompile the Qt and test framework headers" ON)
+
+set(QUORVANE_PCH_CORE <QString> <QStringList> <QStringView> <QByteArray> <QList> <QHash>
+    <QObject> <QFile> <QFileInfo> <QDir> <functional> <memory> <vector> <algorithm> <optional>)
+set(QUORVANE_PCH_WIDGETS <QWidget> <QApplication> <QPainter> <QImage> <QFontMetrics>
+    <QKeyEvent> <QMouseEvent> <QTimer>)
+set(QUORVANE_PCH_TESTS <gtest/gtest.h> <QTemporaryDir>)
+
+# Libraries of ours that link QtWidgets; a target linking one of them gets the widget headers.
+set_property(GLOBAL PROPERTY QUORVANE_WIDGET_TARGETS Qt6::Widgets)
+
+# quorvane_precompile(target [TEST] LINKS dependency...): the core headers; the widget headers
+# when a dependency links QtWidgets (the target then counts as linking it too); the test
+# framework for test executables.
+function(quorvane_precompile target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "TEST" "" "LINKS")
+  get_property(widget_targets GLOBAL PROPERTY QUORVANE_WIDGET_TARGETS)
+  set(headers ${QUORVANE_PCH_CORE})
+  foreach(dependency ${arg_LINKS})
+    if(dependency IN_LIST widget_targets)
+      list(APPEND headers ${QUORVANE_PCH_WIDGETS})
+      set_property(GLOBAL APPEND PROPERTY QUORVANE_WIDGET_TARGETS ${target})
+      break()
+    endif()
+  endforeach()
+  if(arg_TEST)
+    list(APPEND headers ${QUORVANE_PCH_TESTS})
+  endif()
+  if(QUORVANE_PCH)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
