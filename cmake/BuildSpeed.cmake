@@ -6,7 +6,7 @@ if(QUORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # fresh clone, a second work tree) share the cache; precompiled headers need the
   # sloppiness settings to be cacheable at all.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       ${QUORVANE_CCACHE})
 endif()
