@@ -75,6 +75,7 @@ TEST_F(MainWindowRun, ControlsAreDisabledWhileARunWorksAndProgressIsShown) {
     EXPECT_TRUE(window_->Running());
     for (const char* name : {"btRun", "btTest", "btClear", "btLoad", "btSave"})
         EXPECT_FALSE(Find<TControl>(name)->Enabled()) << name;
+    EXPECT_FALSE(Find<TButton>("btTest")->Widget()->isEnabled()) << "greyed, not only refusing";
     EXPECT_TRUE(Find<TControl>("pnRun")->Visible());
     EXPECT_TRUE(Find<TControl>("btCancel")->Enabled());
     // The commands do nothing while a run works, whatever calls them.
