@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include "DialogSeam.h"
 #include "StdButtons.h"
 #include "StdEdit.h"
 #include "StdLabel.h"
@@ -9,23 +8,16 @@
 #include "StdProgressBar.h"
 #include "vStringsHolder.h"
 #include "vURLLabel.h"
-
-#include <QGuiApplication>
+#include "vdlg.h"
 
 namespace {
 
 // The log lines the memo takes at one time: few enough to show well within a frame.
 constexpr qsizetype kLinesPerShow = 2000;
 
-void ShowRunError(const QString& message) {
-    DialogSeam::Request request;
-    request.kind = DialogSeam::Kind::Message;
-    request.title = QGuiApplication::applicationDisplayName();
-    request.text = message;
-    request.icon = QMessageBox::Critical;
-    request.buttons = QMessageBox::Ok;
-    DialogSeam::Ask(request);
-}
+// The library's message box: an error with its picture, and one "Ok" button.
+constexpr int kErrorMessage = 4;
+constexpr int kOkButton = 0;
 
 }  // namespace
 
@@ -79,7 +71,7 @@ void TMain::FinishRun() {
     mFList->Strings() = TStringList(result.Files);
     SetRunning(false);
     if (!result.Error.isEmpty())
-        ShowRunError(result.Error);
+        ShowDlgMessage(kErrorMessage, kOkButton, {result.Error}, true);
     Q_EMIT RunEnded();
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the built-in glyph bitmaps as 24-bit BMP files next to this script, and the pictures of
-the library's message dialogs as PNG files with an alpha channel in ../dialogs.
+"""Draws the built-in glyph bitmaps as 24-bit BMP files next to this script, the pictures of
+the library's message dialogs as PNG files with an alpha channel in ../dialogs, and the
+program's icon in ../icons.
 
 Each glyph is pixel art, one character per pixel, coloured through a palette. '.' is the
 transparency key (magenta): a transparent glyph keeps it in its bottom-left pixel, where the
@@ -633,6 +634,39 @@ DIALOG_PICTURES = [
 ]
 
 
+def rounded_rect(x0, y0, x1, y1, radius):
+    """A rectangle whose corners are rounded by radius."""
+    def inside(x, y):
+        dx = max(x0 + radius - x, 0, x - (x1 - radius))
+        dy = max(y0 + radius - y, 0, y - (y1 - radius))
+        return x0 <= x <= x1 and y0 <= y <= y1 and dx * dx + dy * dy <= radius * radius
+    return inside
+
+
+def app_icon(size):
+    """The program's icon: a form on a blue tile, its rows being rewritten (one struck through
+    and replaced in green), in the units of a 64-pixel tile scaled to size."""
+    k = size / 64
+
+    def s(*values):
+        return [v * k for v in values]
+    layers = [(rounded_rect(*s(2, 2, 62, 62, 12)), shade(BLUE, 0.7)),
+              (rounded_rect(*s(3.5, 3.5, 60.5, 60.5, 10.5)), vertical_gradient(shade(BLUE, 1.35), BLUE, size)),
+              (rounded_rect(*s(13, 10, 51, 54, 3)), shade(PAPER, 0.8)),
+              (rounded_rect(*s(14, 11, 50, 53, 2.5)), PAPER),
+              (rounded_rect(*s(14, 11, 50, 19, 2.5)), shade(BLUE, 0.9))]
+    for row, width in ((25, 28), (32, 20), (39, 24)):
+        layers.append((bar(*s(19, row, 19 + width, row), 3.2 * k), shade(INK, 3.2)))
+    layers += [(bar(*s(17, 32, 42, 32), 2.2 * k), RED),
+               (bar(*s(19, 46, 40, 46), 3.2 * k), GREEN),
+               (polyline([tuple(s(38, 43)), tuple(s(42, 47)), tuple(s(48, 38))], 3.4 * k), GREEN)]
+    return layers
+
+
+# The program's icon for desktop menus, in ../icons.
+APP_ICONS = [("quorvane", 256), ("quorvane-48", 48)]
+
+
 def main():
     folder = pathlib.Path(__file__).resolve().parent
     for name, size, transparent, art, overrides in GLYPHS:
@@ -642,6 +676,10 @@ def main():
     dialogs.mkdir(exist_ok=True)
     for name, size, layers in DIALOG_PICTURES:
         (dialogs / f"{name}.png").write_bytes(png(render(size, layers)))
+    icons = folder.parent / "icons"
+    icons.mkdir(exist_ok=True)
+    for name, size in APP_ICONS:
+        (icons / f"{name}.png").write_bytes(png(render(size, app_icon(size))))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "StdMemo.h"
 #include "StdPanel.h"
 #include "StdProgressBar.h"
+#include "vHTMLLabel.h"
 #include "vURLLabel.h"
 
 #include <QDirIterator>
@@ -130,11 +131,17 @@ TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
     SetRules({{"T[", "Tag", "", "1"}});
-    DialogSeam::Script(DialogSeam::Kind::Message, DialogSeam::Answer::Button(QMessageBox::Ok));
+    QString caption;
+    QStringList texts;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& box) {
+                           caption = box.Caption();
+                           for (const TvHTMLLabel* label : box.findChildren<TvHTMLLabel*>())
+                               texts << label->Caption();
+                           QTest::keyClick(&box, Qt::Key_Return);
+                       }));
     RunAndWait("btRun");
-    ASSERT_EQ(DialogSeam::Requests().size(), 1u);
-    EXPECT_EQ(DialogSeam::Requests()[0].text, "'T[' is an invalid mask at (2)");
-    EXPECT_EQ(DialogSeam::Requests()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(caption, "Error");
+    EXPECT_EQ(texts, QStringList{"'T[' is an invalid mask at (2)"});
     EXPECT_TRUE(Find<TControl>("btRun")->Enabled());
     EXPECT_FALSE(Find<TMemo>("m")->Text().contains(QStringLiteral("FINISHED.")));
 }
