@@ -6,6 +6,8 @@
 #include "RunSettings.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <new>
 
 namespace {
 
@@ -53,8 +55,10 @@ QString UsageText() {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
-    if (arguments.isEmpty())
+    if (arguments.isEmpty()) {
+        parsed.action = ParsedCommandLine::NoCommand;
         return parsed;
+    }
     const QString& command = arguments.first();
     if (command == u"-h" || command == u"--help" || command == u"help")
         return parsed;
@@ -96,14 +100,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     return parsed;
 }
 
-int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
-                   const ConsoleOutput& console) {
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+namespace {
+
+int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile, const ConsoleOutput& console) {
     switch (parsed.action) {
     case ParsedCommandLine::Help: console.out(UsageText()); return kFinished;
     case ParsedCommandLine::Version:
         console.out(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
         return kFinished;
+    case ParsedCommandLine::NoCommand: console.err(UsageText()); return kUsageError;
     case ParsedCommandLine::UsageError:
         console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
         return kUsageError;
@@ -112,10 +117,12 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
 
     const RunCommand& command = parsed.run;
     const QString settingsFile = command.rulesFile.value_or(defaultSettingsFile);
-    if (command.rulesFile && !QFileInfo(settingsFile).isFile()) {
-        console.err(
-            QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
-        return kUsageError;
+    if (!QFileInfo::exists(settingsFile)) {
+        if (command.rulesFile) {
+            console.err(QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
+            return kUsageError;
+        }
+        console.err(QStringLiteral("quorvane: no settings file \"%1\"; the run applies no rules\n").arg(settingsFile));
     }
     RunSettings settings;
     try {
@@ -145,6 +152,10 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
             progress.Clear();
         console.out(line + u'\n');
     };
+    updater.OnNotice = [&](const QString& text) {
+        progress.Clear();
+        console.err(QStringLiteral("quorvane: %1\n").arg(text));
+    };
     try {
         updater.Run(directory, settings.Rules, options);
     } catch (const Exception& e) {
@@ -153,5 +164,28 @@ int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsF
         return kRunError;
     }
     progress.Clear();
+    if (updater.Skipped > 0) {
+        console.err(QStringLiteral("quorvane: %1 files or folders skipped (see the log)\n").arg(updater.Skipped));
+        return kRunError;
+    }
     return kFinished;
+}
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
+                   const ConsoleOutput& console) {
+    int status = kFinished;
+    try {
+        status = Execute(ParseCommandLine(arguments), defaultSettingsFile, console);
+    } catch (const std::bad_alloc&) {
+        console.err(QStringLiteral("quorvane: out of memory\n"));
+        status = kRunError;
+    }
+    const QString outError = console.finishOut ? console.finishOut() : QString();
+    if (!outError.isEmpty()) {
+        console.err(QStringLiteral("quorvane: standard output failed: %1\n").arg(outError));
+        status = std::max<int>(status, kRunError);
+    }
+    return status;
 }

@@ -15,7 +15,7 @@ struct RunCommand {
 };
 
 struct ParsedCommandLine {
-    enum Action { Help, Version, Run, UsageError } action = Help;
+    enum Action { Help, Version, Run, UsageError, NoCommand } action = Help;
     RunCommand run;
     QString error;  // for UsageError: the one-line reason
 };
@@ -29,11 +29,14 @@ QString UsageText();
 struct ConsoleOutput {
     std::function<void(const QString&)> out;
     std::function<void(const QString&)> err;
+    // Flushes out; the reason it failed at any point, or an empty text.
+    std::function<QString()> finishOut;
     bool errIsTerminal = false;
     bool outIsTerminal = false;  // then the progress line makes room for each log line
 };
 
 // Runs the command line (arguments without the program name) and returns the exit status:
-// 0 finished, 1 the run stopped on an error, 2 usage error.
+// 0 finished, 1 the run stopped on an error, left something out or could not write its output,
+// 2 usage error.
 int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
                    const ConsoleOutput& console);

@@ -1,19 +1,9 @@
 #include "CommandLine.h"
 #include "RunSettings.h"
+#include "StandardConsole.h"
 #include "StartUp.h"
 
 #include <QCoreApplication>
-#include <cstdio>
-#include <unistd.h>
-
-namespace {
-
-void Write(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     // The window and its options; everything else is the command line, which needs no display
@@ -28,16 +18,5 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-
-    ConsoleOutput console;
-    console.out = [](const QString& text) { Write(stdout, text); };
-    console.err = [](const QString& text) {
-        Write(stderr, text);
-        fflush(stderr);
-    };
-    console.errIsTerminal = isatty(fileno(stderr)) != 0;
-    console.outIsTerminal = isatty(fileno(stdout)) != 0;
-    const int status = RunCommandLine(arguments, DefaultSettingsFile(), console);
-    fflush(stdout);
-    return status;
+    return RunCommandLine(arguments, DefaultSettingsFile(), StandardConsole());
 }

@@ -1,7 +1,11 @@
 #include "FormPrefetcher.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
+#include "SystemError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <new>
 
 namespace {
 
@@ -10,28 +14,67 @@ bool IsBinaryForm(const QByteArray& bytes) {
     return bytes.startsWith(QByteArrayView("\xFF\x0A\x00", 3)) || bytes.startsWith("TPF0");
 }
 
+QString ReasonFor(int error) {
+    // What a name that became a link after the listing gets, like one that was a link before.
+    return error == ELOOP ? QStringLiteral("link") : SystemErrorText(error);
+}
+
+// Reads form.name in form.folder and makes it ready for the rules, or says why it is left out.
+void ReadForm(PreparedForm& form) {
+    FileContent content = form.folder->ReadFile(form.name);
+    if (content.error != 0) {
+        form.skipReason = ReasonFor(content.error);
+        return;
+    }
+    if (!content.regular) {
+        form.skipReason = QStringLiteral("not a regular file");
+        return;
+    }
+    form.identity = content.identity;
+    form.bytes = std::move(content.bytes);
+    form.binary = IsBinaryForm(form.bytes);
+    if (form.binary)
+        return;
+    DecodedText decoded = DecodeText(form.bytes);
+    const bool utf16 = decoded.encoding.kind == TEncoding::Utf16LE || decoded.encoding.kind == TEncoding::Utf16BE;
+    if (utf16 && form.bytes.size() % 2 != 0) {
+        form.skipReason = QStringLiteral("UTF-16 text with an odd number of bytes");
+        return;
+    }
+    form.encoding = decoded.encoding;
+    form.lines.SetText(std::move(decoded.text));
+}
+
+// Reading a file too large for memory leaves that file out instead of ending the run.
+void ReadFormInBoundedMemory(PreparedForm& form) {
+    try {
+        ReadForm(form);
+    } catch (const std::bad_alloc&) {
+        form.bytes.clear();
+        form.lines.SetText(QString());
+        form.skipReason = SystemErrorText(ENOMEM);
+    }
+}
+
 }  // namespace
 
 PreparedForm PrepareForm(const QString& fileName) {
     PreparedForm form;
     form.fileName = fileName;
-    try {
-        form.bytes = FileAccess::ReadAll(fileName);
-    } catch (const Exception& e) {
-        form.readError = e.Message();
-        return form;
-    }
-    form.binary = IsBinaryForm(form.bytes);
-    if (form.binary)
-        return form;
-    DecodedText decoded = DecodeText(form.bytes);
-    form.encoding = decoded.encoding;
-    form.lines.SetText(std::move(decoded.text));
+    form.path = QFile::encodeName(fileName);
+    const QFileInfo info(fileName);
+    form.name = QFile::encodeName(info.fileName());
+    int error = 0;
+    form.folder = std::make_shared<const DirectoryHandle>(DirectoryHandle::Open(QFile::encodeName(info.path()), error));
+    if (error != 0)
+        form.skipReason = ReasonFor(error);
+    else
+        ReadFormInBoundedMemory(form);
     return form;
 }
 
-FormPrefetcher::FormPrefetcher(QStringList files, size_t ahead)
-    : files_(std::move(files)), ahead_(ahead), worker_([this] { Work(); }) {}
+FormPrefetcher::FormPrefetcher(const DirectoryHandle& root, std::vector<FormEntry> entries, size_t ahead)
+    : root_(root), entries_(std::move(entries)), ahead_(ahead), worker_([this] { Work(); }) {}
 
 FormPrefetcher::~FormPrefetcher() {
     {
@@ -42,15 +85,38 @@ FormPrefetcher::~FormPrefetcher() {
     worker_.join();
 }
 
+PreparedForm FormPrefetcher::Prepare(const FormEntry& entry) {
+    PreparedForm form;
+    form.fileName = entry.fileName;
+    form.path = entry.path;
+    form.skipReason = entry.skipReason;
+    form.unreadableFolder = entry.folder;
+    if (!form.skipReason.isEmpty())
+        return form;
+    const qsizetype slash = entry.path.lastIndexOf('/');
+    const QByteArray folderPath = slash < 0 ? QByteArray() : entry.path.left(slash);
+    form.name = entry.path.mid(slash + 1);
+    if (!folder_ || folderPath != folderPath_) {
+        folderPath_ = folderPath;
+        folder_ = std::make_shared<const DirectoryHandle>(root_.OpenBeneath(folderPath, folderError_));
+    }
+    form.folder = folder_;
+    if (folderError_ != 0)
+        form.skipReason = ReasonFor(folderError_);
+    else
+        ReadFormInBoundedMemory(form);
+    return form;
+}
+
 void FormPrefetcher::Work() {
-    for (const QString& file : files_) {
+    for (const FormEntry& entry : entries_) {
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [this] { return stop_ || ready_.size() < ahead_; });
             if (stop_)
                 return;
         }
-        PreparedForm form = PrepareForm(file);
+        PreparedForm form = Prepare(entry);
         {
             std::lock_guard lock(mutex_);
             ready_.push_back(std::move(form));

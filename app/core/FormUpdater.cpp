@@ -1,18 +1,28 @@
 #include "FormUpdater.h"
 
+#include "AnsiCodePage.h"
+#include "AnsiFormText.h"
+#include "AtomicFileWriter.h"
+#include "DirectoryWalk.h"
 #include "Exception.h"
 #include "FileAccess.h"
+#include "MatchesMask.h"
 #include "RuleRewriter.h"
+#include "SystemError.h"
 #include "TextEncoding.h"
 #include "TrimText.h"
 #include "vfiletool.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QScopeGuard>
+#include <cerrno>
 
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+const QByteArray kBackupRoot = QByteArrayLiteral("_backup_log");
+constexpr int kMaxBackupFoldersPerSecond = 1000;
 
 // Calls f with each line of text, the lines being separated by CR LF.
 template <typename F>
@@ -28,44 +38,112 @@ void ForEachLine(QStringView text, F f) {
     f(text.sliced(start));
 }
 
+// The character at i, with its partner when it is half of a surrogate pair.
+QStringView CharacterAt(QStringView text, qsizetype i) {
+    const bool pair = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate();
+    return text.sliced(i, pair ? 2 : 1);
+}
+
+// Form files in the ANSI code page must be able to hold every new value and class name; checked
+// for all rules before a run writes anything, since most runs meet such files.
+void CheckWritableToAnsiForms(const RuleTable& rules) {
+    for (qsizetype r = 0; r < rules.size(); ++r) {
+        const UpdateRule& rule = rules[r];
+        const bool setsValue = !rule.PropMask.isEmpty() && !rule.DeleteProp;
+        const QString value = AnsiFormText::WithCharacterCodes(rule.NewValue);
+        if (const qsizetype i = AnsiCodePage::FirstNotEncodable(value); setsValue && i >= 0)
+            throw Exception(QStringLiteral("Rule %1: the new value \"%2\" cannot be written to ANSI form files: "
+                                           "\"%3\" stands outside a quoted string.")
+                                .arg(r + 1)
+                                .arg(rule.NewValue, CharacterAt(value, i).toString()));
+        if (const qsizetype i = AnsiCodePage::FirstNotEncodable(rule.NewClass); i >= 0)
+            throw Exception(QStringLiteral("Rule %1: the new class name \"%2\" cannot be written to ANSI form "
+                                           "files: they have no \"%3\".")
+                                .arg(r + 1)
+                                .arg(rule.NewClass, CharacterAt(rule.NewClass, i).toString()));
+    }
+}
+
+// The bytes of a changed form in its own encoding; in the ANSI code page, characters that it
+// lacks are written as character codes.
+QByteArray FormFileBytes(FormLines& lines, TEncoding encoding) {
+    if (encoding.kind == TEncoding::Ansi) {
+        for (int i = 0; i < lines.Count(); ++i)
+            if (!AnsiCodePage::CanEncode(lines.Line(i)))
+                lines.ReplaceLine(i, AnsiFormText::WithCharacterCodes(lines.Line(i)));
+    }
+    return EncodeText(lines.JoinCrLf(true), encoding);
+}
+
+// The name without its extension: «Form.dfm» gives «Form».
+QByteArray BaseName(const QByteArray& name) {
+    const qsizetype dot = name.lastIndexOf('.');
+    return dot < 0 ? name : name.left(dot);
+}
+
 }  // namespace
 
 void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const RunOptions& options) {
     Log.Clear();
     logFile_.reset();
-    UpdFiles = UpdProps = BinarySkipped = 0;
+    backups_.Clear();
+    UpdFiles = UpdProps = BinarySkipped = Skipped = 0;
     Cancelled = false;
-    const QString dir = AddTrailingBackslash(TrimText(directory).toString());
+    const QString typed = TrimText(directory).toString();
+    const QString dir = AddTrailingBackslash(typed);
     if (dir.isEmpty())
         throw Exception(
             QStringLiteral("No directory given: enter the directory with the DFM "
                            "files to update."));
-    // Every mask is checked before anything is created or changed.
+    // Every rule is checked before anything is created or changed.
     SetRules(rules);
     SetOptions(options);
 
-    BkDir = AddTrailingBackslash(dir + QStringLiteral("_backup_log") + QDir::separator() +
-                                 Clock().toString(QStringLiteral("yyyyMMdd_HHmmss")));
-    QDir().mkpath(BkDir);
+    int error = 0;
+    const DirectoryHandle root = DirectoryHandle::Open(QFile::encodeName(dir), error);
+    if (error == ENOENT)
+        throw Exception(QStringLiteral("Directory not found: %1").arg(typed));
+    if (error != 0)
+        throw Exception(QStringLiteral("Cannot open directory \"%1\". %2").arg(typed, SystemErrorText(error)));
+    LockDirectory(root, typed);
+    MakeBackupFolder(root, dir);
     // A log folder that cannot be made is reported at the end, once every form is done.
-    logFile_ = std::make_unique<RunLogFile>(BkDir + QStringLiteral("_log.txt"));
+    logFile_ = std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
+                                            BkDir + QStringLiteral("_log.txt"), backupFolderError_);
+    // The list of backups is written also when the run stops on an error, for the copies made.
+    bool manifestWritten = false;
+    const auto writeManifestOnError = qScopeGuard([&] {
+        if (manifestWritten)
+            return;
+        try {
+            WriteManifest();
+        } catch (const Exception&) {
+            // The error that stopped the run is the one to report.
+        }
+    });
 
-    FindFilesRecursive(mFList, dir, QStringLiteral("*.dfm"));
-    FormPrefetcher prefetcher(mFList.Lines());
+    std::vector<FormEntry> entries = FindForms(root, dir);
+    const size_t entryCount = entries.size();
+    FormPrefetcher prefetcher(root, std::move(entries));
     int done = 0;
-    for (; done < mFList.Count(); ++done) {
+    for (size_t i = 0; i < entryCount; ++i) {
         Cancelled = CancelRequested && CancelRequested();
         if (Cancelled)
             break;
-        if (OnProgress)
-            OnProgress(done, mFList.Count(), mFList[done]);
-        ProcessForm(prefetcher.Next(), options.TestRun);
+        PreparedForm form = prefetcher.Next();
+        const bool file = !form.unreadableFolder;
+        if (file && OnProgress)
+            OnProgress(done, mFList.Count(), form.fileName);
+        ProcessForm(std::move(form), options.TestRun);
+        done += file ? 1 : 0;
     }
     if (OnProgress)
         OnProgress(done, mFList.Count(), QString());
 
     if (BinarySkipped > 0)
         AddLog(QStringLiteral("Binary form files skipped: %1").arg(BinarySkipped));
+    if (Skipped > 0)
+        AddLog(QStringLiteral("Files and folders skipped: %1").arg(Skipped));
     AddLog(QStringLiteral("Files to update: %1; Properties to update: %2").arg(UpdFiles).arg(UpdProps));
     if (Cancelled)
         AddLog(QStringLiteral("CANCELLED after %1 of %2 form files.").arg(done).arg(mFList.Count()));
@@ -73,6 +151,70 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         AddLog(QStringLiteral("FINISHED."));
     std::unique_ptr<RunLogFile> logFile = std::move(logFile_);
     logFile->Commit();
+    manifestWritten = true;
+    WriteManifest();
+}
+
+void TFormUpdater::LockDirectory(const DirectoryHandle& root, const QString& dir) {
+    int error = root.Lock(false);
+    if (error == EWOULDBLOCK) {
+        if (OnNotice)
+            OnNotice(QStringLiteral("Waiting for another run on \"%1\" to finish.").arg(dir));
+        error = root.Lock(true);
+    }
+    if (error != 0 && OnNotice)
+        OnNotice(QStringLiteral("The directory \"%1\" cannot be locked (%2): a run started on it meanwhile "
+                                "could undo changes of this one.")
+                     .arg(dir, SystemErrorText(error)));
+}
+
+// «_backup_log/YYYYMMDD_hhmmss», or with «_2», «_3», ... when a run of the same second has it.
+void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& dir) {
+    const QString stamp = Clock().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString logRoot = dir + QFile::decodeName(kBackupRoot) + QDir::separator();
+    backupFolder_ = DirectoryHandle();
+    int error = root.MakeDirectory(kBackupRoot);
+    DirectoryHandle logs;
+    if (error == 0 || error == EEXIST)
+        logs = root.OpenBeneath(kBackupRoot, error);
+    QString name = stamp;
+    for (int n = 2; logs.IsOpen(); ++n) {
+        error = logs.MakeDirectory(QFile::encodeName(name));
+        if (error != EEXIST || n > kMaxBackupFoldersPerSecond)
+            break;
+        name = stamp + QStringLiteral("_%1").arg(n);
+    }
+    BkDir = AddTrailingBackslash(logRoot + name);
+    if (error == 0)
+        backupFolder_ = logs.OpenBeneath(QFile::encodeName(name), error);
+    backupFolderError_ = error == 0 ? QString() : SystemErrorText(error);
+}
+
+std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, const QString& dir) {
+    mFList.Clear();
+    std::vector<FormEntry> entries;
+    const TMask mask(QStringLiteral("*.dfm"));
+    WalkDirectory(
+        root, [&](const QString& name) { return mask.Matches(name); },
+        [&](const WalkEntry& found) {
+            FormEntry entry;
+            entry.fileName = dir + QFile::decodeName(found.path);
+            entry.path = found.path;
+            switch (found.kind) {
+            case WalkEntry::File: break;
+            case WalkEntry::Link: entry.skipReason = QStringLiteral("link"); break;
+            case WalkEntry::Special: entry.skipReason = QStringLiteral("not a regular file"); break;
+            case WalkEntry::UnreadableFolder:
+                entry.fileName = AddTrailingBackslash(entry.fileName);
+                entry.skipReason = SystemErrorText(found.error);
+                entry.folder = true;
+                break;
+            }
+            if (!entry.folder)
+                mFList.Add(entry.fileName);
+            entries.push_back(std::move(entry));
+        });
+    return entries;
 }
 
 void TFormUpdater::SetRules(const RuleTable& rules) {
@@ -80,6 +222,7 @@ void TFormUpdater::SetRules(const RuleTable& rules) {
     compiled.reserve(size_t(rules.size()));
     for (const UpdateRule& rule : rules)
         compiled.emplace_back(rule);
+    CheckWritableToAnsiForms(rules);
     rules_ = std::move(compiled);
 }
 
@@ -90,8 +233,11 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
 void TFormUpdater::ProcessForm(PreparedForm form, bool testRun) {
     const QString& fileName = form.fileName;
     UpdMsg = fileName;
-    if (!form.readError.isEmpty())
-        throw Exception(form.readError);
+    if (!form.skipReason.isEmpty()) {
+        AddLog(fileName + QStringLiteral("  >> SKIPPED: ") + form.skipReason);
+        ++Skipped;
+        return;
+    }
     if (form.binary) {
         AddLog(fileName + QStringLiteral("  >> SKIPPED: binary form file"));
         ++BinarySkipped;
@@ -112,8 +258,11 @@ void TFormUpdater::ProcessForm(PreparedForm form, bool testRun) {
     if (testRun)
         return;
     if (options_.CreateBackup)
-        WriteBackup(fileName, form.bytes);
-    FileAccess::WriteAtomically(fileName, EncodeText(mFile.JoinCrLf(true), form.encoding));
+        WriteBackup(form);
+    const QByteArray bytes = FormFileBytes(mFile, form.encoding);
+    if (BeforeRewrite)
+        BeforeRewrite(fileName);
+    ReplaceFile(*form.folder, form.name, form.identity, bytes, fileName);
 }
 
 int TFormUpdater::ApplyRule(const QString& ClassMask, const QString& PropMask, const QString& OldValueMask,
@@ -145,15 +294,25 @@ void TFormUpdater::AddLog(const QString& text) {
 }
 
 // The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten.
-void TFormUpdater::WriteBackup(const QString& fileName, const QByteArray& bytes) const {
-    const QString base = BkDir + QFileInfo(fileName).completeBaseName();
+// A copy is readable by no one who could not read the form.
+void TFormUpdater::WriteBackup(const PreparedForm& form) {
+    const QByteArray base = BaseName(form.name);
     for (int n = 1;; ++n) {
-        const QString path =
-            base + (n == 1 ? QString() : QStringLiteral("_%1").arg(n)) + QStringLiteral(".df_bak");
-        QString error;
-        if (FileAccess::CreateExclusive(path, bytes, &error))
+        const QByteArray name = base + (n == 1 ? QByteArray() : "_" + QByteArray::number(n)) + ".df_bak";
+        const int error = backupFolder_.IsOpen() ? backupFolder_.CreateFile(name, form.bytes, form.identity.mode & 0666)
+                                                 : EBADF;
+        if (error == 0) {
+            backups_.Add(name, form.path);
             return;
-        if (!QFileInfo::exists(path))
-            throw Exception(FileAccess::CreateErrorText(path, error));
+        }
+        if (error != EEXIST) {
+            const QString reason = backupFolder_.IsOpen() ? SystemErrorText(error) : backupFolderError_;
+            throw Exception(FileAccess::CreateErrorText(BkDir + QFile::decodeName(name), reason));
+        }
     }
+}
+
+void TFormUpdater::WriteManifest() const {
+    if (!backups_.IsEmpty())
+        backups_.Write(backupFolder_, BkDir + QFile::decodeName(BackupManifest::FileName));
 }

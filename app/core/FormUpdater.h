@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackupManifest.h"
+#include "DirectoryHandle.h"
 #include "FormLines.h"
 #include "FormPrefetcher.h"
 #include "RunLogFile.h"
@@ -9,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct RunOptions {
@@ -18,8 +21,10 @@ struct RunOptions {
 };
 
 // The update run: walks a directory for form files, applies the rule table to each, and in a
-// real run backs up and rewrites the changed ones; every run writes its log into the backup
-// folder. Errors are raised as Exception and end the run where it stands.
+// real run backs up and rewrites the changed ones; every run writes its log into a backup
+// folder of its own. Nothing is written outside the directory: links are not followed, and a
+// form is replaced only while its name still refers to the file that was read. Runs on the
+// same directory take turns. Errors are raised as Exception and end the run where it stands.
 class TFormUpdater {
 public:
     // Backup folder of the run, with a trailing delimiter.
@@ -29,6 +34,8 @@ public:
     int UpdFiles = 0;
     int UpdProps = 0;
     int BinarySkipped = 0;
+    // Files and folders left out because they could not be read or are links.
+    int Skipped = 0;
 
     TStringList mFList;  // the form files of the run
     FormLines mFile;     // the lines of the form file in hand
@@ -48,10 +55,15 @@ public:
     std::function<bool()> CancelRequested;
     // Whether the last run ended on a cancel request.
     bool Cancelled = false;
+    // What the user should know that is not part of the log (waiting for another run).
+    std::function<void(const QString& text)> OnNotice;
+    // Called between reading a changed form and replacing it; tests use it to change the file.
+    std::function<void(const QString& fileName)> BeforeRewrite;
 
     void Run(const QString& directory, const RuleTable& rules, const RunOptions& options);
 
-    // Compiles the rules for UpdateFile; an invalid mask raises its error here.
+    // Compiles the rules for UpdateFile; an invalid mask, or a new value that form files in the
+    // ANSI code page cannot hold, raises its error here.
     void SetRules(const RuleTable& rules);
     void SetOptions(const RunOptions& options) { options_ = options; }
     void UpdateFile(const QString& fileName, bool testRun);
@@ -62,11 +74,18 @@ public:
     void AddUpdMsg(const QString& Text);
 
 private:
+    void LockDirectory(const DirectoryHandle& root, const QString& dir);
+    void MakeBackupFolder(const DirectoryHandle& root, const QString& dir);
+    std::vector<FormEntry> FindForms(const DirectoryHandle& root, const QString& dir);
     void ProcessForm(PreparedForm form, bool testRun);
     void AddLog(const QString& text);
-    void WriteBackup(const QString& fileName, const QByteArray& bytes) const;
+    void WriteBackup(const PreparedForm& form);
+    void WriteManifest() const;
 
     std::vector<CompiledRule> rules_;
     std::unique_ptr<RunLogFile> logFile_;
     RunOptions options_;
+    DirectoryHandle backupFolder_;
+    QString backupFolderError_ = QStringLiteral("No backup folder.");  // why backupFolder_ is not open
+    BackupManifest backups_;
 };

@@ -1,57 +1,75 @@
 #include "RunLogFile.h"
 
 #include "AnsiCodePage.h"
+#include "AtomicFileWriter.h"
 #include "Exception.h"
 #include "FileAccess.h"
+#include "SystemError.h"
 #include "TextEncoding.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 16;
+constexpr qsizetype kChunk = 1 << 16;
 
 }  // namespace
 
-RunLogFile::RunLogFile(QString path)
-    : path_(std::move(path)), lines_(std::make_unique<QTemporaryFile>(path_ + QStringLiteral(".XXXXXX"))) {
-    if (!lines_->open())
-        error_ = lines_->errorString();
+RunLogFile::RunLogFile(const DirectoryHandle& folder, QByteArray name, QString shownPath, QString folderError)
+    : folder_(folder), name_(std::move(name)), shownPath_(std::move(shownPath)), error_(std::move(folderError)) {
+    if (!error_.isEmpty())
+        return;
+    int error = 0;
+    lines_ = folder_.CreateScratchFile(error);
+    if (error != 0)
+        error_ = SystemErrorText(error);
 }
-
-RunLogFile::~RunLogFile() = default;
 
 void RunLogFile::Add(QStringView line) {
     if (!error_.isEmpty())
         return;
     ansi_ = ansi_ && AnsiCodePage::CanEncode(line);
-    QByteArray bytes = line.toUtf8();
-    bytes += "\r\n";
-    if (lines_->write(bytes) != bytes.size())
-        error_ = lines_->errorString();
+    pending_ += line.toUtf8();
+    pending_ += "\r\n";
+    if (pending_.size() >= kChunk)
+        Flush();
+}
+
+void RunLogFile::Flush() {
+    if (const int error = WriteAll(lines_.Get(), pending_))
+        error_ = SystemErrorText(error);
+    pending_.clear();
 }
 
 void RunLogFile::Commit() {
-    if (error_.isEmpty() && (!lines_->flush() || !lines_->seek(0)))
-        error_ = lines_->errorString();
+    if (error_.isEmpty())
+        Flush();
+    if (error_.isEmpty() && ::lseek(lines_.Get(), 0, SEEK_SET) != 0)
+        error_ = SystemErrorText(errno);
     if (!error_.isEmpty())
-        throw Exception(FileAccess::CreateErrorText(path_, error_));
-    QSaveFile log(path_);
-    log.setDirectWriteFallback(false);
-    if (!log.open(QIODevice::WriteOnly))
-        throw Exception(FileAccess::CreateErrorText(path_, log.errorString()));
+        throw Exception(FileAccess::CreateErrorText(shownPath_, error_));
+    AtomicFileWriter log(folder_, name_, shownPath_);
     if (!ansi_)
-        log.write(EncodeText(QStringView(), TEncoding::UTF8()));
+        log.Write(EncodeText(QStringView(), TEncoding::UTF8()));
     // The collected lines are UTF-8; a chunk may end inside a character, which the decoder
     // carries over to the next one.
     QStringDecoder utf8(QStringDecoder::Utf8);
-    while (!lines_->atEnd()) {
-        const QByteArray chunk = lines_->read(kChunk);
-        log.write(ansi_ ? AnsiCodePage::Encode(QString(utf8(chunk))) : chunk);
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(lines_.Get(), chunk.data(), size_t(chunk.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw Exception(FileAccess::CreateErrorText(shownPath_, SystemErrorText(errno)));
+        if (n == 0)
+            break;
+        const QByteArrayView read(chunk.constData(), n);
+        if (ansi_)
+            log.Write(AnsiCodePage::Encode(QString(utf8(read))));
+        else
+            log.Write(read);
     }
-    if (!log.commit())
-        throw Exception(FileAccess::CreateErrorText(path_, log.errorString()));
+    log.Commit();
 }

@@ -83,12 +83,16 @@ QByteArray Encode(QStringView text) {
     return bytes;
 }
 
-bool CanEncode(QStringView text) {
+qsizetype FirstNotEncodable(QStringView text) {
     const char16_t* in = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i)
         if (in[i] >= 0x80 && ByteFor(in[i]) < 0)
-            return false;
-    return true;
+            return i;
+    return -1;
+}
+
+bool CanEncode(QStringView text) {
+    return FirstNotEncodable(text) < 0;
 }
 
 }  // namespace AnsiCodePage

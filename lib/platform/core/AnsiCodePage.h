@@ -15,5 +15,7 @@ QByteArray Encode(QStringView text);
 
 // True when Encode would lose nothing.
 bool CanEncode(QStringView text);
+// The position of the first character that the page lacks, or -1.
+qsizetype FirstNotEncodable(QStringView text);
 
 }  // namespace AnsiCodePage

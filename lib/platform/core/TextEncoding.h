@@ -28,8 +28,14 @@ struct DecodedText {
 std::optional<TEncoding> EncodingFromBom(QByteArrayView bytes);
 
 // Decodes bytes: in `forced` when given, else by their byte-order mark, else in the ANSI code
-// page. A byte-order mark is never part of the text.
+// page. A byte-order mark is never part of the text. Nothing is lost: bytes that are not valid
+// UTF-8 become the characters U+DC80 to U+DCFF and a lone UTF-16 surrogate stays as it is, so
+// encoding the text again gives the same bytes; only an odd last byte of UTF-16 is dropped.
 DecodedText DecodeText(QByteArrayView bytes, std::optional<TEncoding> forced = std::nullopt);
+
+// The byte that the character at i of decoded UTF-8 stands for, when decoding kept a byte that
+// was not valid UTF-8; else -1.
+int EscapedByteAt(QStringView text, qsizetype i);
 
 // Encodes text, with the byte-order mark first when the encoding carries one.
 QByteArray EncodeText(QStringView text, TEncoding encoding);

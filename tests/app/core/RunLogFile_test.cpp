@@ -4,10 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+DirectoryHandle OpenFolder(const QTemporaryDir& dir) {
+    int error = 0;
+    return DirectoryHandle::Open(QFile::encodeName(dir.path()), error);
+}
 
 QByteArray Read(const QString& path) {
     QFile file(path);
@@ -27,8 +33,9 @@ TEST(RunLogFile, WritesAnsiWhenEverythingFitsElseUtf8WithBom) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("_log.txt");
+        const DirectoryHandle folder = OpenFolder(dir);
         {
-            RunLogFile log(path);
+            RunLogFile log(folder, "_log.txt", path);
             for (int i = 0; i < 20000; ++i)
                 log.Add(c.line);
             log.Commit();
@@ -44,15 +51,22 @@ TEST(RunLogFile, WritesAnsiWhenEverythingFitsElseUtf8WithBom) {
 
 TEST(RunLogFile, LeavesNothingWithoutCommitAndReportsAFolderItCannotWriteTo) {
     QTemporaryDir dir;
+    const DirectoryHandle folder = OpenFolder(dir);
     {
-        RunLogFile log(dir.filePath("_log.txt"));
+        RunLogFile log(folder, "_log.txt", dir.filePath("_log.txt"));
         log.Add(QStringLiteral("line"));
     }
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
-    RunLogFile broken(dir.filePath("missing/_log.txt"));
+    const DirectoryHandle missing;
+    RunLogFile broken(missing, "_log.txt", dir.filePath("missing/_log.txt"), "No such file or directory");
     broken.Add(QStringLiteral("line"));
-    EXPECT_THROW(broken.Commit(), Exception);
+    try {
+        broken.Commit();
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file \"" + dir.filePath("missing/_log.txt") + "\". No such file or directory");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "DirectoryHandle.h"
+
+#include <QRandomGenerator>
+#include <QStringBuilder>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int kTemporaryNameAttempts = 100;
+
+QByteArray RandomSuffix() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return suffix;
+}
+
+template <typename Call>
+auto RetryOnInterrupt(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+    return {st.st_dev, st.st_ino, st.st_mode, st.st_uid, st.st_gid};
+}
+
+// Reads to the end; errno or 0.
+int ReadAll(int fd, qint64 expectedSize, QByteArray& bytes) {
+    bytes.reserve(qsizetype(expectedSize) + 1);
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, buffer, sizeof buffer); });
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        bytes.append(buffer, qsizetype(n));
+    }
+}
+
+}  // namespace
+
+int WriteAll(int fd, QByteArrayView bytes) {
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = RetryOnInterrupt([&] { return ::write(fd, data, size_t(left)); });
+        if (n < 0)
+            return errno;
+        data += n;
+        left -= n;
+    }
+    return 0;
+}
+
+DirectoryHandle DirectoryHandle::Open(const QByteArray& path, int& error) {
+    const int fd = RetryOnInterrupt([&] { return ::open(path.constData(), kFolderFlags); });
+    error = fd < 0 ? errno : 0;
+    return DirectoryHandle(fd);
+}
+
+DirectoryHandle DirectoryHandle::OpenBeneath(QByteArrayView relative, int& error) const {
+    UniqueFd current(::fcntl(Fd(), F_DUPFD_CLOEXEC, 0));
+    error = current.IsValid() ? 0 : errno;
+    qsizetype start = 0;
+    while (current.IsValid() && start < relative.size()) {
+        qsizetype end = relative.indexOf('/', start);
+        if (end < 0)
+            end = relative.size();
+        const QByteArray part = relative.sliced(start, end - start).toByteArray();
+        start = end + 1;
+        if (part.isEmpty())
+            continue;
+        current.Reset(
+            RetryOnInterrupt([&] { return ::openat(current.Get(), part.constData(), kFolderFlags | O_NOFOLLOW); }));
+        error = current.IsValid() ? 0 : errno;
+    }
+    return DirectoryHandle(current.Release());
+}
+
+int DirectoryHandle::MakeDirectory(const QByteArray& name) const {
+    return ::mkdirat(Fd(), name.constData(), 0777) == 0 ? 0 : errno;
+}
+
+FileContent DirectoryHandle::ReadFile(const QByteArray& name) const {
+    FileContent content;
+    // Non-blocking, so that a pipe put in the file's place cannot make the open wait for a writer.
+    const UniqueFd file(RetryOnInterrupt([&] {
+        return ::openat(Fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }));
+    struct stat st {};
+    if (!file.IsValid() || ::fstat(file.Get(), &st) != 0) {
+        content.error = errno;
+        return content;
+    }
+    content.identity = IdentityOf(st);
+    content.regular = S_ISREG(st.st_mode);
+    if (content.regular)
+        content.error = ReadAll(file.Get(), st.st_size, content.bytes);
+    return content;
+}
+
+int DirectoryHandle::CreateFile(const QByteArray& name, QByteArrayView bytes, mode_t mode) const {
+    UniqueFd file(RetryOnInterrupt([&] {
+        return ::openat(Fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    }));
+    if (!file.IsValid())
+        return errno;
+    int error = WriteAll(file.Get(), bytes);
+    if (::close(file.Release()) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlinkat(Fd(), name.constData(), 0);
+    return error;
+}
+
+UniqueFd DirectoryHandle::CreateTemporaryFile(const QByteArray& prefix, mode_t mode, QByteArray& name,
+                                              int& error) const {
+    error = EEXIST;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
+        name = prefix + "." + RandomSuffix();
+        UniqueFd file(RetryOnInterrupt([&] {
+            return ::openat(Fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        }));
+        error = file.IsValid() ? 0 : errno;
+        if (file.IsValid())
+            return file;
+    }
+    name.clear();
+    return UniqueFd();
+}
+
+UniqueFd DirectoryHandle::CreateScratchFile(int& error) const {
+    UniqueFd file(::openat(Fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    error = file.IsValid() ? 0 : errno;
+    if (file.IsValid() || (error != EOPNOTSUPP && error != EISDIR))
+        return file;
+    // A file system without unnamed files: a named one, removed at once.
+    QByteArray name;
+    file = CreateTemporaryFile(".scratch", 0600, name, error);
+    if (file.IsValid())
+        ::unlinkat(Fd(), name.constData(), 0);
+    return file;
+}
+
+int DirectoryHandle::Lock(bool wait) const {
+    const int operation = LOCK_EX | (wait ? 0 : LOCK_NB);
+    return RetryOnInterrupt([&] { return ::flock(Fd(), operation); }) == 0 ? 0 : errno;
+}
