@@ -55,10 +55,8 @@ QString UsageText() {
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
-    if (arguments.isEmpty()) {
-        parsed.action = ParsedCommandLine::NoCommand;
+    if (arguments.isEmpty())
         return parsed;
-    }
     const QString& command = arguments.first();
     if (command == u"-h" || command == u"--help" || command == u"help")
         return parsed;
@@ -102,13 +100,13 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 
 namespace {
 
-int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile, const ConsoleOutput& console) {
+int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
+            const ConsoleOutput& console) {
     switch (parsed.action) {
     case ParsedCommandLine::Help: console.out(UsageText()); return kFinished;
     case ParsedCommandLine::Version:
         console.out(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
         return kFinished;
-    case ParsedCommandLine::NoCommand: console.err(UsageText()); return kUsageError;
     case ParsedCommandLine::UsageError:
         console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
         return kUsageError;
@@ -119,10 +117,12 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     const QString settingsFile = command.rulesFile.value_or(defaultSettingsFile);
     if (!QFileInfo::exists(settingsFile)) {
         if (command.rulesFile) {
-            console.err(QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
+            console.err(
+                QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
             return kUsageError;
         }
-        console.err(QStringLiteral("quorvane: no settings file \"%1\"; the run applies no rules\n").arg(settingsFile));
+        console.err(QStringLiteral("quorvane: no settings file \"%1\"; the run applies no rules\n")
+                        .arg(settingsFile));
     }
     RunSettings settings;
     try {
@@ -165,7 +165,8 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     }
     progress.Clear();
     if (updater.Skipped > 0) {
-        console.err(QStringLiteral("quorvane: %1 files or folders skipped (see the log)\n").arg(updater.Skipped));
+        console.err(
+            QStringLiteral("quorvane: %1 files or folders skipped (see the log)\n").arg(updater.Skipped));
         return kRunError;
     }
     return kFinished;

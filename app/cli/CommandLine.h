@@ -15,7 +15,7 @@ struct RunCommand {
 };
 
 struct ParsedCommandLine {
-    enum Action { Help, Version, Run, UsageError, NoCommand } action = Help;
+    enum Action { Help, Version, Run, UsageError } action = Help;
     RunCommand run;
     QString error;  // for UsageError: the one-line reason
 };

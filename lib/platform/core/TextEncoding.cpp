@@ -65,8 +65,10 @@ QString DecodeUtf8Escaping(QByteArrayView bytes) {
             ++i;
             continue;
         }
-        const char32_t codes[] = {code};
-        text.append(QString::fromUcs4(codes, 1));
+        if (QChar::requiresSurrogates(code))
+            text.append(QChar(QChar::highSurrogate(code))).append(QChar(QChar::lowSurrogate(code)));
+        else
+            text.append(QChar(char16_t(code)));
         i += length;
     }
     return text;

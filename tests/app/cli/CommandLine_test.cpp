@@ -5,7 +5,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,19 +21,28 @@ struct Result {
     QString err;
 };
 
-// Runs the real executable, as a script would; environment changes the named variables (an
-// empty value removes one).
-Result RunQuorvane(const QStringList& arguments, const QList<std::pair<QString, QString>>& environment = {}) {
+// Changes the named variables of the environment (an empty value removes one).
+std::function<void(QProcess&)> Environment(const QList<std::pair<QString, QString>>& changes) {
+    return [changes](QProcess& process) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : changes) {
+            if (value.isEmpty())
+                variables.remove(name);
+            else
+                variables.insert(name, value);
+        }
+        process.setProcessEnvironment(variables);
+    };
+}
+
+// Runs the real executable, as a script would; setup may redirect its streams, change its
+// environment or drop rights.
+Result RunQuorvane(const QStringList& arguments, const std::function<void(QProcess&)>& setup = {},
+                   const QString& program = QStringLiteral(QUORVANE_CLI_PATH)) {
     QProcess process;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : environment) {
-        if (value.isEmpty())
-            variables.remove(name);
-        else
-            variables.insert(name, value);
-    }
-    process.setProcessEnvironment(variables);
-    process.start(QStringLiteral(QUORVANE_CLI_PATH), arguments);
+    if (setup)
+        setup(process);
+    process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -100,6 +115,160 @@ TEST_F(CommandLineRun, ErrorDuringTheRunExitsWithOne) {
     EXPECT_FALSE(r.out.contains("FINISHED."));
 }
 
+// In-process, with the console captured: what the command line says on its own streams.
+struct Captured {
+    QString out;
+    QString err;
+    ConsoleOutput console;
+
+    Captured() {
+        console.out = [this](const QString& text) { out += text; };
+        console.err = [this](const QString& text) { err += text; };
+    }
+};
+
+TEST_F(CommandLineRun, MissingDefaultSettingsFileIsToldBeforeARunWithoutRules) {
+    Captured captured;
+    const QString settings = temp_.path() + "/quorvane.ini";
+    EXPECT_EQ(RunCommandLine({"run", forms_, "--test"}, settings, captured.console), 0);
+    EXPECT_EQ(captured.err, "quorvane: no settings file \"" + settings + "\"; the run applies no rules\n");
+    EXPECT_TRUE(captured.out.endsWith("Files to update: 0; Properties to update: 0\nFINISHED.\n"));
+}
+
+TEST_F(CommandLineRun, MissingDirectoryIsRefusedAndNothingIsCreated) {
+    const QString absent = temp_.path() + "/fomrs";
+    const Result r = RunQuorvane({"run", absent, "--rules", Rules("fonts.ini")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Directory not found: " + absent + "\n");
+    EXPECT_FALSE(QFileInfo::exists(absent));
+}
+
+// A reader that goes away or a full device: the run still finishes with its log file, and the
+// exit status tells that the output did not arrive.
+TEST_F(CommandLineRun, FailedStandardOutputExitsWithOneAfterTheRun) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    ::close(pipeEnds[0]);  // nobody will read
+    const int writeEnd = pipeEnds[1];
+    const struct {
+        const char* reason;
+        std::function<void(QProcess&)> setup;
+    } cases[] = {
+        {"No space left on device",
+         [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); }},
+        {"Broken pipe",
+         [writeEnd](QProcess& p) { p.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, 1); }); }},
+    };
+    for (const auto& c : cases) {
+        QDir(forms_ + "/_backup_log").removeRecursively();
+        const Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--test"}, c.setup);
+        EXPECT_EQ(r.status, 1) << c.reason;
+        EXPECT_EQ(r.err, QStringLiteral("quorvane: standard output failed: %1\n").arg(c.reason));
+        EXPECT_TRUE(ReadFile(OnlyLogFolder(forms_) + "/_log.txt").endsWith("FINISHED.\r\n")) << c.reason;
+    }
+    ::close(writeEnd);
+}
+
+TEST_F(CommandLineRun, ASecondRunWaitsForTheFirstAndSaysSo) {
+    const int held = ::open(QFile::encodeName(forms_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    QProcess process;
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(QUORVANE_CLI_PATH),
+                  {"run", forms_, "--rules", Rules("fonts.ini"), "--test"});
+    QString err;
+    while (!err.contains('\n') && process.waitForReadyRead(60000))
+        err += QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(err, "quorvane: Waiting for another run on \"" + forms_ + "\" to finish.\n");
+    EXPECT_FALSE(QFileInfo::exists(forms_ + "/_backup_log"));  // nothing done while it waits
+    ::close(held);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().endsWith("FINISHED.\n"));
+}
+
+// Rights matter only to a process without root's: the run drops to "nobody" when it has them.
+class CommandLineAsUser : public CommandLineRun {
+protected:
+    void SetUp() override {
+        CommandLineRun::SetUp();
+        // Everything the user needs is made reachable inside the temporary folder.
+        program_ = temp_.path() + "/quorvane";
+        rules_ = temp_.path() + "/fonts.ini";
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANE_CLI_PATH), program_));
+        ASSERT_TRUE(QFile::copy(Rules("fonts.ini"), rules_));
+        for (const QString& path :
+             QStringList{temp_.path(), forms_, forms_ + "/dialogs", forms_ + "/frames", forms_ + "/legacy"})
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+        ::chmod(QFile::encodeName(rules_).constData(), 0644);
+        ::chmod(QFile::encodeName(program_).constData(), 0755);
+    }
+
+    Result RunAsUser(const QStringList& arguments) {
+        return RunQuorvane(
+            arguments,
+            [](QProcess& p) {
+                if (::geteuid() == 0)
+                    p.setChildProcessModifier([] {
+                        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                            ::_exit(125);
+                    });
+            },
+            program_);
+    }
+
+    QString program_;
+    QString rules_;
+};
+
+TEST_F(CommandLineAsUser, UnreadableFilesAndFoldersAreNamedCountedAndMakeTheExitOne) {
+    ASSERT_EQ(::chmod(QFile::encodeName(forms_ + "/frames").constData(), 0), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(forms_ + "/MainForm.dfm").constData(), 0), 0);
+    const Result r = RunAsUser({"run", forms_, "--rules", rules_, "--test"});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ + "/MainForm.dfm  >> SKIPPED: Permission denied\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ + "/frames/  >> SKIPPED: Permission denied\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("Files and folders skipped: 2\nFiles to update: "));
+    EXPECT_TRUE(r.out.endsWith("FINISHED.\n"));
+    EXPECT_EQ(r.err, "quorvane: 2 files or folders skipped (see the log)\n");
+}
+
+TEST_F(CommandLineAsUser, ReadOnlyFormIsNotRewritten) {
+    const QString form = forms_ + "/MainForm.dfm";
+    ASSERT_EQ(::chmod(QFile::encodeName(form).constData(), 0444), 0);
+    const QByteArray before = ReadFile(form);
+    const Result r = RunAsUser({"run", forms_, "--rules", rules_, "--no-backup"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Cannot create file \"" + form + "\". Permission denied\n");
+    EXPECT_EQ(ReadFile(form), before);
+}
+
+// A full file system, made in a mount namespace of the test's own: each file the run writes
+// names the system's reason.
+TEST_F(CommandLineRun, FullDiskGivesTheSystemsReason) {
+    if (::geteuid() != 0 || QProcess::execute(QStringLiteral("unshare"), {"-m", "true"}) != 0)
+        GTEST_SKIP() << "needs root and mount namespaces";
+    const QString disk = temp_.path() + "/disk";
+    QDir().mkpath(disk);
+    const QString fill = QStringLiteral(
+        "mount -t tmpfs -o size=1m tmpfs \"$1\" && cp -R \"$2\"/. \"$1\"/ && "
+        "{ dd if=/dev/zero of=\"$1/fill\" bs=4096 2>/dev/null; shift 2; exec \"$@\"; }");
+    const struct {
+        const char* flag;
+        const char* file;
+    } cases[] = {{"--backup", ".df_bak"}, {"--no-backup", ".dfm"}, {"--test", "_log.txt"}};
+    for (const auto& c : cases) {
+        const Result r =
+            RunQuorvane({"-m", "sh", "-c", fill, "sh", disk, forms_, QStringLiteral(QUORVANE_CLI_PATH), "run",
+                         disk, "--rules", Rules("fonts.ini"), c.flag},
+                        {}, QStringLiteral("unshare"));
+        EXPECT_EQ(r.status, 1) << c.flag;
+        EXPECT_TRUE(r.err.endsWith(QStringLiteral("%1\". No space left on device\n").arg(c.file)))
+            << r.err.toStdString();
+    }
+}
+
 TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
     QTemporaryDir temp;
     const struct {
@@ -134,7 +303,8 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, WithoutACommandTheWindowNeedsADisplayAndSaysWhatWorksWithout) {
-    const Result r = RunQuorvane({}, {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    const Result r =
+        RunQuorvane({}, Environment({{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("quorvane run") && r.err.contains("--screenshot")) << r.err.toStdString();
@@ -144,7 +314,7 @@ TEST(CommandLine, WithoutACommandTheWindowNeedsADisplayAndSaysWhatWorksWithout) 
 TEST_F(CommandLineRun, RunNeverLoadsTheWindowSystem) {
     // A window system plugin that does not exist would end any program that loads one.
     const Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--test"},
-                                 {{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", ""}});
+                                 Environment({{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", ""}}));
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.endsWith("FINISHED.\n"));
 }

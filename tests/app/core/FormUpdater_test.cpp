@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -171,6 +175,7 @@ TEST_F(UpdateRunTest, BackupsOfSameNamedFormsGetNumberedNames) {
     Run({Rule("TForm", "Tag", "2")}, false);
     EXPECT_EQ(Read(BackupDir() + "Form.df_bak"), "object F: TForm\r\n  Tag = 1\r\nend\r\n");
     EXPECT_EQ(Read(BackupDir() + "Form_2.df_bak"), "object F: TForm\r\n  Tag = 3\r\nend\r\n");
+    EXPECT_EQ(Read(BackupDir() + "_backups.txt"), "Form.df_bak\tone/Form.dfm\r\nForm_2.df_bak\ttwo/Form.dfm\r\n");
 }
 
 TEST_F(UpdateRunTest, BinaryFormsAreSkippedAndCounted) {
@@ -199,13 +204,29 @@ TEST_F(UpdateRunTest, WalksSortedWithoutHiddenFoldersOrLinkedFolders) {
     EXPECT_EQ(updater_.mFList.Lines(), expected);
 }
 
-TEST_F(UpdateRunTest, InvalidMaskStopsTheRunBeforeAnythingIsWritten) {
+TEST_F(UpdateRunTest, RulesThatCannotBeAppliedStopTheRunBeforeAnythingIsWritten) {
+    UpdateRule newClass = Rule("TButton", "", "");
+    newClass.NewClass = QStringLiteral("T\u0416Button");
+    const struct {
+        RuleTable rules;
+        QString message;
+    } cases[] = {
+        {{Rule("TButton", "Tag", "2"), Rule("T[A", "Tag", "1")}, "'T[A' is an invalid mask at (2)"},
+        {{Rule("TButton", "Caption", "'ok'"), Rule("TButton", "Caption", QStringLiteral("'a' + \u0416"))},
+         QStringLiteral("Rule 2: the new value \"'a' + \u0416\" cannot be written to ANSI form files: \"\u0416\" "
+                        "stands outside a quoted string.")},
+        {{newClass},
+         QStringLiteral("Rule 1: the new class name \"T\u0416Button\" cannot be written to ANSI form files: they "
+                        "have no \"\u0416\".")},
+    };
     Write("a.dfm", kButtonForm);
-    try {
-        Run({Rule("TButton", "Tag", "2"), Rule("T[A", "Tag", "1")}, false);
-        FAIL() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "'T[A' is an invalid mask at (2)");
+    for (const auto& c : cases) {
+        try {
+            Run(c.rules, false);
+            ADD_FAILURE() << "no error for " << c.message.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(dir_ + "/_backup_log"));
     EXPECT_EQ(Read(Path("a.dfm")), kButtonForm);
@@ -215,10 +236,15 @@ TEST_F(UpdateRunTest, EmptyDirectoryIsRefused) {
     EXPECT_THROW(updater_.Run(QStringLiteral(" \t "), {}, {}), Exception);
 }
 
-TEST_F(UpdateRunTest, MissingDirectoryGetsTheLogFolderAndAnEmptySummary) {
+TEST_F(UpdateRunTest, MissingDirectoryIsRefusedAndNothingIsCreated) {
     dir_ = temp_.path() + QStringLiteral("/absent");
-    Run({Rule("*", "Tag", "2")}, true);
-    EXPECT_EQ(Read(BackupDir() + "_log.txt"), "Files to update: 0; Properties to update: 0\r\nFINISHED.\r\n");
+    try {
+        Run({Rule("*", "Tag", "2")}, false);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Directory not found: " + dir_);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir_));
 }
 
 // A changed form is never rewritten without its backup: when the backup cannot be made the run
@@ -249,15 +275,88 @@ TEST_F(UpdateRunTest, LogThatCannotBeWrittenIsAnErrorAtTheEnd) {
     EXPECT_EQ(updater_.Log.Lines().last(), "FINISHED.");
 }
 
-TEST_F(UpdateRunTest, RewriteKeepsPermissionsAndLinks) {
-    Write("real/a.dfm", kButtonForm);
-    QFile::setPermissions(Path("real/a.dfm"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    ASSERT_TRUE(QFile::link(Path("real/a.dfm"), Path("b.dfm")));
-    Run({Rule("TButton", "Tag", "2")}, false, false);
-    EXPECT_TRUE(QFileInfo(Path("b.dfm")).isSymLink());
-    EXPECT_TRUE(Read(Path("real/a.dfm")).contains("Tag = 2"));
-    EXPECT_EQ(QFile::permissions(Path("real/a.dfm")) & 0x7077,
-              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+struct stat StatOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+    return st;
+}
+
+TEST_F(UpdateRunTest, RewriteKeepsTheModeBitsExactly) {
+    std::vector<mode_t> modes = {0600, 0640, 0755, 02644};
+    if (::geteuid() == 0)
+        modes.push_back(0444);  // root may write it in place, so it is rewritten and stays read-only
+    for (const mode_t mode : modes) {
+        const QString name = QStringLiteral("m%1.dfm").arg(mode, 0, 8);
+        Write(name, kButtonForm);
+        ASSERT_EQ(::chmod(QFile::encodeName(Path(name)).constData(), mode), 0);
+    }
+    Run({Rule("TButton", "Tag", "2")}, false);
+    for (const mode_t mode : modes) {
+        const QString name = QStringLiteral("m%1.dfm").arg(mode, 0, 8);
+        EXPECT_TRUE(Read(Path(name)).contains("Tag = 2")) << name.toStdString();
+        EXPECT_EQ(StatOf(Path(name)).st_mode & 07777, mode) << name.toStdString();
+        EXPECT_EQ(StatOf(BackupDir() + QFileInfo(name).completeBaseName() + ".df_bak").st_mode & 0777, mode & 0644)
+            << name.toStdString();
+    }
+}
+
+TEST_F(UpdateRunTest, RewriteKeepsOwnerAndGroupWhenRunAsRoot) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another owner";
+    Write("a.dfm", kButtonForm);
+    ASSERT_EQ(::chown(QFile::encodeName(Path("a.dfm")).constData(), 12345, 23456), 0);
+    Run({Rule("TButton", "Tag", "2")}, false);
+    const struct stat st = StatOf(Path("a.dfm"));
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2"));
+}
+
+// Between the read and the rename, the form's name comes to refer to something else: the run
+// stops without writing, and the list of backups made so far is written all the same.
+TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
+    const QString outside = temp_.path() + QStringLiteral("/outside.dfm");
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> swap;
+    } cases[] = {
+        {"another file",
+         [](const QString& path) {
+             QFile file(path + ".new");
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("swapped");
+             file.close();
+             ASSERT_EQ(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()),
+                       0);
+         }},
+        {"a link to a file outside",
+         [&](const QString& path) {
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::link(outside, path));
+         }},
+    };
+    for (const auto& c : cases) {
+        QDir(dir_).removeRecursively();
+        Write("a.dfm", kButtonForm);
+        Write("b.dfm", kButtonForm);
+        Write("../outside.dfm", "outside");
+        updater_.BeforeRewrite = [&](const QString& path) {
+            if (path == Path("b.dfm"))
+                c.swap(path);
+        };
+        try {
+            Run({Rule("TButton", "Tag", "2")}, false);
+            ADD_FAILURE() << "no error: " << c.name;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      "Cannot create file \"" + Path("b.dfm") + "\". The file was replaced while the run worked.");
+        }
+        EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2")) << c.name;
+        EXPECT_EQ(Read(outside), "outside") << c.name;
+        EXPECT_EQ(Read(BackupDir() + "_backups.txt"), "a.df_bak\ta.dfm\r\nb.df_bak\tb.dfm\r\n") << c.name;
+        EXPECT_EQ(QDir(dir_).entryList({"b.dfm?*"}, QDir::Files | QDir::Hidden), QStringList()) << c.name;
+    }
+    EXPECT_EQ(Read(Path("b.dfm")), "outside");  // read through the link that took its place
 }
 
 TEST_F(UpdateRunTest, LogWithCharactersOutsideTheAnsiPageIsUtf8) {
@@ -268,18 +367,111 @@ TEST_F(UpdateRunTest, LogWithCharactersOutsideTheAnsiPageIsUtf8) {
                                            Path(QStringLiteral("\u0436.dfm")).toUtf8())));
 }
 
-TEST_F(UpdateRunTest, SpecialFilesAreNotFormsAndAMissingFileIsAnOpenError) {
+// Nothing is left out in silence, and nothing is followed out of the directory.
+TEST_F(UpdateRunTest, LinksAndSpecialFilesAreSkippedAndCounted) {
     Write("a.dfm", kButtonForm);
+    Write("../outside.dfm", kButtonForm);
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.dfm")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(Path("gone.dfm"), Path("broken.dfm")));
+    ASSERT_TRUE(QFile::link(temp_.path() + "/outside.dfm", Path("linked.dfm")));
+    Run({Rule("TButton", "Tag", "2")}, false, false);
+    EXPECT_EQ(updater_.Log.Lines(),
+              QStringList({Path("a.dfm"),
+                           "Line 5, Object: Button1, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+                           Path("broken.dfm") + "  >> SKIPPED: link", Path("linked.dfm") + "  >> SKIPPED: link",
+                           Path("pipe.dfm") + "  >> SKIPPED: not a regular file", "Files and folders skipped: 3",
+                           "Files to update: 1; Properties to update: 1", "FINISHED."}));
+    EXPECT_EQ(updater_.Skipped, 3);
+    EXPECT_EQ(Read(temp_.path() + "/outside.dfm"), kButtonForm);
+    EXPECT_TRUE(QFileInfo(Path("linked.dfm")).isSymLink());
+
+    // Names that changed after the listing: gone, or a pipe that must not make the read wait.
+    updater_.UpdateFile(Path("gone.dfm"), true);
+    updater_.UpdateFile(Path("pipe.dfm"), true);
+    EXPECT_EQ(updater_.Log.Lines().mid(8), QStringList({Path("gone.dfm") + "  >> SKIPPED: No such file or directory",
+                                                        Path("pipe.dfm") + "  >> SKIPPED: not a regular file"}));
+}
+
+TEST_F(UpdateRunTest, RunsInTheSameSecondGetBackupFoldersOfTheirOwn) {
+    Write("a.dfm", kButtonForm);
     Run({Rule("TButton", "Tag", "2")}, true);
-    EXPECT_EQ(updater_.mFList.Lines(), QStringList{Path("a.dfm")});
-    try {
-        updater_.UpdateFile(Path("gone.dfm"), true);
-        FAIL() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith("Cannot open file \"" + Path("gone.dfm") + "\". "));
-    }
+    Run({Rule("TButton", "Tag", "3")}, true);
+    EXPECT_EQ(updater_.BkDir, dir_ + "/_backup_log/" + kStamp + "_2/");
+    EXPECT_TRUE(Read(BackupDir() + "_log.txt").contains("SET NEW VALUE: 2."));
+    EXPECT_TRUE(Read(updater_.BkDir + "_log.txt").contains("SET NEW VALUE: 3."));
+}
+
+TEST_F(UpdateRunTest, ASecondRunWaitsForTheFirstToFinish) {
+    Write("a.dfm", kButtonForm);
+    int error = 0;
+    DirectoryHandle firstRun = DirectoryHandle::Open(QFile::encodeName(dir_), error);
+    ASSERT_EQ(firstRun.Lock(false), 0);
+    QStringList notices;
+    updater_.OnNotice = [&](const QString& text) {
+        notices.append(text);
+        firstRun = DirectoryHandle();  // the first run ends
+    };
+    Run({Rule("TButton", "Tag", "2")}, false);
+    EXPECT_EQ(notices, QStringList{"Waiting for another run on \"" + dir_ + "\" to finish."});
+    EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2"));
+}
+
+// Lines no rule changed keep their bytes, also bytes that are not valid in the file's encoding.
+TEST_F(UpdateRunTest, UnchangedLinesKeepTheirBytes) {
+    const QString loneSurrogate = QStringLiteral("object F: TForm\r\n  Caption = 'a") + QChar(0xD800) + "b'\r\n";
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"utf8.dfm", "\xEF\xBB\xBFobject F: TForm\r\n  Caption = 'Gr\xFC\xDF \xED\xA0\x80 \xE2\x82'\r\n  Tag = 1\r\nend\r\n",
+         "\xEF\xBB\xBFobject F: TForm\r\n  Caption = 'Gr\xFC\xDF \xED\xA0\x80 \xE2\x82'\r\nTag = 2\r\nend\r\n"},
+        {"utf16.dfm", Utf16(loneSurrogate + "  Tag = 1\r\nend\r\n", false),
+         Utf16(loneSurrogate + "Tag = 2\r\nend\r\n", false)},
+        {"odd.dfm", Utf16(loneSurrogate + "  Tag = 1\r\nend\r\n", true) + "x",
+         Utf16(loneSurrogate + "  Tag = 1\r\nend\r\n", true) + "x"},
+    };
+    for (const auto& c : cases)
+        Write(c.name, c.before);
+    Run({Rule("TForm", "Tag", "2")}, false);
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(Path(c.name)), c.after) << c.name;
+    EXPECT_TRUE(
+        updater_.Log.Lines().contains(Path("odd.dfm") + "  >> SKIPPED: UTF-16 text with an odd number of bytes"));
+}
+
+TEST_F(UpdateRunTest, NewValuesOutsideTheAnsiPageAreWrittenAsCharacterCodes) {
+    const QByteArray form = "object F: TForm\r\n  Caption = 'x'\r\nend\r\n";
+    Write("ansi.dfm", form);
+    Write("utf8.dfm", "\xEF\xBB\xBF" + form);
+    Run({Rule("TForm", "Caption", QStringLiteral("'Ab \u041F''s \u20AC'"))}, false);
+    EXPECT_EQ(Read(Path("ansi.dfm")), "object F: TForm\r\nCaption = 'Ab '#1055'''s \x80'\r\nend\r\n");
+    EXPECT_EQ(Read(Path("utf8.dfm")), "\xEF\xBB\xBFobject F: TForm\r\nCaption = 'Ab \xD0\x9F''s \xE2\x82\xAC'\r\nend\r\n");
+}
+
+QByteArray NativePath(const QString& folder, const QByteArray& name) {
+    return QFile::encodeName(folder) + '/' + name;
+}
+
+QByteArray ReadNative(const QByteArray& path) {
+    QFile file;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<missing>";
+    return file.readAll();
+}
+
+TEST_F(UpdateRunTest, NamesThatAreNotUtf8AreProcessedLikeAnyOther) {
+    const QByteArray name = "\xFF\xFE.dfm";
+    const int fd = ::open(NativePath(dir_, name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, kButtonForm.constData(), size_t(kButtonForm.size())), kButtonForm.size());
+    ::close(fd);
+    Run({Rule("TButton", "Tag", "2")}, false);
+    EXPECT_TRUE(ReadNative(NativePath(dir_, name)).contains("Tag = 2"));
+    EXPECT_EQ(ReadNative(NativePath(BackupDir(), "\xFF\xFE.df_bak")), kButtonForm);
+    EXPECT_EQ(Read(BackupDir() + "_backups.txt"), "\\xFF\\xFE.df_bak\t\\xFF\\xFE.dfm\r\n");
+    EXPECT_EQ(updater_.Log.Lines().first(), dir_ + u'/' + QFile::decodeName(name));
 }
 
 TEST(UpdMsg, AddsLinesWithCrLf) {

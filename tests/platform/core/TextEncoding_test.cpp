@@ -37,6 +37,29 @@ TEST(TextEncoding, ReadsByByteOrderMarkAndWritesItBack) {
     EXPECT_EQ(LosslessEncodingFor(QStringLiteral("\u0436")), TEncoding::UTF8());
 }
 
+// Whatever the bytes after a byte-order mark, decoding and encoding again gives them back.
+TEST(TextEncoding, BytesThatAreNotValidInTheirEncodingSurvive) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"Latin-1 bytes after a UTF-8 mark", "\xEF\xBB\xBFGr\xFC\xDF"},
+        {"an encoded surrogate", "\xEF\xBB\xBF\xED\xA0\x80 \xED\xB2\x80"},
+        {"overlong and cut sequences", "\xEF\xBB\xBF\xC0\xAF \xE2\x82 \xF0\x9F\x98 \xF4\x90\x80\x80"},
+        {"a second mark and valid text", "\xEF\xBB\xBF\xEF\xBB\xBF\xD0\x96 \xF0\x9F\x98\x80 \xFF"},
+        {"lone UTF-16 surrogates", QByteArray("\xFF\xFE\x00\xD8\x41\x00\x80\xDC", 8)},
+    };
+    for (const auto& c : cases) {
+        const DecodedText decoded = DecodeText(c.bytes);
+        EXPECT_EQ(EncodeText(decoded.text, decoded.encoding), c.bytes) << c.name;
+        EXPECT_FALSE(decoded.text.contains(QChar(0xFFFD))) << c.name;
+    }
+    const QString text = DecodeText("\xEF\xBB\xBF\xD0\x96\xFC").text;
+    EXPECT_EQ(text, QStringLiteral("\u0416") + QChar(0xDCFC));
+    EXPECT_EQ(EscapedByteAt(text, 0), -1);
+    EXPECT_EQ(EscapedByteAt(text, 1), 0xFC);
+}
+
 TEST(TStringList, SplitsAtEveryLineBreakAndWritesCrLf) {
     const struct {
         const char* text;
