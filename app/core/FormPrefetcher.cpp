@@ -36,7 +36,8 @@ void ReadForm(PreparedForm& form) {
     if (form.binary)
         return;
     DecodedText decoded = DecodeText(form.bytes);
-    const bool utf16 = decoded.encoding.kind == TEncoding::Utf16LE || decoded.encoding.kind == TEncoding::Utf16BE;
+    const bool utf16 =
+        decoded.encoding.kind == TEncoding::Utf16LE || decoded.encoding.kind == TEncoding::Utf16BE;
     if (utf16 && form.bytes.size() % 2 != 0) {
         form.skipReason = QStringLiteral("UTF-16 text with an odd number of bytes");
         return;
@@ -65,7 +66,8 @@ PreparedForm PrepareForm(const QString& fileName) {
     const QFileInfo info(fileName);
     form.name = QFile::encodeName(info.fileName());
     int error = 0;
-    form.folder = std::make_shared<const DirectoryHandle>(DirectoryHandle::Open(QFile::encodeName(info.path()), error));
+    form.folder =
+        std::make_shared<const DirectoryHandle>(DirectoryHandle::Open(QFile::encodeName(info.path()), error));
     if (error != 0)
         form.skipReason = ReasonFor(error);
     else

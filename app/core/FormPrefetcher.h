@@ -15,9 +15,9 @@
 
 // A form file that the run found, or a folder it could not read.
 struct FormEntry {
-    QString fileName;    // the full path as the log shows it
-    QByteArray path;     // below the run's directory, as the file system spells it
-    QString skipReason;  // set: left out, only logged
+    QString fileName;     // the full path as the log shows it
+    QByteArray path;      // below the run's directory, as the file system spells it
+    QString skipReason;   // set: left out, only logged
     bool folder = false;  // a folder that could not be read
 };
 

@@ -52,15 +52,17 @@ void CheckWritableToAnsiForms(const RuleTable& rules) {
         const bool setsValue = !rule.PropMask.isEmpty() && !rule.DeleteProp;
         const QString value = AnsiFormText::WithCharacterCodes(rule.NewValue);
         if (const qsizetype i = AnsiCodePage::FirstNotEncodable(value); setsValue && i >= 0)
-            throw Exception(QStringLiteral("Rule %1: the new value \"%2\" cannot be written to ANSI form files: "
-                                           "\"%3\" stands outside a quoted string.")
-                                .arg(r + 1)
-                                .arg(rule.NewValue, CharacterAt(value, i).toString()));
+            throw Exception(
+                QStringLiteral("Rule %1: the new value \"%2\" cannot be written to ANSI form files: "
+                               "\"%3\" stands outside a quoted string.")
+                    .arg(r + 1)
+                    .arg(rule.NewValue, CharacterAt(value, i).toString()));
         if (const qsizetype i = AnsiCodePage::FirstNotEncodable(rule.NewClass); i >= 0)
-            throw Exception(QStringLiteral("Rule %1: the new class name \"%2\" cannot be written to ANSI form "
-                                           "files: they have no \"%3\".")
-                                .arg(r + 1)
-                                .arg(rule.NewClass, CharacterAt(rule.NewClass, i).toString()));
+            throw Exception(
+                QStringLiteral("Rule %1: the new class name \"%2\" cannot be written to ANSI form "
+                               "files: they have no \"%3\".")
+                    .arg(r + 1)
+                    .arg(rule.NewClass, CharacterAt(rule.NewClass, i).toString()));
     }
 }
 
@@ -104,7 +106,8 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     if (error == ENOENT)
         throw Exception(QStringLiteral("Directory not found: %1").arg(typed));
     if (error != 0)
-        throw Exception(QStringLiteral("Cannot open directory \"%1\". %2").arg(typed, SystemErrorText(error)));
+        throw Exception(
+            QStringLiteral("Cannot open directory \"%1\". %2").arg(typed, SystemErrorText(error)));
     LockDirectory(root, typed);
     MakeBackupFolder(root, dir);
     // A log folder that cannot be made is reported at the end, once every form is done.
@@ -299,8 +302,9 @@ void TFormUpdater::WriteBackup(const PreparedForm& form) {
     const QByteArray base = BaseName(form.name);
     for (int n = 1;; ++n) {
         const QByteArray name = base + (n == 1 ? QByteArray() : "_" + QByteArray::number(n)) + ".df_bak";
-        const int error = backupFolder_.IsOpen() ? backupFolder_.CreateFile(name, form.bytes, form.identity.mode & 0666)
-                                                 : EBADF;
+        const int error = backupFolder_.IsOpen()
+                              ? backupFolder_.CreateFile(name, form.bytes, form.identity.mode & 0666)
+                              : EBADF;
         if (error == 0) {
             backups_.Add(name, form.path);
             return;

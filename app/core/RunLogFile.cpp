@@ -18,7 +18,10 @@ constexpr qsizetype kChunk = 1 << 16;
 }  // namespace
 
 RunLogFile::RunLogFile(const DirectoryHandle& folder, QByteArray name, QString shownPath, QString folderError)
-    : folder_(folder), name_(std::move(name)), shownPath_(std::move(shownPath)), error_(std::move(folderError)) {
+    : folder_(folder),
+      name_(std::move(name)),
+      shownPath_(std::move(shownPath)),
+      error_(std::move(folderError)) {
     if (!error_.isEmpty())
         return;
     int error = 0;

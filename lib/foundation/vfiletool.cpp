@@ -21,7 +21,8 @@ int FindFilesRecursive(TStringList& list, const QString& dir, const QString& mas
     list.Clear();
     const TMask compiled(mask);
     int error = 0;
-    const DirectoryHandle root = DirectoryHandle::Open(QFile::encodeName(dir.isEmpty() ? QStringLiteral(".") : dir), error);
+    const DirectoryHandle root =
+        DirectoryHandle::Open(QFile::encodeName(dir.isEmpty() ? QStringLiteral(".") : dir), error);
     if (!root.IsOpen())
         return 0;
     const QString base = AddTrailingBackslash(dir);

@@ -56,8 +56,8 @@ void AtomicFileWriter::Commit(const FileIdentity* replaced) {
         FailWith(errno);
     if (replaced) {
         struct stat now {};
-        if (::fstatat(folder_.Fd(), name_.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(now.st_mode) ||
-            now.st_dev != replaced->device || now.st_ino != replaced->inode)
+        if (::fstatat(folder_.Fd(), name_.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(now.st_mode) || now.st_dev != replaced->device || now.st_ino != replaced->inode)
             Fail(QStringLiteral("The file was replaced while the run worked."));
     }
     if (::renameat(folder_.Fd(), temporaryName_.constData(), folder_.Fd(), name_.constData()) != 0)

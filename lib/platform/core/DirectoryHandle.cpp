@@ -80,8 +80,8 @@ DirectoryHandle DirectoryHandle::OpenBeneath(QByteArrayView relative, int& error
         start = end + 1;
         if (part.isEmpty())
             continue;
-        current.Reset(
-            RetryOnInterrupt([&] { return ::openat(current.Get(), part.constData(), kFolderFlags | O_NOFOLLOW); }));
+        current.Reset(RetryOnInterrupt(
+            [&] { return ::openat(current.Get(), part.constData(), kFolderFlags | O_NOFOLLOW); }));
         error = current.IsValid() ? 0 : errno;
     }
     return DirectoryHandle(current.Release());

@@ -15,9 +15,7 @@ struct FileIdentity {
     uid_t owner = 0;
     gid_t group = 0;
 
-    bool SameFile(const FileIdentity& other) const {
-        return device == other.device && inode == other.inode;
-    }
+    bool SameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
 };
 
 struct FileContent {

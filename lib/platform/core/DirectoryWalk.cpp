@@ -62,7 +62,8 @@ unsigned char TypeOf(const struct stat& st) {
 
 class Walker {
 public:
-    Walker(const std::function<bool(const QString&)>& wanted, const std::function<void(const WalkEntry&)>& visit)
+    Walker(const std::function<bool(const QString&)>& wanted,
+           const std::function<void(const WalkEntry&)>& visit)
         : wanted_(wanted), visit_(visit) {}
 
     void Walk(int folder, const QByteArray& path) {
@@ -72,7 +73,8 @@ public:
         for (const Name& name : names) {
             unsigned char type = name.type;
             struct stat st {};
-            if (type == DT_UNKNOWN && ::fstatat(folder, name.bytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            if (type == DT_UNKNOWN &&
+                ::fstatat(folder, name.bytes.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
                 type = TypeOf(st);
             if (type == DT_DIR) {
                 if (!name.text.startsWith(u'.'))
@@ -101,8 +103,8 @@ public:
             ReportUnreadable(path, listError);
         for (const Name* name : subfolders) {
             const QByteArray subPath = Join(path, name->bytes);
-            const UniqueFd sub(::openat(folder, name->bytes.constData(),
-                                        O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            const UniqueFd sub(
+                ::openat(folder, name->bytes.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (sub.IsValid())
                 Walk(sub.Get(), subPath);
             else if (errno != ELOOP && errno != ENOTDIR)  // replaced by a link or a file meanwhile

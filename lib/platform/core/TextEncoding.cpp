@@ -76,7 +76,8 @@ QString DecodeUtf8Escaping(QByteArrayView bytes) {
 
 QString DecodeUtf8(QByteArrayView bytes) {
     // A byte-order mark inside the text is text.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(bytes);
     return decoder.hasError() ? DecodeUtf8Escaping(bytes) : text;
 }

@@ -9,7 +9,8 @@ TEST(AnsiFormText, WritesCharactersTheCodePageLacksAsCodesInsideStrings) {
         QString line;
         QString expected;
     } cases[] = {
-        {QStringLiteral("Caption = 'Gr\u00FC\u00DF \u20AC'"), QStringLiteral("Caption = 'Gr\u00FC\u00DF \u20AC'")},
+        {QStringLiteral("Caption = 'Gr\u00FC\u00DF \u20AC'"),
+         QStringLiteral("Caption = 'Gr\u00FC\u00DF \u20AC'")},
         {QStringLiteral("Caption = '\u041F\u0440\u0438'"), QStringLiteral("Caption = #1055#1088#1080")},
         {QStringLiteral("Caption = 'a'#13'\u0416 b'"), QStringLiteral("Caption = 'a'#13#1046' b'")},
         {QStringLiteral("Hint = 'it''s \u0416''s'"), QStringLiteral("Hint = 'it''s '#1046'''s'")},

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <functional>
@@ -175,7 +176,8 @@ TEST_F(UpdateRunTest, BackupsOfSameNamedFormsGetNumberedNames) {
     Run({Rule("TForm", "Tag", "2")}, false);
     EXPECT_EQ(Read(BackupDir() + "Form.df_bak"), "object F: TForm\r\n  Tag = 1\r\nend\r\n");
     EXPECT_EQ(Read(BackupDir() + "Form_2.df_bak"), "object F: TForm\r\n  Tag = 3\r\nend\r\n");
-    EXPECT_EQ(Read(BackupDir() + "_backups.txt"), "Form.df_bak\tone/Form.dfm\r\nForm_2.df_bak\ttwo/Form.dfm\r\n");
+    EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
+              "Form.df_bak\tone/Form.dfm\r\nForm_2.df_bak\ttwo/Form.dfm\r\n");
 }
 
 TEST_F(UpdateRunTest, BinaryFormsAreSkippedAndCounted) {
@@ -213,11 +215,13 @@ TEST_F(UpdateRunTest, RulesThatCannotBeAppliedStopTheRunBeforeAnythingIsWritten)
     } cases[] = {
         {{Rule("TButton", "Tag", "2"), Rule("T[A", "Tag", "1")}, "'T[A' is an invalid mask at (2)"},
         {{Rule("TButton", "Caption", "'ok'"), Rule("TButton", "Caption", QStringLiteral("'a' + \u0416"))},
-         QStringLiteral("Rule 2: the new value \"'a' + \u0416\" cannot be written to ANSI form files: \"\u0416\" "
-                        "stands outside a quoted string.")},
+         QStringLiteral(
+             "Rule 2: the new value \"'a' + \u0416\" cannot be written to ANSI form files: \"\u0416\" "
+             "stands outside a quoted string.")},
         {{newClass},
-         QStringLiteral("Rule 1: the new class name \"T\u0416Button\" cannot be written to ANSI form files: they "
-                        "have no \"\u0416\".")},
+         QStringLiteral(
+             "Rule 1: the new class name \"T\u0416Button\" cannot be written to ANSI form files: they "
+             "have no \"\u0416\".")},
     };
     Write("a.dfm", kButtonForm);
     for (const auto& c : cases) {
@@ -290,12 +294,15 @@ TEST_F(UpdateRunTest, RewriteKeepsTheModeBitsExactly) {
         Write(name, kButtonForm);
         ASSERT_EQ(::chmod(QFile::encodeName(Path(name)).constData(), mode), 0);
     }
+    const mode_t umask = ::umask(022);
+    const auto restoreUmask = qScopeGuard([umask] { ::umask(umask); });
     Run({Rule("TButton", "Tag", "2")}, false);
     for (const mode_t mode : modes) {
         const QString name = QStringLiteral("m%1.dfm").arg(mode, 0, 8);
         EXPECT_TRUE(Read(Path(name)).contains("Tag = 2")) << name.toStdString();
         EXPECT_EQ(StatOf(Path(name)).st_mode & 07777, mode) << name.toStdString();
-        EXPECT_EQ(StatOf(BackupDir() + QFileInfo(name).completeBaseName() + ".df_bak").st_mode & 0777, mode & 0644)
+        EXPECT_EQ(StatOf(BackupDir() + QFileInfo(name).completeBaseName() + ".df_bak").st_mode & 0777,
+                  mode & 0644)
             << name.toStdString();
     }
 }
@@ -326,7 +333,8 @@ TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write("swapped");
              file.close();
-             ASSERT_EQ(::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()),
+             ASSERT_EQ(::rename(QFile::encodeName(file.fileName()).constData(),
+                                QFile::encodeName(path).constData()),
                        0);
          }},
         {"a link to a file outside",
@@ -348,8 +356,8 @@ TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
             Run({Rule("TButton", "Tag", "2")}, false);
             ADD_FAILURE() << "no error: " << c.name;
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(),
-                      "Cannot create file \"" + Path("b.dfm") + "\". The file was replaced while the run worked.");
+            EXPECT_EQ(e.Message(), "Cannot create file \"" + Path("b.dfm") +
+                                       "\". The file was replaced while the run worked.");
         }
         EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2")) << c.name;
         EXPECT_EQ(Read(outside), "outside") << c.name;
@@ -375,12 +383,13 @@ TEST_F(UpdateRunTest, LinksAndSpecialFilesAreSkippedAndCounted) {
     ASSERT_TRUE(QFile::link(Path("gone.dfm"), Path("broken.dfm")));
     ASSERT_TRUE(QFile::link(temp_.path() + "/outside.dfm", Path("linked.dfm")));
     Run({Rule("TButton", "Tag", "2")}, false, false);
-    EXPECT_EQ(updater_.Log.Lines(),
-              QStringList({Path("a.dfm"),
-                           "Line 5, Object: Button1, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
-                           Path("broken.dfm") + "  >> SKIPPED: link", Path("linked.dfm") + "  >> SKIPPED: link",
-                           Path("pipe.dfm") + "  >> SKIPPED: not a regular file", "Files and folders skipped: 3",
-                           "Files to update: 1; Properties to update: 1", "FINISHED."}));
+    EXPECT_EQ(
+        updater_.Log.Lines(),
+        QStringList({Path("a.dfm"),
+                     "Line 5, Object: Button1, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+                     Path("broken.dfm") + "  >> SKIPPED: link", Path("linked.dfm") + "  >> SKIPPED: link",
+                     Path("pipe.dfm") + "  >> SKIPPED: not a regular file", "Files and folders skipped: 3",
+                     "Files to update: 1; Properties to update: 1", "FINISHED."}));
     EXPECT_EQ(updater_.Skipped, 3);
     EXPECT_EQ(Read(temp_.path() + "/outside.dfm"), kButtonForm);
     EXPECT_TRUE(QFileInfo(Path("linked.dfm")).isSymLink());
@@ -388,8 +397,9 @@ TEST_F(UpdateRunTest, LinksAndSpecialFilesAreSkippedAndCounted) {
     // Names that changed after the listing: gone, or a pipe that must not make the read wait.
     updater_.UpdateFile(Path("gone.dfm"), true);
     updater_.UpdateFile(Path("pipe.dfm"), true);
-    EXPECT_EQ(updater_.Log.Lines().mid(8), QStringList({Path("gone.dfm") + "  >> SKIPPED: No such file or directory",
-                                                        Path("pipe.dfm") + "  >> SKIPPED: not a regular file"}));
+    EXPECT_EQ(updater_.Log.Lines().mid(8),
+              QStringList({Path("gone.dfm") + "  >> SKIPPED: No such file or directory",
+                           Path("pipe.dfm") + "  >> SKIPPED: not a regular file"}));
 }
 
 TEST_F(UpdateRunTest, RunsInTheSameSecondGetBackupFoldersOfTheirOwn) {
@@ -418,14 +428,18 @@ TEST_F(UpdateRunTest, ASecondRunWaitsForTheFirstToFinish) {
 
 // Lines no rule changed keep their bytes, also bytes that are not valid in the file's encoding.
 TEST_F(UpdateRunTest, UnchangedLinesKeepTheirBytes) {
-    const QString loneSurrogate = QStringLiteral("object F: TForm\r\n  Caption = 'a") + QChar(0xD800) + "b'\r\n";
+    const QString loneSurrogate =
+        QStringLiteral("object F: TForm\r\n  Caption = 'a") + QChar(0xD800) + "b'\r\n";
     const struct {
         const char* name;
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"utf8.dfm", "\xEF\xBB\xBFobject F: TForm\r\n  Caption = 'Gr\xFC\xDF \xED\xA0\x80 \xE2\x82'\r\n  Tag = 1\r\nend\r\n",
-         "\xEF\xBB\xBFobject F: TForm\r\n  Caption = 'Gr\xFC\xDF \xED\xA0\x80 \xE2\x82'\r\nTag = 2\r\nend\r\n"},
+        {"utf8.dfm",
+         "\xEF\xBB\xBFobject F: TForm\r\n  Caption = 'Gr\xFC\xDF \xED\xA0\x80 \xE2\x82'\r\n  Tag = "
+         "1\r\nend\r\n",
+         "\xEF\xBB\xBFobject F: TForm\r\n  Caption = 'Gr\xFC\xDF \xED\xA0\x80 \xE2\x82'\r\nTag = "
+         "2\r\nend\r\n"},
         {"utf16.dfm", Utf16(loneSurrogate + "  Tag = 1\r\nend\r\n", false),
          Utf16(loneSurrogate + "Tag = 2\r\nend\r\n", false)},
         {"odd.dfm", Utf16(loneSurrogate + "  Tag = 1\r\nend\r\n", true) + "x",
@@ -436,8 +450,8 @@ TEST_F(UpdateRunTest, UnchangedLinesKeepTheirBytes) {
     Run({Rule("TForm", "Tag", "2")}, false);
     for (const auto& c : cases)
         EXPECT_EQ(Read(Path(c.name)), c.after) << c.name;
-    EXPECT_TRUE(
-        updater_.Log.Lines().contains(Path("odd.dfm") + "  >> SKIPPED: UTF-16 text with an odd number of bytes"));
+    EXPECT_TRUE(updater_.Log.Lines().contains(Path("odd.dfm") +
+                                              "  >> SKIPPED: UTF-16 text with an odd number of bytes"));
 }
 
 TEST_F(UpdateRunTest, NewValuesOutsideTheAnsiPageAreWrittenAsCharacterCodes) {
@@ -446,7 +460,8 @@ TEST_F(UpdateRunTest, NewValuesOutsideTheAnsiPageAreWrittenAsCharacterCodes) {
     Write("utf8.dfm", "\xEF\xBB\xBF" + form);
     Run({Rule("TForm", "Caption", QStringLiteral("'Ab \u041F''s \u20AC'"))}, false);
     EXPECT_EQ(Read(Path("ansi.dfm")), "object F: TForm\r\nCaption = 'Ab '#1055'''s \x80'\r\nend\r\n");
-    EXPECT_EQ(Read(Path("utf8.dfm")), "\xEF\xBB\xBFobject F: TForm\r\nCaption = 'Ab \xD0\x9F''s \xE2\x82\xAC'\r\nend\r\n");
+    EXPECT_EQ(Read(Path("utf8.dfm")),
+              "\xEF\xBB\xBFobject F: TForm\r\nCaption = 'Ab \xD0\x9F''s \xE2\x82\xAC'\r\nend\r\n");
 }
 
 QByteArray NativePath(const QString& folder, const QByteArray& name) {

@@ -65,7 +65,8 @@ TEST(RunLogFile, LeavesNothingWithoutCommitAndReportsAFolderItCannotWriteTo) {
         broken.Commit();
         FAIL() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file \"" + dir.filePath("missing/_log.txt") + "\". No such file or directory");
+        EXPECT_EQ(e.Message(), "Cannot create file \"" + dir.filePath("missing/_log.txt") +
+                                   "\". No such file or directory");
     }
 }
 
