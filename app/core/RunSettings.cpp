@@ -31,8 +31,16 @@ RunSettings ReadRunSettings(const QString& fileName) {
         return settings;
     if (!QFileInfo(fileName).isFile())
         throw Exception(FileAccess::OpenErrorText(fileName, QStringLiteral("Not a file.")));
-    const std::unique_ptr<TMemIniFile> store = SettingsCodec::ReadSettingsFile(fileName);
-    const TSettingsValues values(*store);
+    return ReadRunSettings(*SettingsCodec::ReadSettingsFile(fileName), fileName);
+}
+
+RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
+    if (!store.SectionExists(kGridSection) &&
+        !store.SectionExists(SettingsCodec::ColumnSection(kGridSection, 0)))
+        throw Exception(FileAccess::OpenErrorText(
+            fileName, QStringLiteral("Not a settings file: it holds no rule table.")));
+    RunSettings settings;
+    const TSettingsValues values(store);
 
     settings.Directory = values.ReadString(SettingsCodec::SubSection(kFormSection, QStringLiteral("eDir")),
                                            QStringLiteral("Text"), QString());
@@ -45,7 +53,8 @@ RunSettings ReadRunSettings(const QString& fileName) {
         values.ReadStrings(SettingsCodec::ColumnSection(kGridSection, c), columns[size_t(c)]);
         rowCount = std::max(rowCount, columns[size_t(c)].Count());
     }
-    rowCount = values.ReadInteger(kGridSection, QStringLiteral("RowCount"), rowCount);
+    rowCount = SettingsCodec::RowsHeld(
+        store, kGridSection, values.ReadInteger(kGridSection, QStringLiteral("RowCount"), rowCount));
 
     const auto cell = [&](int c, int row) {
         const TStringList& column = columns[size_t(c)];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TMemIniFile.h"
 #include "UpdateRule.h"
 
 #include <QString>
@@ -14,8 +15,11 @@ struct RunSettings {
 };
 
 // Reads a settings file as the main window saves it; a missing file gives the defaults.
-// Throws Exception "Cannot open file ..." when the file exists but cannot be read.
+// Throws Exception "Cannot open file ..." when the file exists but cannot be read or holds no
+// rule table (an empty or binary file, or a settings file of something else).
 RunSettings ReadRunSettings(const QString& fileName);
+// The same for the store read from the file fileName.
+RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName);
 
 // The settings file the main window remembers its state in and "quorvane run" reads by
 // default: the executable's path with the extension ".ini", or, where the program cannot write

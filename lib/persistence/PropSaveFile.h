@@ -114,6 +114,10 @@ public:
     void WriteStrings(const QString& Key, const TStringList& L);
     void ReadStrings(const QString& Key, TStringList& L);
     void DeleteStrings(const QString& Key);
+    // Stored counts as far as the store backs them (SettingsCodec::ItemsHeld and its kin).
+    int ItemsHeld(const QString& Key, int Count);
+    int ColumnsHeld(const QString& GridKey, int Count);
+    int RowsHeld(const QString& GridKey, int Count);
     // Sizes are stored for a ratio of 1: divided by ScaleRatio when written, multiplied when
     // read, rounded half to even.
     void WriteFont(const QString& Key, const TFont& Font, double ScaleRatio);

@@ -1,5 +1,7 @@
 #include "PropSaveFile.h"
 
+#include "SettingsCodec.h"
+
 TSettingsValues TPropSaveFile::Values() {
     return TSettingsValues(Store(), &OnReadValue, &OnWriteValue);
 }
@@ -70,4 +72,16 @@ void TPropSaveFile::ReadStrings(const QString& Key, TStringList& L) {
 
 void TPropSaveFile::DeleteStrings(const QString& Key) {
     Values().DeleteStrings(Key);
+}
+
+int TPropSaveFile::ItemsHeld(const QString& Key, int Count) {
+    return SettingsCodec::ItemsHeld(Store(), Key, Count);
+}
+
+int TPropSaveFile::ColumnsHeld(const QString& GridKey, int Count) {
+    return SettingsCodec::ColumnsHeld(Store(), GridKey, Count);
+}
+
+int TPropSaveFile::RowsHeld(const QString& GridKey, int Count) {
+    return SettingsCodec::RowsHeld(Store(), GridKey, Count);
 }

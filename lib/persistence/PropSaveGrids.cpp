@@ -16,10 +16,6 @@ const QString ColCountKey = QStringLiteral("ColCount");
 const QString RowCountKey = QStringLiteral("RowCount");
 const QString WidthKey = QStringLiteral("Width");
 
-QString RowHeightKey(int row) {
-    return QStringLiteral("RowHeight%1").arg(row);
-}
-
 bool LookIsGlobal() {
     return VemoCompConfig().PropSaveCfg.Grids_UseGlobalSetting;
 }
@@ -61,7 +57,7 @@ void TGridsPropSave::WriteGrid(TPropSaveFile& file, const QString& key, const TS
     }
     if (FStoreMetrix)
         for (int row = 0; row < grid.RowCount(); ++row)
-            file.WriteInteger(key, RowHeightKey(row), grid.RowHeights(row));
+            file.WriteInteger(key, SettingsCodec::RowHeightKey(row), grid.RowHeights(row));
     for (int col = 0; col < grid.ColCount(); ++col) {
         const QString columnKey = GetColumnKey(key, col);
         if (FStoreMetrix)
@@ -83,19 +79,26 @@ void TGridsPropSave::ReadGrid(TPropSaveFile& file, const QString& key, TStringGr
             grid.SetDrawingStyle(TGridDrawingStyle(style));
     }
     if (FStoreRowColCount) {
-        // Counts the grid cannot take (below its fixed ones) leave it as it is.
+        // Counts the grid cannot take (below its fixed ones) leave it as it is. Where the file
+        // holds columns and rows, a count goes no further than they do.
+        const bool cellsStored = FStoreStrings || FStoreMetrix;
         if (!FKeepColCount) {
-            const int cols = file.ReadInteger(key, ColCountKey, grid.ColCount());
+            int cols = file.ReadInteger(key, ColCountKey, grid.ColCount());
+            if (cellsStored)
+                cols = file.ColumnsHeld(key, cols);
             if (cols > grid.FixedCols())
                 grid.SetColCount(cols);
         }
-        const int rows = file.ReadInteger(key, RowCountKey, grid.RowCount());
+        int rows = file.ReadInteger(key, RowCountKey, grid.RowCount());
+        if (cellsStored)
+            rows = file.RowsHeld(key, rows);
         if (rows > grid.FixedRows())
             grid.SetRowCount(rows);
     }
     if (FStoreMetrix)
         for (int row = 0; row < grid.RowCount(); ++row)
-            grid.SetRowHeights(row, file.ReadInteger(key, RowHeightKey(row), grid.RowHeights(row)));
+            grid.SetRowHeights(row,
+                               file.ReadInteger(key, SettingsCodec::RowHeightKey(row), grid.RowHeights(row)));
     TStringList items;
     for (int col = 0; col < grid.ColCount(); ++col) {
         const QString columnKey = GetColumnKey(key, col);

@@ -109,7 +109,8 @@ void ReadListBox(TPropSaveFile& file, TCustomListBox& box, TCheckListBox* checks
 }
 
 void DeleteListBox(TPropSaveFile& file, TCustomListBox& box, const QString& key) {
-    const int last = std::max(file.ReadInteger(key, SettingsCodec::ItemsCountKey, 0), box.Count());
+    const int stored = file.ReadInteger(key, SettingsCodec::ItemsCountKey, 0);
+    const int last = std::max(file.ItemsHeld(key, stored), box.Count());
     for (int i = 0; i <= last; ++i) {
         file.DeleteKey(key, SelectedKey(i));
         file.DeleteKey(key, CheckedKeyOf(i));

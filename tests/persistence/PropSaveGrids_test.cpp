@@ -212,6 +212,17 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  {"r0c0", "r1c0", "r2c0"},
                  {}},
+        // A hostile file's counts build no more than the file holds.
+        ReadCase{"AbsurdCountsReadAsTheColumnsAndRowsStored",
+                 false,
+                 true,
+                 "[Main.gr]\nColCount=2147483647\nRowCount=2147483647\n"
+                 "[Main.gr.Column0]\nItemsCount=2147483647\nItem0=a\nItem1=b\n"
+                 "[Main.gr.Column1]\nItemsCount=2\nItem0=c\nItem1=d",
+                 2,
+                 2,
+                 {"a", "b"},
+                 {}},
         // Counts a grid cannot take leave it as it was instead of failing the pass.
         ReadCase{"CountsBelowTheFixedOnesAreIgnored",
                  false,

@@ -5,11 +5,62 @@
 #include "zlib_interface.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace SettingsCodec {
 
 namespace {
+
+// Entries a count may pass over beyond as many as are present.
+constexpr qint64 kMissingAllowed = 256;
+
+// n when name is prefix and n in decimal as the codec writes it (in any letter case), else -1.
+qint64 IndexAfter(QStringView name, QStringView prefix) {
+    if (name.size() <= prefix.size() || !name.startsWith(prefix, Qt::CaseInsensitive))
+        return -1;
+    const QStringView digits = name.sliced(prefix.size());
+    if (digits.size() > 10 || (digits.size() > 1 && digits[0] == u'0'))
+        return -1;
+    qint64 n = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+// The entries among names below count.
+int Present(const QStringList& names, QStringView prefix, int count) {
+    int present = 0;
+    for (const QString& name : names) {
+        const qint64 n = IndexAfter(name, prefix);
+        present += n >= 0 && n < count ? 1 : 0;
+    }
+    return present;
+}
+
+int Backed(int count, int present) {
+    return count <= 2 * qint64(present) + kMissingAllowed ? count : present;
+}
+
+QStringList KeysOf(const TMemIniFile& store, const QString& section) {
+    TStringList keys;
+    store.ReadSection(section, keys);
+    return keys.Lines();
+}
+
+QStringList SectionsOf(const TMemIniFile& store) {
+    TStringList sections;
+    store.ReadSections(sections);
+    return sections.Lines();
+}
+
+QString ColumnPrefix(const QString& gridSection) {
+    return SubSection(gridSection, QStringLiteral("Column"));
+}
 
 struct Escape {
     QChar character;
@@ -95,6 +146,37 @@ QString ColumnSection(const QString& gridSection, int column) {
     return SubSection(gridSection, QStringLiteral("Column") + QString::number(column));
 }
 
+QString RowHeightKey(int row) {
+    return QStringLiteral("RowHeight") + QString::number(row);
+}
+
+int ItemIndex(QStringView key) {
+    const qint64 n = IndexAfter(key, u"Item");
+    return n <= std::numeric_limits<int>::max() ? int(n) : -1;
+}
+
+int ItemsHeld(const TMemIniFile& store, const QString& section, int count) {
+    return count <= 0 ? count : Backed(count, Present(KeysOf(store, section), u"Item", count));
+}
+
+int ColumnsHeld(const TMemIniFile& store, const QString& gridSection, int count) {
+    return count <= 0 ? count : Backed(count, Present(SectionsOf(store), ColumnPrefix(gridSection), count));
+}
+
+int RowsHeld(const TMemIniFile& store, const QString& gridSection, int count) {
+    if (count <= 0)
+        return count;
+    int present = Present(KeysOf(store, gridSection), u"RowHeight", count);
+    const QString columnPrefix = ColumnPrefix(gridSection);
+    for (const QString& section : SectionsOf(store)) {
+        int items = 0;
+        if (IndexAfter(section, columnPrefix) >= 0 &&
+            ParseInteger(store.ReadString(section, ItemsCountKey, QString()).trimmed(), items))
+            present = std::max(present, Present(KeysOf(store, section), u"Item", std::min(items, count)));
+    }
+    return Backed(count, present);
+}
+
 bool LooksCompressed(QByteArrayView bytes) {
     // Window bits 15 make the first byte 0x78; the second makes the pair a multiple of 31.
     if (bytes.size() < 2 || quint8(bytes[0]) != 0x78)
@@ -105,7 +187,10 @@ bool LooksCompressed(QByteArrayView bytes) {
 }
 
 std::unique_ptr<TMemIniFile> ReadSettingsFile(const QString& fileName) {
-    const QByteArray bytes = FileAccess::ReadAll(fileName);
+    return ReadSettingsBytes(FileAccess::ReadAll(fileName), fileName);
+}
+
+std::unique_ptr<TMemIniFile> ReadSettingsBytes(const QByteArray& bytes, const QString& fileName) {
     auto store = std::make_unique<TMemIniFile>();
     if (!LooksCompressed(bytes)) {
         store->LoadFromBytes(bytes);

@@ -36,11 +36,28 @@ QString ItemKey(int index);
 QString SubSection(const QString& section, const QString& name);
 // The section of a grid column: "Main.gr" and 2 give "Main.gr.Column2".
 QString ColumnSection(const QString& gridSection, int column);
+// The key of a grid row's height in the grid's section.
+QString RowHeightKey(int row);
+// The index of an item key ("Item7" gives 7, in any letter case), or -1.
+int ItemIndex(QStringView key);
+
+// Counts as far as the file backs them, so that a damaged or hostile file never makes a reader
+// build more than the file holds: a stored count stands while it is at most twice the entries
+// present below it plus 256 (so a few missing entries read as empty ones); beyond that it reads
+// as the number of entries present.
+// The items of the list in section, for its stored count.
+int ItemsHeld(const TMemIniFile& store, const QString& section, int count);
+// The columns of a grid, for its stored count: the column sections present.
+int ColumnsHeld(const TMemIniFile& store, const QString& gridSection, int count);
+// The rows of a grid, for its stored count: its longest column list or its row heights present.
+int RowsHeld(const TMemIniFile& store, const QString& gridSection, int count);
 
 // One zlib stream as written for compressed settings files (its two header bytes).
 bool LooksCompressed(QByteArrayView bytes);
 // A settings file as a store without target name, compressed or plain as its content shows.
 // Throws Exception "Cannot open file ..." when it cannot be read or inflated.
 std::unique_ptr<TMemIniFile> ReadSettingsFile(const QString& fileName);
+// The same for the bytes of the file fileName.
+std::unique_ptr<TMemIniFile> ReadSettingsBytes(const QByteArray& bytes, const QString& fileName);
 
 }  // namespace SettingsCodec

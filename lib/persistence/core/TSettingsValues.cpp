@@ -174,9 +174,10 @@ void TSettingsValues::WriteFloat(const QString& Section, const QString& Ident, d
 }
 
 void TSettingsValues::ReadStrings(const QString& Key, TStringList& L) const {
-    const int count = ReadInteger(Key, SettingsCodec::ItemsCountKey, -1);
-    if (count == -1)
+    const int stored = ReadInteger(Key, SettingsCodec::ItemsCountKey, -1);
+    if (stored == -1)
         return;
+    const int count = SettingsCodec::ItemsHeld(store_, Key, stored);
     L.BeginUpdate();
     L.Clear();
     for (int i = 0; i < count; ++i)
@@ -191,8 +192,12 @@ void TSettingsValues::WriteStrings(const QString& Key, const TStringList& L) {
 }
 
 void TSettingsValues::DeleteStrings(const QString& Key) {
+    // The items present, however large the stored count.
     const int count = ReadInteger(Key, SettingsCodec::ItemsCountKey, -1);
-    for (int i = count - 1; i >= 0; --i)
-        store_.DeleteKey(Key, SettingsCodec::ItemKey(i));
+    TStringList keys;
+    store_.ReadSection(Key, keys);
+    for (const QString& key : keys.Lines())
+        if (const int i = SettingsCodec::ItemIndex(key); i >= 0 && i < count)
+            store_.DeleteKey(Key, key);
     store_.DeleteKey(Key, SettingsCodec::ItemsCountKey);
 }

@@ -271,20 +271,32 @@ TEST_F(CommandLineRun, FullDiskGivesTheSystemsReason) {
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
     QTemporaryDir temp;
+    const auto file = [&](const char* name, const QByteArray& bytes) {
+        QFile out(temp.filePath(name));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    };
+    const QString empty = file("empty.ini", "");
+    const QString binary = file("binary.ini", QByteArray("\x00\x01\x02\xFF\x00", 5));
+    const QString other = file("other.ini", "[Main_XY]\r\nLeft=1\r\n");
     const struct {
         QStringList arguments;
-        const char* reason;
+        QByteArray reason;
     } cases[] = {
         {{"frobnicate"}, "unknown command"},
         {{"run", "x", "--colour"}, "unknown option \"--colour\""},
         {{"run", "a", "b"}, "more than one directory"},
         {{"run", "x", "--rules"}, "--rules needs a file name"},
         {{"run", "x", "--rules", temp.filePath("none.ini")}, "cannot read rules file"},
+        {{"run", "x", "--rules", empty}, "\"" + empty.toUtf8() + "\". Not a settings file"},
+        {{"run", "x", "--rules", binary}, "\"" + binary.toUtf8() + "\". Not a settings file"},
+        {{"run", "x", "--rules", other}, "\"" + other.toUtf8() + "\". Not a settings file"},
         {{"run", "--rules", QStringLiteral(QUORVANE_EXAMPLES "/rules/fonts.ini")}, "no directory given"},
     };
     for (const auto& c : cases) {
         const Result r = RunQuorvane(c.arguments);
-        EXPECT_EQ(r.status, 2) << c.reason;
+        EXPECT_EQ(r.status, 2) << c.reason.toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.reason))) << r.err.toStdString();
         EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());

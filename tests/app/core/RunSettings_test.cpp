@@ -1,3 +1,4 @@
+#include "Exception.h"
 #include "RunSettings.h"
 
 #include "zlib_interface.h"
@@ -61,13 +62,46 @@ TEST(RunSettings, CompressedFileReadsLikeThePlainOne) {
 
 TEST(RunSettings, MissingFileOrKeysGiveTheWindowsDefaults) {
     QTemporaryDir dir;
-    for (const QString& path : {dir.filePath("absent.ini"), WriteFile(dir, "[Other]\r\nx=1\r\n")}) {
+    for (const QString& path : {dir.filePath("absent.ini"), WriteFile(dir, "[Main.gr]\r\nColCount=7\r\n")}) {
         const RunSettings settings = ReadRunSettings(path);
         EXPECT_TRUE(settings.CreateBackup);
         EXPECT_FALSE(settings.LogFiles);
         EXPECT_TRUE(settings.Directory.isEmpty());
         EXPECT_TRUE(settings.Rules.isEmpty());
     }
+}
+
+TEST(RunSettings, AFileWithoutARuleTableIsNotASettingsFile) {
+    const QByteArray files[] = {"",
+                                QByteArray("\x7F"
+                                           "ELF\x02\x01\x00\x00[x]\x00",
+                                           13),
+                                "[Main_XY]\r\nLeft=1\r\n"};
+    for (const QByteArray& bytes : files) {
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, bytes);
+        try {
+            ReadRunSettings(path);
+            ADD_FAILURE() << "no error for " << bytes.toHex().toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      "Cannot open file \"" + path + "\". Not a settings file: it holds no rule table.");
+        }
+    }
+}
+
+// Counts far beyond what the file holds read as what it holds, in bounded memory.
+TEST(RunSettings, AbsurdCountsReadAsTheRowsStored) {
+    QTemporaryDir dir;
+    const QString path =
+        WriteFile(dir,
+                  "[Main.gr]\r\nColCount=2147483647\r\nRowCount=2147483647\r\n"
+                  "[Main.gr.Column0]\r\nItemsCount=2147483647\r\nItem0=Class name\r\nItem1=TPanel\r\n"
+                  "[Main.gr.Column3]\r\nItemsCount=-2147483648\r\nItem1=clRed\r\n");
+    const RunSettings settings = ReadRunSettings(path);
+    ASSERT_EQ(settings.Rules.size(), 1);
+    EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");
+    EXPECT_EQ(settings.Rules[0].NewValue, "");
 }
 
 }  // namespace

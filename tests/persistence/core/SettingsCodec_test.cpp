@@ -1,6 +1,7 @@
 #include "SettingsCodec.h"
 
 #include "Exception.h"
+#include "TSettingsValues.h"
 #include "zlib_interface.h"
 
 #include <QFile>
@@ -67,6 +68,43 @@ TEST(SettingsCodec, SectionNames) {
     EXPECT_EQ(SettingsCodec::SubSection("Main", "gr"), "Main.gr");
     EXPECT_EQ(SettingsCodec::ColumnSection("Main.gr", 6), "Main.gr.Column6");
     EXPECT_EQ(SettingsCodec::ItemKey(12), "Item12");
+}
+
+// Absurd counts read as what the file holds; counts near it stand, missing entries reading empty.
+TEST(SettingsCodec, CountsGoNoFurtherThanTheFileBacksThem) {
+    TMemIniFile store;
+    store.SetText(
+        QStringLiteral("[L]\nItemsCount=2147483647\nItem0=a\nItem1=b\nItem01=x\nItems=x\n"
+                       "[Far]\nItem2147483646=z\n"
+                       "[G]\nRowHeight0=17\nRowHeight1=17\nRowHeight2=17\n"
+                       "[G.Column0]\nItemsCount=2147483647\nItem0=a\nItem1=b\nItem2=c\nItem3=d\n"
+                       "[G.Column1]\nItemsCount=1\nItem0=a\nItem1=b\nItem2=c\nItem3=d\nItem4=e\n"
+                       "[G.column7]\nWidth=40\n[G.Column07]\nWidth=40\n"));
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "L", 2147483647), 2);
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "l", 5), 5);  // three missing items read empty
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "L", 1), 1);
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "L", 0), 0);
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "Far", 2147483647), 1);
+    EXPECT_EQ(SettingsCodec::ColumnsHeld(store, "G", 2147483647), 3);
+    EXPECT_EQ(SettingsCodec::ColumnsHeld(store, "G", 7), 7);
+    EXPECT_EQ(SettingsCodec::RowsHeld(store, "G", 2147483647),
+              4);  // Column1's items beyond its count are not its
+    EXPECT_EQ(SettingsCodec::RowsHeld(store, "G", 3), 3);
+    EXPECT_EQ(SettingsCodec::RowsHeld(store, "Absent", 2147483647), 0);
+    EXPECT_EQ(SettingsCodec::ItemIndex(u"ITEM12"), 12);
+    EXPECT_EQ(SettingsCodec::ItemIndex(u"Item012"), -1);
+    EXPECT_EQ(SettingsCodec::ItemIndex(u"Item99999999999"), -1);
+}
+
+TEST(TSettingsValues, ListsReadAndDeleteNoMoreThanTheStoreHolds) {
+    TMemIniFile store;
+    store.SetText(QStringLiteral("[L]\nItemsCount=2147483647\nItem0=a\nItem2147483646=z\nOther=1\n"));
+    TSettingsValues values(store);
+    TStringList list;
+    values.ReadStrings("L", list);
+    EXPECT_EQ(list.Lines(), QStringList({"a", ""}));  // two items present: the far one counts, unread
+    values.DeleteStrings("L");
+    EXPECT_EQ(store.Text(), QStringLiteral("[L]\r\nOther=1\r\n\r\n"));
 }
 
 class SettingsFiles : public testing::Test {
