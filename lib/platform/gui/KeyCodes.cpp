@@ -10,7 +10,7 @@ struct KeyPair {
     int vk;
 };
 
-constexpr std::array<KeyPair, 28> kKeys = {{
+constexpr std::array<KeyPair, 32> kKeys = {{
     {Qt::Key_Backspace, VK_BACK},
     {Qt::Key_Tab, VK_TAB},
     {Qt::Key_Backtab, VK_TAB},
@@ -39,6 +39,11 @@ constexpr std::array<KeyPair, 28> kKeys = {{
     {Qt::Key_Menu, VK_APPS},
     {Qt::Key_NumLock, VK_NUMLOCK},
     {Qt::Key_ScrollLock, VK_SCROLL},
+    // The comma and period keys, whatever Shift makes of them.
+    {Qt::Key_Comma, VK_OEM_COMMA},
+    {Qt::Key_Less, VK_OEM_COMMA},
+    {Qt::Key_Period, VK_OEM_PERIOD},
+    {Qt::Key_Greater, VK_OEM_PERIOD},
 }};
 
 // Keys that have their own code on the number pad only.

@@ -52,6 +52,8 @@ inline constexpr int VK_F11 = 0x7A;
 inline constexpr int VK_F12 = 0x7B;  // F13 to F24 follow
 inline constexpr int VK_NUMLOCK = 0x90;
 inline constexpr int VK_SCROLL = 0x91;
+inline constexpr int VK_OEM_COMMA = 0xBC;
+inline constexpr int VK_OEM_PERIOD = 0xBE;
 
 enum TShiftStateFlag {
     ssShift = 0x01,

@@ -10,7 +10,7 @@ struct KeyPair {
 };
 
 // The keys whose virtual key differs from the Qt key; letters, digits and F-keys are computed.
-constexpr std::array<KeyPair, 23> kKeys = {{
+constexpr std::array<KeyPair, 25> kKeys = {{
     {VK_BACK, Qt::Key_Backspace},    {VK_TAB, Qt::Key_Tab},       {VK_RETURN, Qt::Key_Return},
     {VK_ESCAPE, Qt::Key_Escape},     {VK_SPACE, Qt::Key_Space},   {VK_PRIOR, Qt::Key_PageUp},
     {VK_NEXT, Qt::Key_PageDown},     {VK_END, Qt::Key_End},       {VK_HOME, Qt::Key_Home},
@@ -18,7 +18,8 @@ constexpr std::array<KeyPair, 23> kKeys = {{
     {VK_DOWN, Qt::Key_Down},         {VK_INSERT, Qt::Key_Insert}, {VK_DELETE, Qt::Key_Delete},
     {VK_HELP, Qt::Key_Help},         {VK_APPS, Qt::Key_Menu},     {VK_PAUSE, Qt::Key_Pause},
     {VK_MULTIPLY, Qt::Key_Asterisk}, {VK_ADD, Qt::Key_Plus},      {VK_SUBTRACT, Qt::Key_Minus},
-    {VK_DECIMAL, Qt::Key_Period},    {VK_DIVIDE, Qt::Key_Slash},
+    {VK_DECIMAL, Qt::Key_Period},    {VK_DIVIDE, Qt::Key_Slash},  {VK_OEM_COMMA, Qt::Key_Comma},
+    {VK_OEM_PERIOD, Qt::Key_Period},
 }};
 
 int QtKeyOf(int vk, Qt::KeyboardModifiers& modifiers) {

@@ -1,0 +1,75 @@
+#include "RichTextCache.h"
+
+#include "RtfReader.h"
+
+namespace {
+
+// A screen of cells many times over, in documents and in kilobytes of pixels.
+constexpr int MaxDocuments = 1000;
+constexpr int MaxPictureKilobytes = 16 * 1024;
+constexpr int MaxHeights = 100'000;
+
+}  // namespace
+
+TRichTextCache::TRichTextCache() : documents_(MaxDocuments), pictures_(MaxPictureKilobytes) {}
+
+void TRichTextCache::Clear() {
+    documents_.clear();
+    heights_.clear();
+    pictures_.clear();
+}
+
+void TRichTextCache::UseFont(const QFont& font) {
+    if (font == font_ && font.resolveMask() == font_.resolveMask())
+        return;
+    Clear();
+    font_ = font;
+}
+
+QTextDocument& TRichTextCache::Document(const QString& text, const QFont& font) {
+    UseFont(font);
+    if (QTextDocument* document = documents_.object(text))
+        return *document;
+    auto* document = new QTextDocument;
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(font_);
+    RichTextRender::PrepareDocument(*document);
+    if (Rtf::IsRtf(text))
+        Rtf::ReadDocument(text, *document);
+    else
+        document->setPlainText(text);
+    documents_.insert(text, document);
+    return *document;
+}
+
+int TRichTextCache::TextHeight(const QString& text, const QFont& font, int width) {
+    UseFont(font);
+    const QPair<QString, int> key(text, width);
+    if (const auto found = heights_.constFind(key); found != heights_.constEnd())
+        return *found;
+    const int height = RichTextRender::TextHeight(Document(text, font), width);
+    if (heights_.size() >= MaxHeights)
+        heights_.clear();
+    heights_.insert(key, height);
+    return height;
+}
+
+QImage TRichTextCache::Render(const QString& text, const QFont& font,
+                              const RichTextRender::Picture& picture) {
+    UseFont(font);
+    const PictureKey key{text,
+                         picture.width,
+                         picture.height,
+                         picture.offsetX,
+                         picture.offsetY,
+                         picture.background.rgb(),
+                         picture.fontColor.rgb(),
+                         picture.showEllipsis};
+    if (const QImage* image = pictures_.object(key))
+        return *image;
+    QImage image = RichTextRender::Render(Document(text, font), picture);
+    const qsizetype kilobytes = image.sizeInBytes() / 1024 + 1;
+    if (kilobytes < MaxPictureKilobytes / 4)
+        pictures_.insert(key, new QImage(image), kilobytes);
+    return image;
+}

@@ -1,0 +1,364 @@
+#include "RtfWriter.h"
+
+#include "AnsiCodePage.h"
+#include "RtfUnits.h"
+
+#include <QColor>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <vector>
+
+namespace Rtf {
+namespace {
+
+constexpr int MaxHalfPoints = 3276;
+constexpr int SymbolCharset = 2;
+
+// What the character control words say; -1 where nothing has been said yet.
+struct CharState {
+    int font = -1;
+    int halfPoints = -1;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int color = 0;
+    int highlight = 0;
+    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+};
+
+bool IsBullet(QTextListFormat::Style style) {
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
+}
+
+QLatin1StringView NumberingStyleWord(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListLowerAlpha: return QLatin1StringView("\\pnlcltr");
+    case QTextListFormat::ListUpperAlpha: return QLatin1StringView("\\pnucltr");
+    case QTextListFormat::ListLowerRoman: return QLatin1StringView("\\pnlcrm");
+    case QTextListFormat::ListUpperRoman: return QLatin1StringView("\\pnucrm");
+    default: return QLatin1StringView("\\pndec");
+    }
+}
+
+class Writer {
+public:
+    explicit Writer(const QTextDocument& document) : document_(document), base_(document.defaultFont()) {
+        FontIndex(base_.family(), 0);
+    }
+
+    QString Write();
+
+private:
+    int FontIndex(const QString& family, int charset);
+    int ColorIndex(const QBrush& brush);
+    CharState StateOf(const QTextCharFormat& format);
+
+    void WriteBlock(const QTextBlock& block);
+    void WriteParagraphFormat(const QTextBlock& block);
+    void WriteNumbering(const QTextBlock& block, const QTextList& list);
+    void WriteChars(const CharState& wanted);
+    // Field instructions read tabs and line breaks only as characters, not as control words.
+    enum class TextWords { All, None };
+    void WriteText(QStringView text, QString& out, TextWords words = TextWords::All);
+    void WriteText(QStringView text) { WriteText(text, body_); }
+    void WriteWord(QLatin1StringView word);
+    void WriteWord(QLatin1StringView word, int param);
+
+    const QTextDocument& document_;
+    const QFont base_;
+    QString body_;
+    // The last thing written was a control word, so literal text needs a space first.
+    bool delimit_ = false;
+    CharState written_;
+    std::vector<std::pair<QString, int>> fonts_;
+    QHash<QString, int> fontIndex_;
+    std::vector<QRgb> colors_;
+    QHash<QRgb, int> colorIndex_;
+};
+
+QString Writer::Write() {
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+        WriteBlock(block);
+    QString header = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
+    for (size_t i = 0; i < fonts_.size(); ++i) {
+        header += QStringLiteral("{\\f%1\\fnil\\fcharset%2 ").arg(i).arg(fonts_[i].second);
+        delimit_ = false;
+        WriteText(fonts_[i].first, header);
+        header += QStringLiteral(";}");
+    }
+    header += u'}';
+    if (!colors_.empty()) {
+        header += QStringLiteral("{\\colortbl ;");
+        for (QRgb rgb : colors_)
+            header +=
+                QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
+        header += u'}';
+    }
+    return header + body_ + u'}';
+}
+
+int Writer::FontIndex(const QString& family, int charset) {
+    // A name cannot hold the entry terminator, and the reader trims it.
+    QString name = family;
+    name.remove(u';');
+    name = name.trimmed();
+    const QString key = QString::number(charset) + u'|' + name;
+    const auto found = fontIndex_.constFind(key);
+    if (found != fontIndex_.constEnd())
+        return *found;
+    const int index = int(fonts_.size());
+    fonts_.emplace_back(name, charset);
+    fontIndex_.insert(key, index);
+    return index;
+}
+
+int Writer::ColorIndex(const QBrush& brush) {
+    if (brush.style() == Qt::NoBrush)
+        return 0;
+    const QRgb rgb = brush.color().rgb() | 0xFF000000u;
+    const auto found = colorIndex_.constFind(rgb);
+    if (found != colorIndex_.constEnd())
+        return *found;
+    colors_.push_back(rgb);
+    const int index = int(colors_.size());
+    colorIndex_.insert(rgb, index);
+    return index;
+}
+
+CharState Writer::StateOf(const QTextCharFormat& format) {
+    const QFont font = format.font().resolve(base_);
+    CharState state;
+    state.font = FontIndex(font.family(), 0);
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96;
+    state.halfPoints = std::clamp(qRound(points * 2), 1, MaxHalfPoints);
+    state.bold = font.bold();
+    state.italic = font.italic();
+    state.underline = font.underline();
+    state.strike = font.strikeOut();
+    state.color = ColorIndex(format.foreground());
+    state.highlight = ColorIndex(format.background());
+    state.vertical = format.verticalAlignment();
+    if (state.vertical != QTextCharFormat::AlignSuperScript &&
+        state.vertical != QTextCharFormat::AlignSubScript)
+        state.vertical = QTextCharFormat::AlignNormal;
+    return state;
+}
+
+void Writer::WriteBlock(const QTextBlock& block) {
+    WriteWord(QLatin1StringView("\\pard"));
+    WriteParagraphFormat(block);
+    QString openLink;
+    CharState outsideLink;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        if (!fragment.isValid() || format.isImageFormat())
+            continue;
+        const QString href = format.anchorHref();
+        if (href != openLink) {
+            if (!openLink.isEmpty()) {
+                body_ += QStringLiteral("}}}");
+                delimit_ = false;
+                written_ = outsideLink;
+            }
+            if (!href.isEmpty()) {
+                // Field codes escape backslashes and quotes with a backslash.
+                QString target = href;
+                target.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+                body_ += QStringLiteral("{\\field{\\*\\fldinst{HYPERLINK \"");
+                delimit_ = false;
+                WriteText(target, body_, TextWords::None);
+                body_ += QStringLiteral("\"}}{\\fldrslt{");
+                delimit_ = false;
+                outsideLink = written_;
+            }
+            openLink = href;
+        }
+        WriteChars(StateOf(format));
+        WriteText(fragment.text());
+    }
+    if (!openLink.isEmpty()) {
+        body_ += QStringLiteral("}}}");
+        delimit_ = false;
+        written_ = outsideLink;
+    }
+    // An empty paragraph is as high as the font of its paragraph mark.
+    if (block.length() <= 1)
+        WriteChars(StateOf(block.charFormat()));
+    WriteWord(QLatin1StringView("\\par"));
+}
+
+void Writer::WriteParagraphFormat(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignHCenter)
+        WriteWord(QLatin1StringView("\\qc"));
+    else if (alignment & Qt::AlignJustify)
+        WriteWord(QLatin1StringView("\\qj"));
+    else if (alignment & Qt::AlignRight)
+        WriteWord(QLatin1StringView("\\qr"));
+    const QTextList* list = block.textList();
+    // The text of a list item starts after its number, one indent step further in.
+    const qreal indentWidth = document_.indentWidth();
+    const qreal listIndent = list ? list->format().indent() * indentWidth : 0;
+    const qreal numberWidth = list ? indentWidth : 0;
+    if (list)
+        WriteNumbering(block, *list);
+    const int left = PixelsToTwips(format.leftMargin() + format.indent() * indentWidth + listIndent);
+    const int first = PixelsToTwips(format.textIndent()) - PixelsToTwips(numberWidth);
+    if (left != 0)
+        WriteWord(QLatin1StringView("\\li"), left);
+    if (first != 0)
+        WriteWord(QLatin1StringView("\\fi"), first);
+    if (const int right = PixelsToTwips(format.rightMargin()); right != 0)
+        WriteWord(QLatin1StringView("\\ri"), right);
+    if (const int before = PixelsToTwips(format.topMargin()); before != 0)
+        WriteWord(QLatin1StringView("\\sb"), before);
+    if (const int after = PixelsToTwips(format.bottomMargin()); after != 0)
+        WriteWord(QLatin1StringView("\\sa"), after);
+    const qreal height = format.lineHeight();
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (const int spacing = std::clamp(qRound(height * 240 / 100), 1, MaxTwips); spacing != 240) {
+            WriteWord(QLatin1StringView("\\sl"), spacing);
+            WriteWord(QLatin1StringView("\\slmult"), 1);
+        }
+        break;
+    case QTextBlockFormat::MinimumHeight:
+    case QTextBlockFormat::FixedHeight:
+        if (const int spacing = PixelsToTwips(height); spacing > 0) {
+            const bool fixed = format.lineHeightType() == QTextBlockFormat::FixedHeight;
+            WriteWord(QLatin1StringView("\\sl"), fixed ? -spacing : spacing);
+            WriteWord(QLatin1StringView("\\slmult"), 0);
+        }
+        break;
+    default: break;
+    }
+}
+
+void Writer::WriteNumbering(const QTextBlock& block, const QTextList& list) {
+    const QTextListFormat format = list.format();
+    if (IsBullet(format.style())) {
+        const QString symbol = QString::number(FontIndex(QStringLiteral("Symbol"), SymbolCharset));
+        body_ += QStringLiteral("{\\pntext\\f") + symbol +
+                 QStringLiteral("\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf") + symbol +
+                 QStringLiteral("\\pnindent0{\\pntxtb\\'b7}}");
+        delimit_ = false;
+        return;
+    }
+    body_ += QStringLiteral("{\\pntext\\f0 ");
+    delimit_ = false;
+    WriteText(list.itemText(block));
+    body_ += QStringLiteral("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart") +
+             QString::number(list.itemNumber(block) + 1) + NumberingStyleWord(format.style());
+    // Qt puts a period after the number when the format names no suffix.
+    const QString suffix =
+        format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+    for (const auto& [word, text] : {std::pair{QLatin1StringView("{\\pntxtb "), format.numberPrefix()},
+                                     std::pair{QLatin1StringView("{\\pntxta "), suffix}}) {
+        if (text.isEmpty())
+            continue;
+        body_ += word;
+        delimit_ = false;
+        WriteText(text);
+        body_ += u'}';
+    }
+    body_ += u'}';
+    delimit_ = false;
+}
+
+void Writer::WriteChars(const CharState& wanted) {
+    if (wanted.font != written_.font)
+        WriteWord(QLatin1StringView("\\f"), wanted.font);
+    if (wanted.halfPoints != written_.halfPoints)
+        WriteWord(QLatin1StringView("\\fs"), wanted.halfPoints);
+    if (wanted.bold != written_.bold)
+        WriteWord(QLatin1StringView(wanted.bold ? "\\b" : "\\b0"));
+    if (wanted.italic != written_.italic)
+        WriteWord(QLatin1StringView(wanted.italic ? "\\i" : "\\i0"));
+    if (wanted.underline != written_.underline)
+        WriteWord(QLatin1StringView(wanted.underline ? "\\ul" : "\\ulnone"));
+    if (wanted.strike != written_.strike)
+        WriteWord(QLatin1StringView(wanted.strike ? "\\strike" : "\\strike0"));
+    if (wanted.color != written_.color)
+        WriteWord(QLatin1StringView("\\cf"), wanted.color);
+    if (wanted.highlight != written_.highlight)
+        WriteWord(QLatin1StringView("\\highlight"), wanted.highlight);
+    if (wanted.vertical != written_.vertical)
+        WriteWord(QLatin1StringView(wanted.vertical == QTextCharFormat::AlignSuperScript ? "\\super"
+                                    : wanted.vertical == QTextCharFormat::AlignSubScript ? "\\sub"
+                                                                                         : "\\nosupersub"));
+    written_ = wanted;
+}
+
+void Writer::WriteWord(QLatin1StringView word) {
+    body_ += word;
+    delimit_ = true;
+}
+
+void Writer::WriteWord(QLatin1StringView word, int param) {
+    body_ += word + QString::number(param);
+    delimit_ = true;
+}
+
+void Writer::WriteText(QStringView text, QString& out, TextWords words) {
+    static constexpr char hex[] = "0123456789abcdef";
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        QLatin1StringView word;
+        switch (u) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            out += u'\\';
+            out += c;
+            delimit_ = false;
+            continue;
+        case u'\t':
+            if (words == TextWords::All)
+                word = QLatin1StringView("\\tab");
+            break;
+        case 0x2028:
+            if (words == TextWords::All)
+                word = QLatin1StringView("\\line");
+            break;
+        case 0x00A0: word = QLatin1StringView("\\~"); break;
+        case 0x00AD: word = QLatin1StringView("\\-"); break;
+        case 0x2011: word = QLatin1StringView("\\_"); break;
+        default: break;
+        }
+        if (!word.isEmpty()) {
+            out += word;
+            delimit_ = word.size() > 2;  // control symbols end by themselves
+            continue;
+        }
+        // Control characters and object places are no text.
+        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFC)
+            continue;
+        if (u < 0x80) {
+            if (delimit_)
+                out += u' ';
+            out += c;
+        } else if (AnsiCodePage::CanEncode(QStringView(&c, 1))) {
+            const uchar byte = uchar(AnsiCodePage::Encode(QStringView(&c, 1)).at(0));
+            out += QStringLiteral("\\'");
+            out += QLatin1Char(hex[byte >> 4]);
+            out += QLatin1Char(hex[byte & 0xF]);
+        } else {
+            out += QStringLiteral("\\u") + QString::number(qint16(u)) + u'?';
+        }
+        delimit_ = false;
+    }
+}
+
+}  // namespace
+
+QString WriteDocument(const QTextDocument& document) {
+    return Writer(document).Write();
+}
+
+}  // namespace Rtf

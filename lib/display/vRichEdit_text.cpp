@@ -1,0 +1,86 @@
+#include "vRichEdit.h"
+
+#include "DialogSeam.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// The text to find; false when the user cancels or gives none.
+bool AskSearchText(QString& text) {
+    DialogSeam::Request request;
+    request.kind = DialogSeam::Kind::Input;
+    request.title = QStringLiteral("Input");
+    request.text = QStringLiteral("Find");
+    const DialogSeam::Answer answer = DialogSeam::Ask(request);
+    if (!answer.accepted || answer.text.isEmpty())
+        return false;
+    text = answer.text;
+    return true;
+}
+
+void SayNotFound() {
+    DialogSeam::Request request;
+    request.kind = DialogSeam::Kind::Message;
+    request.title = QStringLiteral("Information");
+    request.text = QStringLiteral("Not found");
+    request.icon = QMessageBox::Information;
+    DialogSeam::Ask(request);
+}
+
+// Each line break of any kind becomes one paragraph mark.
+QString WithParagraphBreaks(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return result;
+}
+
+}  // namespace
+
+void TvRichEdit::AddSelectText(const QString& AText) {
+    const QString text = WithParagraphBreaks(AText);
+    QTextCursor cursor(Document());
+    cursor.movePosition(QTextCursor::End);
+    const int start = cursor.position();
+    cursor.insertText(text);
+    Select(start, int(text.size()));
+}
+
+void TvRichEdit::InsertSelectText(const QString& AText, bool ReplaceSelected, bool BeforeSelected) {
+    const QString text = WithParagraphBreaks(AText);
+    QTextCursor cursor = Editor()->textCursor();
+    if (!ReplaceSelected)
+        cursor.setPosition(BeforeSelected ? cursor.selectionStart() : cursor.selectionEnd());
+    const int start = cursor.selectionStart();
+    cursor.insertText(text);
+    Select(start, int(text.size()));
+}
+
+// The search goes on from the end of the selection, so a hit right after the last one counts; it
+// heeds case only when asked to.
+bool TvRichEdit::SearchText(const QString& Search, bool FromStart, bool IgnoreCase) {
+    FSearchText = Search;
+    if (FSearchText.isEmpty() && !AskSearchText(FSearchText))
+        return false;
+    FSearchIgnoreCase = IgnoreCase;
+    if (IgnoreCase)
+        FSearchText = FSearchText.toUpper();
+    const int start = FromStart ? 0 : Editor()->textCursor().selectionEnd();
+    const QTextCursor hit = Document()->find(
+        FSearchText, start, IgnoreCase ? QTextDocument::FindFlags() : QTextDocument::FindCaseSensitively);
+    if (hit.isNull()) {
+        SayNotFound();
+        return false;
+    }
+    Editor()->setTextCursor(hit);
+    Editor()->ensureCursorVisible();
+    if (CanFocus())
+        SetFocus();
+    return true;
+}
+
+bool TvRichEdit::SearchNext() {
+    return SearchText(FSearchText, false, FSearchIgnoreCase);
+}
