@@ -39,6 +39,10 @@ TEST(KeyCodeFromQt, MapsQtKeysToVirtualKeys) {
         {Qt::Key_Shift, Qt::ShiftModifier, VK_SHIFT},
         {Qt::Key_Control, Qt::ControlModifier, VK_CONTROL},
         {Qt::Key_Alt, Qt::AltModifier, VK_MENU},
+        {Qt::Key_Comma, {}, VK_OEM_COMMA},
+        {Qt::Key_Less, Qt::ShiftModifier, VK_OEM_COMMA},
+        {Qt::Key_Period, Qt::ControlModifier, VK_OEM_PERIOD},
+        {Qt::Key_Period, Qt::KeypadModifier, VK_DECIMAL},
         {Qt::Key_Plus, {}, 0},
         {Qt::Key_Eacute, {}, 0},
     };

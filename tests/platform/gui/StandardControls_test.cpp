@@ -593,6 +593,8 @@ TEST_F(StandardControlsTest, MenuItemsCheckRadioGroupsAndConvertShortcuts) {
         {scShift | scAlt | VK_F5, QKeySequence("Shift+Alt+F5")},
         {VK_DELETE, QKeySequence(Qt::Key_Delete)},
         {scCtrl | VK_RETURN, QKeySequence("Ctrl+Return")},
+        {scCtrl | scShift | VK_OEM_COMMA, QKeySequence("Ctrl+Shift+,")},
+        {scCtrl | scShift | VK_OEM_PERIOD, QKeySequence("Ctrl+Shift+.")},
         {scNone, QKeySequence()},
     };
     for (const auto& c : cases) {

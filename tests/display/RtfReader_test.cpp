@@ -1,0 +1,357 @@
+// Samples written by hand from the rich text format's published rules.
+#include "RtfReader.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList BlockTexts(const QTextDocument& document) {
+    QStringList texts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        texts << block.text();
+    return texts;
+}
+
+QStringList Read(const QString& rtf) {
+    QTextDocument document;
+    Rtf::ReadDocument(rtf, document);
+    return BlockTexts(document);
+}
+
+// The format of the character at position in the document's text.
+QTextCharFormat FormatAt(QTextDocument& document, int position) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+QTextBlock Block(const QTextDocument& document, int number) {
+    return document.findBlockByNumber(number);
+}
+
+struct TextCase {
+    const char* name;
+    QString rtf;
+    QStringList blocks;
+};
+
+class RtfReaderText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfReaderText, ReadsTheText) {
+    EXPECT_EQ(Read(GetParam().rtf), GetParam().blocks);
+}
+
+QString Nested(int depth) {
+    return QStringLiteral("{\\rtf1 a") + QString(depth, u'{') + u'x' + QString(depth, u'}') + u"b}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, RtfReaderText,
+    ::testing::Values(
+        TextCase{"OneParagraph", QStringLiteral("{\\rtf1\\ansi Hello world}"), {"Hello world"}},
+        // The last paragraph mark ends the last paragraph rather than starting an empty one.
+        TextCase{"Paragraphs", QStringLiteral("{\\rtf1 One\\par Two\\par}"), {"One", "Two"}},
+        TextCase{"TextAfterLastMark", QStringLiteral("{\\rtf1 One\\par Two}"), {"One", "Two"}},
+        TextCase{"EmptyParagraphs", QStringLiteral("{\\rtf1 a\\par\\par\\par}"), {"a", "", ""}},
+        TextCase{"EmptyDocument", QStringLiteral("{\\rtf1}"), {""}},
+        TextCase{"BackslashLineBreakIsAParagraph", QStringLiteral("{\\rtf1 a\\\r\nb}"), {"a", "b"}},
+        TextCase{"LineBreaksInTheSourceAreNoText", QStringLiteral("{\\rtf1 a\r\nb\nc}"), {"abc"}},
+        TextCase{"EscapedSpecials", QStringLiteral("{\\rtf1 a\\\\b\\{c\\}}"), {"a\\b{c}"}},
+        TextCase{"SpaceDelimitsAControlWord", QStringLiteral("{\\rtf1\\b  two}"), {" two"}},
+        TextCase{"AnsiBytes", QStringLiteral("{\\rtf1\\ansi caf\\'e9 \\'80 \\'E9}"), {"café € é"}},
+        TextCase{"BrokenHexIsDropped", QStringLiteral("{\\rtf1 a\\'zzb}"), {"azzb"}},
+        TextCase{"UnicodeWithFallback", QStringLiteral("{\\rtf1\\uc1 \\u1046?\\u20320?}"), {"Ж你"}},
+        TextCase{"NegativeUnicodeIsASurrogatePair", QStringLiteral("{\\rtf1\\u-10179?\\u-8704?}"), {"😀"}},
+        TextCase{"UnpairedSurrogateIsReplaced", QStringLiteral("{\\rtf1 a\\u-10179?b}"), {"a\uFFFDb"}},
+        TextCase{"FallbackOfTwo", QStringLiteral("{\\rtf1\\uc2\\u1046??x}"), {"Жx"}},
+        TextCase{"NoFallback", QStringLiteral("{\\rtf1\\uc0\\u1046 x}"), {"Жx"}},
+        TextCase{"FallbackHexCountsOnce", QStringLiteral("{\\rtf1\\u1046\\'3fx}"), {"Жx"}},
+        TextCase{"FallbackEndsWithTheGroup", QStringLiteral("{\\rtf1\\uc3{\\u1046}x}"), {"Жx"}},
+        TextCase{
+            "SpecialCharacters",
+            QStringLiteral("{\\rtf1\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\-\\_}"),
+            {QStringLiteral("\u2014\u2013\u2022\u2018\u2019\u201C\u201D\u00A0\u00AD\u2011")}},
+        TextCase{
+            "LineBreakAndTab", QStringLiteral("{\\rtf1 a\\line b\\tab c}"), {QStringLiteral("a\u2028b\tc")}},
+        TextCase{"UnknownWordsAreIgnored", QStringLiteral("{\\rtf1 a\\foo123 \\bar b}"), {"ab"}},
+        TextCase{
+            "IgnorableDestinationIsSkipped", QStringLiteral("{\\rtf1 a{\\*\\unknown x{y}\\par z}b}"), {"ab"}},
+        TextCase{"TablesAndInfoAreNoText",
+                 QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"
+                                "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}a}"),
+                 {"a"}},
+        TextCase{
+            "PictureIsSkipped", QStringLiteral("{\\rtf1 a{\\pict\\pngblip\\picw10 89504e470d0a}b}"), {"ab"}},
+        TextCase{"BinaryDataIsSkippedWhateverItHolds",
+                 QStringLiteral("{\\rtf1 a{\\*\\blob\\bin4 }}}}}b}"),
+                 {"ab"}},
+        TextCase{"BinaryLongerThanTheText", QStringLiteral("{\\rtf1 a{\\pict\\bin2147483647 xyz"), {"a"}},
+        TextCase{"HiddenText", QStringLiteral("{\\rtf1 a{\\v hidden}b\\v c\\v0 d}"), {"abd"}},
+        TextCase{"GeneratedNumbersAreNoText",
+                 QStringLiteral("{\\rtf1{\\pntext 1.\\tab}a\\par{\\listtext\\pard 2.\\tab}b}"),
+                 {"a", "b"}},
+        TextCase{"FieldShowsItsResult",
+                 QStringLiteral("{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}"),
+                 {"p3"}},
+        TextCase{"TableCellsBecomeTabs",
+                 QStringLiteral("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row c}"),
+                 {"a\tb\t", "c"}},
+        TextCase{"DeepButAllowedNesting", Nested(Rtf::MaxGroupDepth - 2), {"axb"}},
+        TextCase{"TooDeepNestingIsSkipped", Nested(Rtf::MaxGroupDepth + 50), {"ab"}},
+        TextCase{"UnterminatedGroups", QStringLiteral("{\\rtf1 a{\\b b{\\i c"), {"abc"}},
+        TextCase{"TextAfterTheDocumentIsIgnored", QStringLiteral("{\\rtf1 a}b{c}"), {"a"}},
+        TextCase{"StrayClosingBrace", QStringLiteral("}}{\\rtf1 a}"), {"a"}},
+        TextCase{"HugeNumbers",
+                 QStringLiteral("{\\rtf1\\fs99999999999999999999 a\\li-99999999999999 b\\u99999999999?c}"),
+                 {QStringLiteral("ab\uFFFFc")}},
+        TextCase{
+            "NulCharactersAreRemoved", QStringLiteral("{\\rtf1 a") + QChar(0) + QStringLiteral("b}"), {"ab"}},
+        TextCase{"ControlCharactersAreNoText",
+                 QStringLiteral("{\\rtf1 a") + QChar(1) + QChar(0x1F) + QChar(0x7F) + QStringLiteral("\tb}"),
+                 {"a\tb"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfReader, RecognisesRichText) {
+    EXPECT_TRUE(Rtf::IsRtf(u"{\\rtf1\\ansi x}"));
+    EXPECT_TRUE(Rtf::IsRtf(u"\r\n  {\\rtf"));
+    EXPECT_FALSE(Rtf::IsRtf(u"Hello"));
+    EXPECT_FALSE(Rtf::IsRtf(u"{\\rt"));
+    EXPECT_FALSE(Rtf::IsRtf(u""));
+}
+
+struct CodePageCase {
+    const char* name;
+    QString rtf;
+    QString text;
+};
+
+class RtfReaderCodePages : public ::testing::TestWithParam<CodePageCase> {};
+
+TEST_P(RtfReaderCodePages, DecodesBytesInTheirCodePage) {
+    EXPECT_EQ(Read(GetParam().rtf), QStringList{GetParam().text});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, RtfReaderCodePages,
+    ::testing::Values(
+        CodePageCase{"DocumentCodePage", QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}"),
+                     QStringLiteral("При")},
+        // Characters that stand for bytes (the string holds one character per byte).
+        CodePageCase{"LiteralBytes", QStringLiteral("{\\rtf1\\ansi\\ansicpg1251 \u00CF\u00F0\u00E8}"),
+                     QStringLiteral("При")},
+        CodePageCase{"FontCharset",
+                     QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
+                                    "\\f1\\'cf\\f0\\'e9}"),
+                     QStringLiteral("Пé")},
+        CodePageCase{"FontCodePage",
+                     QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\cpg1253 Greek;}}\\f0\\'e1\\'e2}"),
+                     QStringLiteral("αβ")},
+        CodePageCase{"DoubleByte", QStringLiteral("{\\rtf1\\ansi\\ansicpg932 \\'83\\'65\\'83\\'4c}"),
+                     QStringLiteral("テキ")},
+        // A trail byte in the letter range is written as the letter itself.
+        CodePageCase{"DoubleByteWithLiteralTrail", QStringLiteral("{\\rtf1\\ansi\\ansicpg932 \\'83e\\'83L!}"),
+                     QStringLiteral("テキ!")},
+        CodePageCase{"UnknownCodePageReadsAsAnsi", QStringLiteral("{\\rtf1\\ansicpg99999 \\'e9}"),
+                     QStringLiteral("é")},
+        CodePageCase{"UnicodeBesideCodePage", QStringLiteral("{\\rtf1\\ansicpg1251 \\'cf\\u1046?\\'cf}"),
+                     QStringLiteral("ПЖП")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfReader, CharacterFormats) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier "
+                       "New;}}{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                       "\\f0\\fs20 n\\b b\\b0\\i i\\i0\\ul u\\ulnone\\uldb w\\ul0\\strike s\\strike0"
+                       "\\f1 c\\f0\\fs36 L\\fs20\\cf1 r\\cf2 B\\cf0 a\\highlight2 h\\highlight0"
+                       "{\\b g}n\\super p\\nosupersub\\b\\plain z}"),
+        document);
+    ASSERT_EQ(document.toPlainText(), "nbiuwscLrBahgnpz");
+    struct Expected {
+        int position;
+        bool bold, italic, underline, strike;
+        const char* family;
+        qreal points;
+        QColor color;
+    };
+    const QColor none;
+    const Expected expected[] = {
+        {0, false, false, false, false, "Arial", 10, none},
+        {1, true, false, false, false, "Arial", 10, none},
+        {2, false, true, false, false, "Arial", 10, none},
+        {3, false, false, true, false, "Arial", 10, none},
+        {4, false, false, true, false, "Arial", 10, none},
+        {5, false, false, false, true, "Arial", 10, none},
+        {6, false, false, false, false, "Courier New", 10, none},
+        {7, false, false, false, false, "Arial", 18, none},
+        {8, false, false, false, false, "Arial", 10, Qt::red},
+        {9, false, false, false, false, "Arial", 10, Qt::blue},
+        {10, false, false, false, false, "Arial", 10, none},
+        {12, true, false, false, false, "Arial", 10, none},
+        {13, false, false, false, false, "Arial", 10, none},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.position);
+        const QTextCharFormat format = FormatAt(document, e.position);
+        EXPECT_EQ(format.fontWeight() >= QFont::Bold, e.bold);
+        EXPECT_EQ(format.fontItalic(), e.italic);
+        EXPECT_EQ(format.fontUnderline(), e.underline);
+        EXPECT_EQ(format.fontStrikeOut(), e.strike);
+        EXPECT_EQ(format.fontFamilies().toStringList().value(0), QString::fromLatin1(e.family));
+        EXPECT_EQ(format.fontPointSize(), e.points);
+        EXPECT_EQ(format.foreground().style() != Qt::NoBrush ? format.foreground().color() : QColor(),
+                  e.color);
+    }
+    EXPECT_EQ(FormatAt(document, 11).background().color(), QColor(Qt::blue));
+    EXPECT_EQ(FormatAt(document, 10).background().style(), Qt::NoBrush);
+    EXPECT_EQ(FormatAt(document, 14).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    // \plain drops the bold of the group and the size; the default font stays.
+    const QTextCharFormat plain = FormatAt(document, 15);
+    EXPECT_LT(plain.fontWeight(), QFont::Bold);
+    EXPECT_FALSE(plain.hasProperty(QTextFormat::FontPointSize));
+    EXPECT_EQ(plain.fontFamilies().toStringList().value(0), "Arial");
+}
+
+TEST(RtfReader, ParagraphFormats) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1\\pard\\qc c\\par\\pard\\qr r\\par\\pard\\qj j\\par"
+                       "\\pard\\li720\\fi-360\\ri360 i\\par\\pard\\sb240\\sa120\\sl360\\slmult1 s\\par"
+                       "\\pard\\sl-300\\slmult0 x\\par\\pard\\qc k\\par m\\par\\pard l\\par}"),
+        document);
+    ASSERT_EQ(BlockTexts(document), QStringList({"c", "r", "j", "i", "s", "x", "k", "m", "l"}));
+    EXPECT_EQ(Block(document, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(Block(document, 1).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(Block(document, 2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    // Twips at 96 pixels per inch: 720 twips are half an inch.
+    const QTextBlockFormat indented = Block(document, 3).blockFormat();
+    EXPECT_DOUBLE_EQ(indented.leftMargin(), 48);
+    EXPECT_DOUBLE_EQ(indented.textIndent(), -24);
+    EXPECT_DOUBLE_EQ(indented.rightMargin(), 24);
+    const QTextBlockFormat spaced = Block(document, 4).blockFormat();
+    EXPECT_DOUBLE_EQ(spaced.topMargin(), 16);
+    EXPECT_DOUBLE_EQ(spaced.bottomMargin(), 8);
+    EXPECT_EQ(spaced.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+    EXPECT_DOUBLE_EQ(spaced.lineHeight(), 150);
+    EXPECT_EQ(Block(document, 5).blockFormat().lineHeightType(), QTextBlockFormat::FixedHeight);
+    EXPECT_DOUBLE_EQ(Block(document, 5).blockFormat().lineHeight(), 20);
+    // Without \pard the next paragraph keeps the properties.
+    EXPECT_EQ(Block(document, 7).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(Block(document, 8).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(Block(document, 8).blockFormat().leftMargin(), 0);
+}
+
+// The number (or bullet) of each paragraph as shown, and which paragraphs share a list.
+struct ListView {
+    QStringList numbers;
+    QList<int> listOf;
+};
+
+ListView Lists(const QTextDocument& document) {
+    ListView view;
+    QList<QTextList*> lists;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextList* list = block.textList();
+        if (!list) {
+            view.numbers << QString();
+            view.listOf << -1;
+            continue;
+        }
+        if (!lists.contains(list))
+            lists << list;
+        const QTextListFormat::Style style = list->format().style();
+        view.numbers << (style == QTextListFormat::ListDisc ? QStringLiteral("*") : list->itemText(block));
+        view.listOf << int(lists.indexOf(list));
+    }
+    return view;
+}
+
+TEST(RtfReader, ParagraphNumberingBullets) {
+    QTextDocument document;
+    document.setIndentWidth(24);
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}{\\f1\\fcharset2 Symbol;}}"
+                       "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+                       "\\fi-360\\li720 one\\par{\\pntext\\f1\\'B7\\tab}two\\par\\pard three\\par}"),
+        document);
+    ASSERT_EQ(BlockTexts(document), QStringList({"one", "two", "three"}));
+    const ListView view = Lists(document);
+    EXPECT_EQ(view.numbers, QStringList({"*", "*", ""}));
+    EXPECT_EQ(view.listOf, QList<int>({0, 0, -1}));
+    // The bullet stands at the first-line indent, the text at the left indent.
+    EXPECT_DOUBLE_EQ(Block(document, 0).blockFormat().leftMargin(), 24);
+    EXPECT_DOUBLE_EQ(Block(document, 0).blockFormat().textIndent(), 0);
+}
+
+TEST(RtfReader, ParagraphNumberingRunsOnAndRestarts) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1\\pard{\\pntext "
+                       "1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta.}}\\fi-360\\li720 a\\par"
+                       "{\\pntext 2.\\tab}b\\par\\pard c\\par"
+                       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta.}}\\fi-360\\li720 d\\par"
+                       "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart1{\\pntxta.}}\\fi-360\\li720 e\\par"
+                       "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart1{\\pntxta)}}f\\par"
+                       "\\pard{\\*\\pn\\pnlvlbody\\pnucrm\\pnstart1{\\pntxtb(}{\\pntxta)}}g\\par}"),
+        document);
+    const ListView view = Lists(document);
+    EXPECT_EQ(view.numbers, QStringList({"1.", "2.", "", "3.", "1.", "a)", "(I)"}));
+    EXPECT_EQ(view.listOf, QList<int>({0, 0, -1, 0, 1, 2, 3}));
+}
+
+TEST(RtfReader, ListTable) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral(
+            "{\\rtf1{\\*\\listtable"
+            "{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+            "{\\levelnumbers\\'01;}\\fi-360\\li720}{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}"
+            "{\\levelnumbers\\'01;}}\\listid100}"
+            "{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid200}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid100\\listoverridecount0\\ls1}"
+            "{\\listoverride\\listid200\\listoverridecount0\\ls2}}"
+            "\\pard\\ls1\\fi-360\\li720{\\listtext 1.\\tab}first\\par"
+            "\\pard\\ls1\\ilvl1\\fi-360\\li1440{\\listtext a)\\tab}sub\\par"
+            "\\pard\\ls2{\\listtext \\'95\\tab}dot\\par"
+            "\\pard\\ls1\\fi-360\\li720{\\listtext 2.\\tab}second\\par"
+            "\\pard\\ls7 undefined\\par\\pard plain\\par}"),
+        document);
+    ASSERT_EQ(BlockTexts(document), QStringList({"first", "sub", "dot", "second", "undefined", "plain"}));
+    const ListView view = Lists(document);
+    EXPECT_EQ(view.numbers, QStringList({"1.", "a)", "*", "2.", "1.", ""}));
+    EXPECT_EQ(view.listOf, QList<int>({0, 1, 2, 0, 3, -1}));
+}
+
+TEST(RtfReader, HyperlinkFieldsBecomeLinks) {
+    struct Case {
+        QString instruction;
+        QString target;
+    };
+    const Case cases[] = {
+        {QStringLiteral("HYPERLINK \"https://example.com/a?b=1\""),
+         QStringLiteral("https://example.com/a?b=1")},
+        {QStringLiteral(" HYPERLINK  \"file.doc\" \\\\l \"top\" "), QStringLiteral("file.doc#top")},
+        {QStringLiteral("HYPERLINK \\\\l \"top\""), QStringLiteral("#top")},
+        {QStringLiteral("HYPERLINK \\\\o \"tip\" \"http://a.b\""), QStringLiteral("http://a.b")},
+        {QStringLiteral("hyperlink http://unquoted.example"), QStringLiteral("http://unquoted.example")},
+        {QStringLiteral("PAGE"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instruction.toStdString());
+        QTextDocument document;
+        const QString rtf = QStringLiteral("{\\rtf1 x{\\field{\\*\\fldinst{") + c.instruction +
+                            QStringLiteral("}}{\\fldrslt{\\ul Link}}} y}");
+        Rtf::ReadDocument(rtf, document);
+        ASSERT_EQ(document.toPlainText(), "xLink y");
+        EXPECT_EQ(FormatAt(document, 0).anchorHref(), QString());
+        EXPECT_EQ(FormatAt(document, 1).anchorHref(), c.target);
+        EXPECT_EQ(FormatAt(document, 4).anchorHref(), c.target);
+        EXPECT_EQ(FormatAt(document, 5).anchorHref(), QString());
+        EXPECT_TRUE(FormatAt(document, 1).fontUnderline());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "DialogSeam.h"
+#include "vRichEdit.h"
+
+#include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// An editor in a fixed font, with scripted dialogs.
+class RichEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DialogSeam::ResetScript();
+        edit.Font()->SetName(QStringLiteral("DejaVu Sans"));
+        edit.Font()->SetSize(10);
+        edit.SetBounds(0, 0, 300, 200);
+    }
+    void TearDown() override {
+        DialogSeam::ResetScript();
+        DialogSeam::EndScript();
+    }
+
+    // Replaces the text and selects length characters from start.
+    void SetText(const QString& text, int start = 0, int length = 0) {
+        edit.SetText(text);
+        edit.Select(start, length);
+    }
+    QTextBlock Block(int number) const { return edit.Document()->findBlockByNumber(number); }
+    // The number shown before a paragraph ("*" for a bullet), empty outside a list.
+    QString NumberOf(int block) const {
+        const QTextBlock b = Block(block);
+        const QTextList* list = b.textList();
+        if (!list)
+            return QString();
+        return list->format().style() == QTextListFormat::ListDisc ? QStringLiteral("*") : list->itemText(b);
+    }
+
+    TvRichEdit edit{nullptr};
+};
