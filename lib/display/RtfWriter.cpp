@@ -1,6 +1,7 @@
 #include "RtfWriter.h"
 
 #include "AnsiCodePage.h"
+#include "RtfCharacters.h"
 #include "RtfUnits.h"
 
 #include <QColor>
@@ -61,7 +62,8 @@ private:
     void WriteParagraphFormat(const QTextBlock& block);
     void WriteNumbering(const QTextBlock& block, const QTextList& list);
     void WriteChars(const CharState& wanted);
-    // Field instructions read tabs and line breaks only as characters, not as control words.
+    // Field instructions and list number texts are read without control words: they get no
+    // tabs, and line breaks as characters.
     enum class TextWords { All, None };
     void WriteText(QStringView text, QString& out, TextWords words = TextWords::All);
     void WriteText(QStringView text) { WriteText(text, body_); }
@@ -102,9 +104,11 @@ QString Writer::Write() {
 }
 
 int Writer::FontIndex(const QString& family, int charset) {
-    // A name cannot hold the entry terminator, and the reader trims it.
-    QString name = family;
-    name.remove(u';');
+    // A name holds no entry terminator and no control characters, and the reader trims it.
+    QString name;
+    for (QChar c : family)
+        if (c != u';' && IsNameText(c.unicode()))
+            name += c;
     name = name.trimmed();
     const QString key = QString::number(charset) + u'|' + name;
     const auto found = fontIndex_.constFind(key);
@@ -264,7 +268,7 @@ void Writer::WriteNumbering(const QTextBlock& block, const QTextList& list) {
             continue;
         body_ += word;
         delimit_ = false;
-        WriteText(text);
+        WriteText(text, body_, TextWords::None);
         body_ += u'}';
     }
     body_ += u'}';
@@ -336,8 +340,7 @@ void Writer::WriteText(QStringView text, QString& out, TextWords words) {
             delimit_ = word.size() > 2;  // control symbols end by themselves
             continue;
         }
-        // Control characters and object places are no text.
-        if ((u < 0x20 && u != u'\t') || u == 0x7F || u == 0xFFFC)
+        if (!IsText(u) || (words == TextWords::None && u == u'\t'))
             continue;
         if (u < 0x80) {
             if (delimit_)

@@ -258,6 +258,10 @@ TEST(RtfRoundTrip, ForeignTextReachesAFixedPoint) {
             "{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"a\tb\"}{\\fldrslt x\\line y}}\\u9?\\u8233?}"),
         QStringLiteral("{\\rtf1{\\fonttbl{\\f0  Spaced  Name ;}{\\f1 Sem\\'3bi;}}\\f0 a\\f1 b\\f7 c}"),
         QStringLiteral("{\\rtf1\\sl-99999999\\slmult0 a\\par\\sl1\\slmult1 b\\par\\sb-50\\ri-70 c}"),
+        // Control characters in names and list texts; a second destination word in one group.
+        QStringLiteral("{\\rtf1{\\fonttbl{\\f0\\'01Ari\\'7fal;}}\\f0 a"
+                       "{\\field{\\*\\fldinst\\fldinst HYPERLINK \"x\\'09y\"}{\\fldrslt b}}\\par"
+                       "{\\*\\pn\\pnlvlbody\\pndec{\\pntxta\\pntxtb\\'7f\\tab x}{\\pntxta\\'01}}c\\par}"),
     };
     for (const QString& sample : samples) {
         SCOPED_TRACE(sample.toStdString());

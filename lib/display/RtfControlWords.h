@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QStringView>
+#include <optional>
+
+// The control words and destinations of rich text format that the reader acts on.
+namespace Rtf {
+
+enum class Word {
+    // Destinations.
+    SkippedDestination,
+    FontTable,
+    ColorTable,
+    Field,
+    FieldInstruction,
+    FieldResult,
+    Numbering,
+    NumberingTextBefore,
+    NumberingTextAfter,
+    ListTable,
+    List,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+    // Document.
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCodePage,
+    DefaultFont,
+    UnicodeSkip,
+    Unicode,
+    // Tables.
+    Font,
+    FontCharset,
+    FontCodePage,
+    Red,
+    Green,
+    Blue,
+    ListId,
+    ListOverrideIndex,
+    ListLevelIndex,
+    LevelNumberFormat,
+    // Numbering of the old form.
+    NumberingBullet,
+    NumberingBody,
+    NumberingContinue,
+    NumberingLevel,
+    NumberingDecimal,
+    NumberingUpperLetter,
+    NumberingLowerLetter,
+    NumberingUpperRoman,
+    NumberingLowerRoman,
+    NumberingStart,
+    // Characters.
+    Plain,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Hidden,
+    FontSize,
+    ForeColor,
+    Highlight,
+    SuperScript,
+    SubScript,
+    NoSuperSub,
+    // Paragraphs.
+    ParagraphDefault,
+    AlignLeft,
+    AlignCenter,
+    AlignRight,
+    AlignJustify,
+    LeftIndent,
+    RightIndent,
+    FirstIndent,
+    SpaceBefore,
+    SpaceAfter,
+    LineSpacing,
+    LineMultiple,
+    // Text.
+    ParagraphEnd,
+    LineBreak,
+    Tab,
+    Character,
+};
+
+struct ControlWord {
+    Word word;
+    // The character of Word::Character.
+    char16_t character = 0;
+};
+
+// Nothing for a word the reader ignores.
+std::optional<ControlWord> FindControlWord(QStringView name);
+
+}  // namespace Rtf

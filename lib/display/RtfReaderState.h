@@ -1,0 +1,231 @@
+#pragma once
+
+#include "RtfControlWords.h"
+#include "RtfCodePages.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextListFormat>
+#include <map>
+#include <set>
+#include <vector>
+
+class QTextList;
+
+// The reader's state while it reads one document: the group stack with the character and
+// paragraph properties of each group, the tables, and the document being built.
+namespace Rtf::Reading {
+
+// Bounds on what one document may define, so that hostile input cannot make the reader hold
+// more than a small multiple of its own size.
+inline constexpr int MaxCollectedText = 4096;
+inline constexpr int MaxFontNameLength = 256;
+inline constexpr int MaxTableEntries = 4096;
+inline constexpr int MaxListLevels = 9;
+inline constexpr int MaxHalfPoints = 3276;
+inline constexpr int MaxUnicodeSkip = 255;
+
+enum class Dest {
+    Body,
+    Skip,
+    FontTable,
+    ColorTable,
+    FieldInstruction,
+    Numbering,
+    NumberingText,
+    ListTable,
+    ListDef,
+    ListLevel,
+    LevelText,
+    ListOverrideTable,
+    ListOverride,
+};
+
+enum class NumberingKind { None, Bullet, Number, Continue };
+
+// A paragraph's numbering in the old form: {\*\pn ...}.
+struct Numbering {
+    NumberingKind kind = NumberingKind::None;
+    QTextListFormat::Style style = QTextListFormat::ListDecimal;
+    bool hasStart = false;
+    int start = 1;
+    QString before;
+    QString after;
+    // Given in this paragraph rather than inherited from the one before.
+    bool fresh = false;
+};
+
+struct ParagraphProps {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstIndent = 0;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int lineSpacing = 0;
+    bool lineMultiple = false;
+    int listOverride = 0;
+    int listLevel = 0;
+    Numbering numbering;
+};
+
+struct CharProps {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+    int font = -1;
+    int halfPoints = 0;
+    int color = 0;
+    int highlight = 0;
+    QString href;
+
+    bool operator==(const CharProps&) const = default;
+};
+
+struct Group {
+    Dest dest = Dest::Body;
+    CharProps chars;
+    ParagraphProps para;
+    int unicodeSkip = 1;
+    // This group set its destination (rather than inheriting it), so closing it finishes that.
+    bool opensDest = false;
+    // A \* announced an ignorable destination.
+    bool ignorable = false;
+    bool numberingBefore = false;
+    QString fieldHref;
+};
+
+struct FontDef {
+    QString name;
+    int codePage = 0;
+};
+
+struct ListLevelDef {
+    int numberFormat = 0;
+    QString text;
+};
+
+struct ListDef {
+    std::vector<ListLevelDef> levels;
+};
+
+// A list of the old numbering form and how many items it holds.
+struct NumberedList {
+    QTextList* list;
+    QString key;
+    int count;
+};
+
+bool IsBullet(QTextListFormat::Style style);
+// The text without the characters that names and list number texts leave out.
+QString NameText(QStringView text);
+
+class Reader {
+public:
+    explicit Reader(QTextDocument& document) : cursor_(&document), indentWidth_(document.indentWidth()) {}
+
+    void Read(QStringView rtf);
+
+private:
+    Group& Current() { return stack_.back(); }
+    bool Skipping() const { return excessDepth_ > 0 || stack_.empty() || stack_.back().dest == Dest::Skip; }
+
+    void OpenGroup();
+    void CloseGroup();
+    void FinishDestination(const Group& closed, Group& parent);
+    void ControlWord(QStringView name, bool hasParam, int param);
+    void ControlSymbol(QChar symbol);
+    void HexByte(uchar byte);
+    void Text(QStringView text);
+    void UnicodeCharacter(int value);
+    // Drops tokens that stand in for the character of the last \u.
+    bool SkipFallback(QStringView* text);
+
+    void OpenDestination(Dest dest);
+    void Collect(QStringView text);
+    void CommitFont();
+    void CommitColor();
+    void ApplyCharWord(Word word, bool hasParam, int param);
+    void ApplyParagraphWord(Word word, int param);
+    void ApplyNumberingWord(Word word, int param);
+
+    int CodePage();
+    void FlushBytes();
+    void AppendBody(QStringView text);
+    void FlushRun();
+    void EnsureBlock();
+    QTextCharFormat CharFormat(const CharProps& props);
+    void EndParagraph();
+    void FormatParagraph(const ParagraphProps& props);
+    enum class ListKind { None, Override, Numbered };
+    // The list a paragraph joins: an existing one, or a new one of the format.
+    struct ListChoice {
+        ListKind kind = ListKind::None;
+        QTextList* existing = nullptr;
+        QTextListFormat format;
+        QPair<int, int> overrideKey;
+        // Index into numberedLists_, -1 for a new list.
+        int numbered = -1;
+    };
+    ListChoice OverrideList(int override, int level);
+    ListChoice NumberingList(const Numbering& numbering);
+    void AddToNumberedList(int index);
+    void Finish();
+
+    QTextCursor cursor_;
+    qreal indentWidth_;
+    std::vector<Group> stack_;
+    int excessDepth_ = 0;
+    bool finished_ = false;
+    int unicodeSkipLeft_ = 0;
+
+    int documentCodePage_ = AnsiCodePageNumber;
+    int defaultFont_ = -1;
+    CodePageDecoder decoder_;
+    QByteArray pendingBytes_;
+
+    QHash<int, FontDef> fonts_;
+    int fontNumber_ = -1;
+    int fontCodePage_ = 0;
+    QString fontName_;
+    std::vector<QColor> colors_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+
+    // Text of destinations that are read as a whole: field instructions, numbering texts.
+    std::vector<QString> collected_;
+
+    QHash<int, ListDef> listDefs_;
+    ListDef pendingList_;
+    int pendingListId_ = 0;
+    bool pendingListHasId_ = false;
+    ListLevelDef pendingLevel_;
+    QHash<int, int> overrides_;
+    int pendingOverrideList_ = 0;
+    int pendingOverrideIndex_ = 0;
+    QHash<QPair<int, int>, QTextList*> overrideLists_;
+
+    std::vector<NumberedList> numberedLists_;
+    // Format key -> item count -> indices into numberedLists_, to resume a list by its next number.
+    QHash<QString, std::map<int, std::set<int>>> numberedByCount_;
+    int previousNumberedList_ = -1;
+
+    CharProps runProps_;
+    QString runText_;
+    bool runFormatValid_ = false;
+    CharProps formatProps_;
+    QTextCharFormat format_;
+    // A paragraph ended; the next one's block is made when it gets content or ends.
+    bool needBlock_ = false;
+    bool blockHasText_ = false;
+};
+
+}  // namespace Rtf::Reading

@@ -1,0 +1,282 @@
+#include "RtfReaderState.h"
+
+#include "AnsiCodePage.h"
+#include "RtfCharacters.h"
+#include "RtfUnits.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+// Building the document: runs of text, paragraphs and their lists.
+namespace Rtf::Reading {
+namespace {
+
+QString FormatKey(const QTextListFormat& format) {
+    return QString::number(int(format.style())) + u'|' + format.numberPrefix() + u'|' + format.numberSuffix();
+}
+
+QTextListFormat ListFormat(QTextListFormat::Style style, const QString& prefix, const QString& suffix) {
+    QTextListFormat format;
+    format.setStyle(style);
+    format.setIndent(1);
+    // Always set: Qt puts a period after numbers when the suffix is left out.
+    format.setNumberPrefix(IsBullet(style) ? QString() : prefix);
+    format.setNumberSuffix(IsBullet(style) ? QString() : suffix);
+    return format;
+}
+
+QTextListFormat::Style StyleOfNumberFormat(int numberFormat) {
+    switch (numberFormat) {
+    case 1: return QTextListFormat::ListUpperRoman;
+    case 2: return QTextListFormat::ListLowerRoman;
+    case 3: return QTextListFormat::ListUpperAlpha;
+    case 4: return QTextListFormat::ListLowerAlpha;
+    case 23: return QTextListFormat::ListDisc;
+    default: return QTextListFormat::ListDecimal;
+    }
+}
+
+// Characters below U+0020 in a level text are number placeholders; the rest are bytes of the
+// ANSI code page.
+QString LevelTextPart(QStringView part) {
+    QByteArray bytes;
+    QString text;
+    for (QChar c : part) {
+        if (c.unicode() < 0x20)
+            continue;
+        if (c.unicode() <= 0xFF) {
+            bytes.append(char(c.unicode()));
+        } else {
+            text += AnsiCodePage::Decode(bytes) + c;
+            bytes.clear();
+        }
+    }
+    text += AnsiCodePage::Decode(bytes);
+    return NameText(text);
+}
+
+}  // namespace
+
+void Reader::AppendBody(QStringView text) {
+    if (stack_.empty() || Current().dest != Dest::Body)
+        return;
+    const CharProps& props = Current().chars;
+    if (props.hidden)
+        return;
+    EnsureBlock();
+    if (!(props == runProps_)) {
+        FlushRun();
+        runProps_ = props;
+    }
+    runText_.reserve(runText_.size() + text.size());
+    // A paragraph separator inside a paragraph can only be a line break.
+    for (QChar c : text)
+        if (IsText(c.unicode()))
+            runText_ += c.unicode() == 0x2029 ? QChar(0x2028) : c;
+}
+
+void Reader::EnsureBlock() {
+    if (!needBlock_)
+        return;
+    needBlock_ = false;
+    cursor_.insertBlock(QTextBlockFormat(), CharFormat(Current().chars));
+    blockHasText_ = false;
+}
+
+QTextCharFormat Reader::CharFormat(const CharProps& props) {
+    if (runFormatValid_ && props == formatProps_)
+        return format_;
+    QTextCharFormat format;
+    format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(props.italic);
+    format.setFontUnderline(props.underline);
+    format.setFontStrikeOut(props.strike);
+    if (props.vertical != QTextCharFormat::AlignNormal)
+        format.setVerticalAlignment(props.vertical);
+    const auto font = fonts_.constFind(props.font >= 0 ? props.font : defaultFont_);
+    if (font != fonts_.constEnd() && !font->name.isEmpty())
+        format.setFontFamilies(QStringList{font->name});
+    if (props.halfPoints > 0)
+        format.setFontPointSize(props.halfPoints / 2.0);
+    if (props.color > 0 && size_t(props.color) < colors_.size() && colors_[props.color].isValid())
+        format.setForeground(colors_[props.color]);
+    if (props.highlight > 0 && size_t(props.highlight) < colors_.size() && colors_[props.highlight].isValid())
+        format.setBackground(colors_[props.highlight]);
+    if (!props.href.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(props.href);
+    }
+    formatProps_ = props;
+    format_ = format;
+    runFormatValid_ = true;
+    return format;
+}
+
+void Reader::FlushRun() {
+    if (runText_.isEmpty())
+        return;
+    // Surrogates that do not pair up are no characters.
+    for (qsizetype i = 0; i < runText_.size(); ++i) {
+        if (runText_[i].isHighSurrogate() && i + 1 < runText_.size() && runText_[i + 1].isLowSurrogate())
+            ++i;
+        else if (runText_[i].isSurrogate())
+            runText_[i] = QChar::ReplacementCharacter;
+    }
+    cursor_.insertText(runText_, CharFormat(runProps_));
+    runText_.clear();
+    blockHasText_ = true;
+}
+
+void Reader::EndParagraph() {
+    FlushRun();
+    EnsureBlock();
+    FormatParagraph(Current().para);
+    if (!blockHasText_)
+        cursor_.setBlockCharFormat(CharFormat(Current().chars));
+    Current().para.numbering.fresh = false;
+    needBlock_ = true;
+}
+
+void Reader::Finish() {
+    FlushBytes();
+    FlushRun();
+    // Text after the last paragraph mark is a paragraph of its own; nothing after it is none.
+    if (!needBlock_)
+        FormatParagraph(Current().para);
+}
+
+void Reader::FormatParagraph(const ParagraphProps& props) {
+    ListChoice choice;
+    if (props.listOverride > 0)
+        choice = OverrideList(props.listOverride, props.listLevel);
+    else if (props.numbering.kind == NumberingKind::Bullet || props.numbering.kind == NumberingKind::Number)
+        choice = NumberingList(props.numbering);
+    // A list item's number sits in the indent before its text.
+    const qreal numberWidth = choice.kind == ListKind::None ? 0 : indentWidth_;
+    QTextBlockFormat format;
+    if (props.alignment != Qt::AlignLeft)
+        format.setAlignment(props.alignment);
+    const qreal left = std::max<qreal>(0, TwipsToPixels(props.leftIndent) - numberWidth);
+    const qreal first = TwipsToPixels(props.firstIndent) + numberWidth;
+    if (left != 0)
+        format.setLeftMargin(left);
+    if (first != 0)
+        format.setTextIndent(first);
+    if (props.rightIndent != 0)
+        format.setRightMargin(TwipsToPixels(props.rightIndent));
+    if (props.spaceBefore != 0)
+        format.setTopMargin(TwipsToPixels(props.spaceBefore));
+    if (props.spaceAfter != 0)
+        format.setBottomMargin(TwipsToPixels(props.spaceAfter));
+    if (props.lineSpacing > 0 && props.lineMultiple)
+        format.setLineHeight(std::min(props.lineSpacing, MaxTwips) * 100.0 / 240,
+                             QTextBlockFormat::ProportionalHeight);
+    else if (props.lineSpacing > 0)
+        format.setLineHeight(TwipsToPixels(props.lineSpacing), QTextBlockFormat::MinimumHeight);
+    else if (props.lineSpacing < 0)
+        format.setLineHeight(TwipsToPixels(-std::max(props.lineSpacing, -MaxTwips)),
+                             QTextBlockFormat::FixedHeight);
+    cursor_.setBlockFormat(format);
+    previousNumberedList_ = -1;
+    if (choice.kind == ListKind::None)
+        return;
+    QTextList* list = choice.existing;
+    if (list)
+        list->add(cursor_.block());
+    else
+        list = cursor_.createList(choice.format);
+    if (choice.kind == ListKind::Override) {
+        overrideLists_.insert(choice.overrideKey, list);
+        return;
+    }
+    if (choice.numbered < 0) {
+        choice.numbered = int(numberedLists_.size());
+        numberedLists_.push_back(NumberedList{list, FormatKey(choice.format), 0});
+    }
+    AddToNumberedList(choice.numbered);
+    previousNumberedList_ = choice.numbered;
+}
+
+Reader::ListChoice Reader::OverrideList(int override, int level) {
+    ListChoice choice;
+    choice.kind = ListKind::Override;
+    choice.overrideKey = QPair<int, int>(override, level);
+    choice.existing = overrideLists_.value(choice.overrideKey);
+    if (choice.existing)
+        return choice;
+    if (overrideLists_.size() >= MaxTableEntries)
+        return ListChoice{};
+    // Without a definition: decimal numbers followed by a period.
+    ListLevelDef levelDef{0, QString(QChar(2)) + QChar(0) + u'.'};
+    const auto def = listDefs_.constFind(overrides_.value(override, -1));
+    if (def != listDefs_.constEnd() && size_t(level) < def->levels.size())
+        levelDef = def->levels[level];
+    if (levelDef.numberFormat == 255)  // a level without numbers
+        return ListChoice{};
+    // The level text: its length, then the text with placeholders for the level numbers.
+    QString prefix;
+    QString suffix;
+    if (const QString& text = levelDef.text; !text.isEmpty()) {
+        const QStringView pattern = QStringView(text).mid(1, text[0].unicode());
+        qsizetype first = -1;
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < pattern.size(); ++i)
+            if (pattern[i].unicode() < 0x20) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        if (first >= 0) {
+            prefix = LevelTextPart(pattern.left(first));
+            suffix = LevelTextPart(pattern.mid(last + 1));
+        }
+    }
+    choice.format = ListFormat(StyleOfNumberFormat(levelDef.numberFormat), prefix, suffix);
+    return choice;
+}
+
+Reader::ListChoice Reader::NumberingList(const Numbering& numbering) {
+    ListChoice choice;
+    choice.kind = ListKind::Numbered;
+    choice.format = ListFormat(numbering.style, numbering.before, numbering.after);
+    const QString key = FormatKey(choice.format);
+    const bool bullet = IsBullet(numbering.style);
+    // Consecutive paragraphs continue a list unless a number says otherwise.
+    if (previousNumberedList_ >= 0) {
+        const NumberedList& previous = numberedLists_[previousNumberedList_];
+        if (previous.key == key &&
+            (!numbering.fresh || bullet || !numbering.hasStart || previous.count == numbering.start - 1)) {
+            choice.numbered = previousNumberedList_;
+            choice.existing = previous.list;
+            return choice;
+        }
+    }
+    // A list resumed after other paragraphs: the newest list that the number continues.
+    if (!bullet && numbering.hasStart && numbering.start > 1) {
+        const auto byCount = numberedByCount_.constFind(key);
+        if (byCount != numberedByCount_.constEnd()) {
+            const auto lists = byCount->find(numbering.start - 1);
+            if (lists != byCount->end() && !lists->second.empty()) {
+                choice.numbered = *lists->second.rbegin();
+                choice.existing = numberedLists_[choice.numbered].list;
+            }
+        }
+    }
+    return choice;
+}
+
+void Reader::AddToNumberedList(int index) {
+    NumberedList& numbered = numberedLists_[index];
+    auto& byCount = numberedByCount_[numbered.key];
+    if (numbered.count > 0) {
+        auto lists = byCount.find(numbered.count);
+        lists->second.erase(index);
+        if (lists->second.empty())
+            byCount.erase(lists);
+    }
+    ++numbered.count;
+    byCount[numbered.count].insert(index);
+}
+
+}  // namespace Rtf::Reading
