@@ -13,38 +13,32 @@ constexpr int MaxHeights = 100'000;
 
 TRichTextCache::TRichTextCache() : documents_(MaxDocuments), pictures_(MaxPictureKilobytes) {}
 
-void TRichTextCache::Clear() {
-    documents_.clear();
-    heights_.clear();
-    pictures_.clear();
-}
-
-void TRichTextCache::UseFont(const QFont& font) {
-    if (font == font_ && font.resolveMask() == font_.resolveMask())
-        return;
-    Clear();
-    font_ = font;
+TRichTextCache::DocumentKey TRichTextCache::KeyOf(const QString& text, const QFont& font) {
+    if (lastFontKey_.isEmpty() || !(font == lastFont_) || font.resolveMask() != lastFont_.resolveMask()) {
+        lastFont_ = font;
+        lastFontKey_ = font.key();
+    }
+    return DocumentKey{text, lastFontKey_};
 }
 
 QTextDocument& TRichTextCache::Document(const QString& text, const QFont& font) {
-    UseFont(font);
-    if (QTextDocument* document = documents_.object(text))
+    const DocumentKey key = KeyOf(text, font);
+    if (QTextDocument* document = documents_.object(key))
         return *document;
     auto* document = new QTextDocument;
     document->setUndoRedoEnabled(false);
-    document->setDefaultFont(font_);
+    document->setDefaultFont(font);
     RichTextRender::PrepareDocument(*document);
     if (Rtf::IsRtf(text))
         Rtf::ReadDocument(text, *document);
     else
         document->setPlainText(text);
-    documents_.insert(text, document);
+    documents_.insert(key, document);
     return *document;
 }
 
 int TRichTextCache::TextHeight(const QString& text, const QFont& font, int width) {
-    UseFont(font);
-    const QPair<QString, int> key(text, width);
+    const HeightKey key{KeyOf(text, font), width};
     if (const auto found = heights_.constFind(key); found != heights_.constEnd())
         return *found;
     const int height = RichTextRender::TextHeight(Document(text, font), width);
@@ -56,20 +50,14 @@ int TRichTextCache::TextHeight(const QString& text, const QFont& font, int width
 
 QImage TRichTextCache::Render(const QString& text, const QFont& font,
                               const RichTextRender::Picture& picture) {
-    UseFont(font);
-    const PictureKey key{text,
-                         picture.width,
-                         picture.height,
-                         picture.offsetX,
-                         picture.offsetY,
-                         picture.background.rgb(),
-                         picture.fontColor.rgb(),
-                         picture.showEllipsis};
+    const PictureKey key{KeyOf(text, font),       picture.width,       picture.height,
+                         picture.offsetX,         picture.offsetY,     picture.background.rgb(),
+                         picture.fontColor.rgb(), picture.showEllipsis};
     if (const QImage* image = pictures_.object(key))
         return *image;
     QImage image = RichTextRender::Render(Document(text, font), picture);
     const qsizetype kilobytes = image.sizeInBytes() / 1024 + 1;
     if (kilobytes < MaxPictureKilobytes / 4)
-        pictures_.insert(key, new QImage(image), kilobytes);
+        pictures_.insert(key, new QImage(image), int(kilobytes));
     return image;
 }

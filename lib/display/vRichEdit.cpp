@@ -125,8 +125,6 @@ void TvRichEdit::FontChanged() {
     font.setPointSize(std::max(1, Font()->Size()));
     Document()->setDefaultFont(font);
     FRenderDocument.reset();
-    if (FCache)
-        FCache->Clear();
 }
 
 QString TvRichEdit::RtfText() const {
