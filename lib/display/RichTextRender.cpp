@@ -1,7 +1,6 @@
 #include "RichTextRender.h"
 
 #include "RtfUnits.h"
-#include "vRichEdit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -12,7 +11,7 @@ namespace RichTextRender {
 
 void PrepareDocument(QTextDocument& document) {
     document.setDocumentMargin(0);
-    document.setIndentWidth(Rtf::TwipsToPixels(TvRichEdit::NumberingTabTwips));
+    document.setIndentWidth(Rtf::TwipsToPixels(Rtf::NumberingTabTwips));
 }
 
 int TextHeight(QTextDocument& document, int width) {

@@ -10,6 +10,9 @@ namespace Rtf {
 
 inline constexpr int TwipsPerInch = 1440;
 inline constexpr int DocumentPixelsPerInch = 96;
+// The distance from a list item's number to its text, which documents keep as their indent width.
+inline constexpr int NumberingTabTwips = 360;
+
 // The largest length either way, about 23 metres: far beyond any page, and safe to add up.
 inline constexpr int MaxTwips = 1 << 25;
 

@@ -17,7 +17,7 @@
 TvRichEdit::TvRichEdit(TComponent* AOwner)
     : TCustomEdit(AOwner, new QTextEdit), FPopupMenu(new TPopupMenu(this)) {
     QTextEdit* editor = Editor();
-    editor->document()->setIndentWidth(Rtf::TwipsToPixels(NumberingTabTwips));
+    editor->document()->setIndentWidth(Rtf::TwipsToPixels(Rtf::NumberingTabTwips));
     editor->viewport()->installEventFilter(this);
     QObject::connect(editor, &QTextEdit::textChanged, this, [this] {
         FRenderDocument.reset();

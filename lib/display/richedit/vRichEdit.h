@@ -73,9 +73,6 @@ class TvRichEdit : public TCustomEdit {
     Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
     Q_PROPERTY(Controls::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 public:
-    // The distance from a list item's number to its text.
-    static constexpr int NumberingTabTwips = 360;
-
     explicit TvRichEdit(TComponent* AOwner);
     ~TvRichEdit() override;
 

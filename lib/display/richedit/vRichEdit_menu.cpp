@@ -1,11 +1,11 @@
 #include "vRichEdit.h"
 
 #include "Clipboard.h"
-#include "DialogSeam.h"
 #include "Exception.h"
 #include "StdMenus.h"
 #include "vDialogsEx.h"
 #include "vDrawTools.h"
+#include "vdlg.h"
 #include "vtoolGui.h"
 
 #include <QAction>
@@ -120,12 +120,7 @@ void TvRichEdit::MenuItemClick(QObject* Sender) {
 }
 
 void TvRichEdit::ShowError(const QString& message) {
-    DialogSeam::Request request;
-    request.kind = DialogSeam::Kind::Message;
-    request.title = QStringLiteral("Error");
-    request.text = message;
-    request.icon = QMessageBox::Critical;
-    DialogSeam::Ask(request);
+    ShowDlgMessage(4, 0, {message}, true);
 }
 
 void TvRichEdit::ExecuteMenuCommand(int Tag) {

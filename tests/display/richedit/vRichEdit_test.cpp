@@ -7,9 +7,6 @@
 
 namespace {
 
-using DialogSeam::Answer;
-using DialogSeam::Kind;
-
 struct SizeCase {
     int start;
     bool grow;
@@ -345,7 +342,7 @@ TEST_F(RichEditTest, MenuStatesFollowTheEditorWhenItOpens) {
     edit.Select(0, 2);
     edit.ClearSelection();
     edit.Select(0, 1);
-    DialogSeam::Script(Kind::Message, Answer::Button(QMessageBox::Ok));
+    AnswerMessage();
     edit.SearchText(QStringLiteral("zzz"), true, true);
     edit.SetWordWrap(false);
     edit.PopupMenu()->OnPopup(edit.PopupMenu());
@@ -363,10 +360,12 @@ TEST_F(RichEditTest, SearchFindsFromTheStartAndThenOnwards) {
     EXPECT_EQ(edit.SelStart(), 11);
     EXPECT_TRUE(edit.SearchNext());
     EXPECT_EQ(edit.SelStart(), 17);
-    DialogSeam::Script(Kind::Message, Answer::Button(QMessageBox::Ok));
+    QStringList message;
+    AnswerMessage(&message);
     EXPECT_FALSE(edit.SearchNext());
     ASSERT_EQ(DialogSeam::Requests().size(), 1u);
-    EXPECT_EQ(DialogSeam::Requests()[0].text, "Not found");
+    EXPECT_EQ(DialogSeam::Requests()[0].title, "Information");
+    EXPECT_EQ(message, QStringList{"Not found"});
     EXPECT_EQ(edit.SelStart(), 17);
     EXPECT_EQ(edit.SelLength(), 5);
 }
@@ -385,15 +384,14 @@ TEST_F(RichEditTest, SearchFromTheSelectionFindsAHitRightAfterIt) {
 
 TEST_F(RichEditTest, SearchAsksForTheTextWhenItHasNone) {
     SetText(QStringLiteral("Alpha beta"));
-    DialogSeam::Script(Kind::Input, Answer::Text(QStringLiteral("beta")));
+    AnswerInput(QStringLiteral("beta"));
     edit.ExecuteMenuCommand(rcFind);
     ASSERT_EQ(DialogSeam::Requests().size(), 1u);
     EXPECT_EQ(DialogSeam::Requests()[0].title, "Input");
-    EXPECT_EQ(DialogSeam::Requests()[0].text, "Find");
     EXPECT_EQ(edit.SelText(), "beta");
 
     DialogSeam::ResetScript();
-    DialogSeam::Script(Kind::Input, Answer::Cancel());
+    AnswerInput(QString());
     EXPECT_FALSE(edit.SearchText(QString(), true, true));
     EXPECT_EQ(DialogSeam::Requests().size(), 1u);  // no "Not found" after cancelling
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "DialogSeam.h"
+#include "ModalResults.h"
+#include "TForm.h"
+#include "StdEdit.h"
+#include "vHTMLLabel.h"
 #include "vRichEdit.h"
 
 #include <QString>
@@ -33,6 +37,26 @@ protected:
     void SetText(const QString& text, int start = 0, int length = 0) {
         edit.SetText(text);
         edit.Select(start, length);
+    }
+    // Answers the next message box of the library with OK; texts receives its paragraphs.
+    static void AnswerMessage(QStringList* texts = nullptr) {
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([texts](TForm& form) {
+                               if (texts)
+                                   for (const TvHTMLLabel* label : form.findChildren<TvHTMLLabel*>())
+                                       *texts << label->Caption();
+                               form.SetModalResult(mrOk);
+                           }));
+    }
+    // Answers the next input box with the text, or cancels it when the text is null.
+    static void AnswerInput(const QString& text) {
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([text](TForm& form) {
+                               if (text.isNull()) {
+                                   form.SetModalResult(mrCancel);
+                                   return;
+                               }
+                               form.findChild<TEdit*>()->SetText(text);
+                               form.SetModalResult(mrOk);
+                           }));
     }
     QTextBlock Block(int number) const { return edit.Document()->findBlockByNumber(number); }
     // The number shown before a paragraph ("*" for a bullet), empty outside a list.

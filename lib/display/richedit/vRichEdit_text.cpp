@@ -1,34 +1,12 @@
 #include "vRichEdit.h"
 
-#include "DialogSeam.h"
+#include "vdlg.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
-
-// The text to find; false when the user cancels or gives none.
-bool AskSearchText(QString& text) {
-    DialogSeam::Request request;
-    request.kind = DialogSeam::Kind::Input;
-    request.title = QStringLiteral("Input");
-    request.text = QStringLiteral("Find");
-    const DialogSeam::Answer answer = DialogSeam::Ask(request);
-    if (!answer.accepted || answer.text.isEmpty())
-        return false;
-    text = answer.text;
-    return true;
-}
-
-void SayNotFound() {
-    DialogSeam::Request request;
-    request.kind = DialogSeam::Kind::Message;
-    request.title = QStringLiteral("Information");
-    request.text = QStringLiteral("Not found");
-    request.icon = QMessageBox::Information;
-    DialogSeam::Ask(request);
-}
 
 // Each line break of any kind becomes one paragraph mark.
 QString WithParagraphBreaks(const QString& text) {
@@ -62,7 +40,10 @@ void TvRichEdit::InsertSelectText(const QString& AText, bool ReplaceSelected, bo
 // heeds case only when asked to.
 bool TvRichEdit::SearchText(const QString& Search, bool FromStart, bool IgnoreCase) {
     FSearchText = Search;
-    if (FSearchText.isEmpty() && !AskSearchText(FSearchText))
+    // Cancelled, or confirmed without a text: there is nothing to find.
+    if (FSearchText.isEmpty() &&
+        (!InputDlgSimple(QStringLiteral("Input"), QStringLiteral("Find"), FSearchText) ||
+         FSearchText.isEmpty()))
         return false;
     FSearchIgnoreCase = IgnoreCase;
     if (IgnoreCase)
@@ -71,7 +52,7 @@ bool TvRichEdit::SearchText(const QString& Search, bool FromStart, bool IgnoreCa
     const QTextCursor hit = Document()->find(
         FSearchText, start, IgnoreCase ? QTextDocument::FindFlags() : QTextDocument::FindCaseSensitively);
     if (hit.isNull()) {
-        SayNotFound();
+        ShowDlgInformation(QStringLiteral("Not found"), true);
         return false;
     }
     Editor()->setTextCursor(hit);

@@ -292,12 +292,13 @@ TEST_F(RichEditFiles, PlainTextFilesKeepEveryCharacter) {
 TEST_F(RichEditFiles, AFileThatCannotBeReadIsReportedAndChangesNothing) {
     SetText(QStringLiteral("kept"));
     DialogSeam::Script(Kind::OpenFile, Answer::Files({Path("missing.rtf")}));
-    DialogSeam::Script(Kind::Message, Answer::Button(QMessageBox::Ok));
+    QStringList message;
+    AnswerMessage(&message);
     Choose(rcLoadFromFile);
     ASSERT_EQ(DialogSeam::Requests().size(), 2u);
-    EXPECT_TRUE(DialogSeam::Requests()[1].text.contains(QStringLiteral("Cannot open file")))
-        << DialogSeam::Requests()[1].text.toStdString();
-    EXPECT_EQ(DialogSeam::Requests()[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(DialogSeam::Requests()[1].title, "Error");
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_TRUE(message[0].contains(QStringLiteral("Cannot open file"))) << message[0].toStdString();
     EXPECT_EQ(edit.Text(), "kept");
 }
 
