@@ -17,6 +17,7 @@
 class QTimer;
 
 class TvCustomGlyphs;
+class TvRichEdit;
 class TvStringGridEdInplaceEdit;
 
 // The library's editable table: a string grid with a column model, typed cells with
@@ -347,6 +348,15 @@ private:
     void DrawDataImage(CellPaint& cell);
     void DrawDataBarCell(CellPaint& cell);
     void DrawStatusBarCell(CellPaint& cell);
+    // ---- Rich-text cells (vStringGridEd_richtext.cpp)
+    // The hidden editor that draws and measures every rich-text cell, made on first need.
+    TvRichEdit& RichTextControl();
+    // The hidden editor takes the canvas's font and the cell's colour.
+    TvRichEdit& RichTextControlFor(const TCanvas& ACanvas, TColor BkColor);
+    bool IsRichTextCell(int ACol, int ARow);
+    // The needed height of a rich-text cell measured in the rectangle's width.
+    int RichTextHeightNeeded(const QString& Text, TRect Rect);
+    QString RichTextPlainText(const QString& Text);
     bool IsDataCell(int ACol, int ARow) const;
     void InvalidateCells(const TGridRect& rect);
     // The last column takes the client width its fellows leave.
@@ -373,6 +383,7 @@ private:
 
     QTimer* FEllipsisTimer = nullptr;
     TvCustomGlyphs* FCustomGlyphs = nullptr;
+    TvRichEdit* FRichText = nullptr;
     int FCheckBoxWidth = 0;
     int FInnerMargin = 0;
     int FTitleRowHeight = 0;

@@ -34,11 +34,12 @@ QString TvStringGridEd::GetCellHint(int ACol, int ARow) {
         needed.width() <= ColWidths(ACol) - 2 * (FInnerMargin + 1) && needed.height() <= RowHeights(ARow) + 4;
     if (fits)
         return QString();
-    // Without a rich-text renderer the cell's text is its plain text.
-    if (ARow >= FixedRows() && GetEditStyleEx(ACol, ARow) == sgbRichText &&
-        VemoCompConfig().Global_HTMLHintComponent)
+    if (!IsRichTextCell(ACol, ARow))
+        return text;
+    // Rich text goes to the library's rich hint component when there is one, else as what it reads.
+    if (VemoCompConfig().Global_HTMLHintComponent)
         return text + RichTextHintMarker;
-    return text;
+    return RichTextPlainText(text);
 }
 
 bool TvStringGridEd::event(QEvent* event) {

@@ -244,12 +244,3 @@ void TvStringGridEd::DrawCellBackground(const TRect& ARect, TColor AColor, TGrid
 }
 
 void TvStringGridEd::DrawCellExtra(int, int, bool, TColor, TGridDrawState, const TRect&) {}
-
-// Without a rich-text renderer the cell's text shows as it is, from the top-left corner.
-void TvStringGridEd::DrawRichTextCell(const TRect& Rect, const QString& Text, TColor) {
-    TRect textRect = Rect;
-    textRect.Left += FInnerMargin;
-    textRect.Top += FRichTextTopMargin;
-    Canvas()->Brush()->SetStyle(bsClear);
-    Canvas()->TextRect(textRect, Text, TTextFormats(tfWordBreak | tfNoPrefix | tfEndEllipsis));
-}

@@ -20,6 +20,8 @@ QSize TvStringGridEd::GetCellSizeNeeded(int ACol, int ARow) {
     TCanvas& canvas = *Canvas();
     ApplyColumnStyle(ACol, ARow, &canvas);
     TRect rect{0, 0, ColWidths(ACol) - 2 * FInnerMargin - 4, DefaultRowHeight()};
+    if (IsRichTextCell(ACol, ARow))
+        return QSize(rect.Width(), RichTextHeightNeeded(text, rect) + 2);
     canvas.TextRect(rect, text, CellTextFlags(taLeftJustify, IsCellWordWrap(ACol, ARow), false) | tfCalcRect);
     return QSize(rect.Width(), rect.Height() + 2);
 }
