@@ -4,8 +4,10 @@
 #include "DisplayComponents.h"
 #include "DrawingSheet.h"
 #include "GalleryGridForm.h"
+#include "GalleryRichForm.h"
 #include "GlyphSheet.h"
 #include "GridComponents.h"
+#include "RichEditComponents.h"
 #include "StandardControls.h"
 #include "vGroupBox.h"
 
@@ -21,6 +23,7 @@ void RegisterGalleryClasses() {
     RegisterStandardControls();
     RegisterDisplayComponents();
     RegisterGridComponents();
+    RegisterRichEditComponents();
     ClassRegistry::Register<TGlyphSheet>(QStringLiteral("TGlyphSheet"));
     ClassRegistry::Register<TDrawingSheet>(QStringLiteral("TDrawingSheet"));
 }
@@ -39,18 +42,21 @@ QImage Render(TForm& form, int passes = 1) {
     return form.grab().toImage();
 }
 
+template <class TPageForm>
+QImage RenderPage(int passes = 1) {
+    TPageForm form(nullptr);
+    return Render(form, passes);
+}
+
 }  // namespace
 
 QImage RenderGallery(GalleryPage page) {
     RegisterGalleryClasses();
-    if (page == GalleryPage::Display) {
-        TGalleryDisplayForm form(nullptr);
-        return Render(form);
+    switch (page) {
+    case GalleryPage::Display: return RenderPage<TGalleryDisplayForm>();
+    case GalleryPage::Grid: return RenderPage<TGalleryGridForm>(2);
+    case GalleryPage::Rich: return RenderPage<TGalleryRichForm>(2);
+    case GalleryPage::Controls: break;
     }
-    if (page == GalleryPage::Grid) {
-        TGalleryGridForm form(nullptr);
-        return Render(form, 2);
-    }
-    TGalleryForm form(nullptr);
-    return Render(form);
+    return RenderPage<TGalleryForm>();
 }

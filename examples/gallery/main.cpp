@@ -1,5 +1,6 @@
 #include "GalleryForm.h"
 #include "GalleryGridForm.h"
+#include "GalleryRichForm.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -8,7 +9,7 @@
 namespace {
 
 const char* const Usage =
-    "usage: quorvane-gallery [--page controls|display|grid] [--screenshot FILE.png]\n"
+    "usage: quorvane-gallery [--page controls|display|grid|rich] [--screenshot FILE.png]\n"
     "Shows a window of the component gallery, or with --screenshot renders it off-screen into\n"
     "FILE.png and exits.\n";
 
@@ -24,6 +25,8 @@ std::optional<GalleryPage> PageNamed(const QString& name) {
         return GalleryPage::Display;
     if (name == u"grid")
         return GalleryPage::Grid;
+    if (name == u"rich")
+        return GalleryPage::Rich;
     return std::nullopt;
 }
 
@@ -50,6 +53,13 @@ std::optional<Arguments> ParseArguments(int argc, char* argv[]) {
     return arguments;
 }
 
+template <class TPageForm>
+int ShowPage() {
+    TPageForm form(nullptr);
+    form.Show();
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,17 +82,11 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     RegisterGalleryClasses();
-    if (arguments->page == GalleryPage::Display) {
-        TGalleryDisplayForm form(nullptr);
-        form.Show();
-        return app.exec();
+    switch (arguments->page) {
+    case GalleryPage::Display: return ShowPage<TGalleryDisplayForm>();
+    case GalleryPage::Grid: return ShowPage<TGalleryGridForm>();
+    case GalleryPage::Rich: return ShowPage<TGalleryRichForm>();
+    case GalleryPage::Controls: break;
     }
-    if (arguments->page == GalleryPage::Grid) {
-        TGalleryGridForm form(nullptr);
-        form.Show();
-        return app.exec();
-    }
-    TGalleryForm form(nullptr);
-    form.Show();
-    return app.exec();
+    return ShowPage<TGalleryForm>();
 }

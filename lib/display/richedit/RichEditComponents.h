@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the rich text editor for form descriptions.
+void RegisterRichEditComponents();
