@@ -11,8 +11,13 @@ int main(int argc, char* argv[]) {
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given << QString::fromLocal8Bit(argv[i]);
-    if (IsWindowCommandLine(given))
-        return RunWindow(argc, argv);
+    if (IsWindowCommandLine(given)) {
+        const int status = RunWindow(argc, argv);
+        // A bare quorvane fails only for want of a display: show what works without one.
+        if (given.isEmpty() && status == 2)
+            StandardConsole().err(UsageText());
+        return status;
+    }
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace SettingsCodec {
 
@@ -32,18 +33,44 @@ qint64 IndexAfter(QStringView name, QStringView prefix) {
     return n;
 }
 
-// The entries among names below count.
-int Present(const QStringList& names, QStringView prefix, int count) {
-    int present = 0;
-    for (const QString& name : names) {
-        const qint64 n = IndexAfter(name, prefix);
-        present += n >= 0 && n < count ? 1 : 0;
-    }
-    return present;
-}
+// A stored count against the entries present below it, from one or more lists of them: the
+// count stands while it is at most twice the most entries of one list plus kMissingAllowed;
+// beyond that it reaches one past the last entry present within that bound.
+class CountCheck {
+public:
+    explicit CountCheck(int count) : count_(count) {}
 
-int Backed(int count, int present) {
-    return count <= 2 * qint64(present) + kMissingAllowed ? count : present;
+    void Add(const QStringList& names, QStringView prefix, int below) {
+        qsizetype found = 0;
+        for (const QString& name : names)
+            if (const qint64 n = IndexAfter(name, prefix); n >= 0 && n < below) {
+                indexes_.push_back(n);
+                ++found;
+            }
+        most_ = std::max(most_, found);
+    }
+
+    int Held() const {
+        const qint64 bound = 2 * qint64(most_) + kMissingAllowed;
+        if (count_ <= bound)
+            return count_;
+        qint64 end = 0;
+        for (const qint64 n : indexes_)
+            if (n < bound)
+                end = std::max(end, n + 1);
+        return int(end);
+    }
+
+private:
+    int count_;
+    qsizetype most_ = 0;
+    std::vector<qint64> indexes_;
+};
+
+int HeldOf(int count, const QStringList& names, QStringView prefix) {
+    CountCheck check(count);
+    check.Add(names, prefix, count);
+    return check.Held();
 }
 
 QStringList KeysOf(const TMemIniFile& store, const QString& section) {
@@ -156,25 +183,24 @@ int ItemIndex(QStringView key) {
 }
 
 int ItemsHeld(const TMemIniFile& store, const QString& section, int count) {
-    return count <= 0 ? count : Backed(count, Present(KeysOf(store, section), u"Item", count));
+    return HeldOf(count, KeysOf(store, section), u"Item");
 }
 
 int ColumnsHeld(const TMemIniFile& store, const QString& gridSection, int count) {
-    return count <= 0 ? count : Backed(count, Present(SectionsOf(store), ColumnPrefix(gridSection), count));
+    return HeldOf(count, SectionsOf(store), ColumnPrefix(gridSection));
 }
 
 int RowsHeld(const TMemIniFile& store, const QString& gridSection, int count) {
-    if (count <= 0)
-        return count;
-    int present = Present(KeysOf(store, gridSection), u"RowHeight", count);
+    CountCheck check(count);
+    check.Add(KeysOf(store, gridSection), u"RowHeight", count);
     const QString columnPrefix = ColumnPrefix(gridSection);
     for (const QString& section : SectionsOf(store)) {
         int items = 0;
         if (IndexAfter(section, columnPrefix) >= 0 &&
             ParseInteger(store.ReadString(section, ItemsCountKey, QString()).trimmed(), items))
-            present = std::max(present, Present(KeysOf(store, section), u"Item", std::min(items, count)));
+            check.Add(KeysOf(store, section), u"Item", std::min(items, count));
     }
-    return Backed(count, present);
+    return check.Held();
 }
 
 bool LooksCompressed(QByteArrayView bytes) {

@@ -44,7 +44,7 @@ int ItemIndex(QStringView key);
 // Counts as far as the file backs them, so that a damaged or hostile file never makes a reader
 // build more than the file holds: a stored count stands while it is at most twice the entries
 // present below it plus 256 (so a few missing entries read as empty ones); beyond that it reads
-// as the number of entries present.
+// as far as the entries present within that bound go (one past the last of them).
 // The items of the list in section, for its stored count.
 int ItemsHeld(const TMemIniFile& store, const QString& section, int count);
 // The columns of a grid, for its stored count: the column sections present.

@@ -314,12 +314,13 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(version.out.startsWith("quorvane ")) << version.out.toStdString();
 }
 
-TEST(CommandLine, WithoutACommandTheWindowNeedsADisplayAndSaysWhatWorksWithout) {
+TEST(CommandLine, WithoutACommandOrDisplayTheUsageIsShown) {
     const Result r =
         RunQuorvane({}, Environment({{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}));
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("quorvane run") && r.err.contains("--screenshot")) << r.err.toStdString();
+    const QString reason = r.err.section(u'\n', 0, 0);
+    EXPECT_TRUE(reason.contains("quorvane run") && reason.contains("--screenshot")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.section(u'\n', 1).startsWith("Usage: quorvane run [DIR]")) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
 }
 

@@ -90,14 +90,14 @@ TEST(RunSettings, AFileWithoutARuleTableIsNotASettingsFile) {
     }
 }
 
-// Counts far beyond what the file holds read as what it holds, in bounded memory.
+// Counts far beyond what the file holds read as far as its rows go, in bounded memory, also
+// without the table's titles.
 TEST(RunSettings, AbsurdCountsReadAsTheRowsStored) {
     QTemporaryDir dir;
-    const QString path =
-        WriteFile(dir,
-                  "[Main.gr]\r\nColCount=2147483647\r\nRowCount=2147483647\r\n"
-                  "[Main.gr.Column0]\r\nItemsCount=2147483647\r\nItem0=Class name\r\nItem1=TPanel\r\n"
-                  "[Main.gr.Column3]\r\nItemsCount=-2147483648\r\nItem1=clRed\r\n");
+    const QString path = WriteFile(dir,
+                                   "[Main.gr]\r\nColCount=2147483647\r\nRowCount=2147483647\r\n"
+                                   "[Main.gr.Column0]\r\nItemsCount=2147483647\r\nItem1=TPanel\r\n"
+                                   "[Main.gr.Column3]\r\nItemsCount=-2147483648\r\nItem1=clRed\r\n");
     const RunSettings settings = ReadRunSettings(path);
     ASSERT_EQ(settings.Rules.size(), 1);
     EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");

@@ -70,12 +70,13 @@ TEST(SettingsCodec, SectionNames) {
     EXPECT_EQ(SettingsCodec::ItemKey(12), "Item12");
 }
 
-// Absurd counts read as what the file holds; counts near it stand, missing entries reading empty.
+// Absurd counts read as far as the entries in the file go; counts near them stand, missing
+// entries reading empty.
 TEST(SettingsCodec, CountsGoNoFurtherThanTheFileBacksThem) {
     TMemIniFile store;
     store.SetText(
         QStringLiteral("[L]\nItemsCount=2147483647\nItem0=a\nItem1=b\nItem01=x\nItems=x\n"
-                       "[Far]\nItem2147483646=z\n"
+                       "[Far]\nItem2147483646=z\n[Gap]\nItemsCount=2147483647\nItem1=b\nItem9=c\n"
                        "[G]\nRowHeight0=17\nRowHeight1=17\nRowHeight2=17\n"
                        "[G.Column0]\nItemsCount=2147483647\nItem0=a\nItem1=b\nItem2=c\nItem3=d\n"
                        "[G.Column1]\nItemsCount=1\nItem0=a\nItem1=b\nItem2=c\nItem3=d\nItem4=e\n"
@@ -84,8 +85,9 @@ TEST(SettingsCodec, CountsGoNoFurtherThanTheFileBacksThem) {
     EXPECT_EQ(SettingsCodec::ItemsHeld(store, "l", 5), 5);  // three missing items read empty
     EXPECT_EQ(SettingsCodec::ItemsHeld(store, "L", 1), 1);
     EXPECT_EQ(SettingsCodec::ItemsHeld(store, "L", 0), 0);
-    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "Far", 2147483647), 1);
-    EXPECT_EQ(SettingsCodec::ColumnsHeld(store, "G", 2147483647), 3);
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "Far", 2147483647), 0);
+    EXPECT_EQ(SettingsCodec::ItemsHeld(store, "Gap", 2147483647), 10);
+    EXPECT_EQ(SettingsCodec::ColumnsHeld(store, "G", 2147483647), 8);
     EXPECT_EQ(SettingsCodec::ColumnsHeld(store, "G", 7), 7);
     EXPECT_EQ(SettingsCodec::RowsHeld(store, "G", 2147483647),
               4);  // Column1's items beyond its count are not its
@@ -102,7 +104,7 @@ TEST(TSettingsValues, ListsReadAndDeleteNoMoreThanTheStoreHolds) {
     TSettingsValues values(store);
     TStringList list;
     values.ReadStrings("L", list);
-    EXPECT_EQ(list.Lines(), QStringList({"a", ""}));  // two items present: the far one counts, unread
+    EXPECT_EQ(list.Lines(), QStringList({"a"}));  // the far item lies beyond what two items back
     values.DeleteStrings("L");
     EXPECT_EQ(store.Text(), QStringLiteral("[L]\r\nOther=1\r\n\r\n"));
 }
