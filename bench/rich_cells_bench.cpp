@@ -7,8 +7,9 @@
 
 #include "vStringGridEd.h"
 
+#include "BenchStats.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
@@ -63,22 +64,6 @@ std::unique_ptr<TvStringGridEd> MakeGrid(bool rich, bool autoRows) {
     grid->setAttribute(Qt::WA_DontShowOnScreen);
     grid->show();
     return grid;
-}
-
-double Milliseconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-const char* Verdict(bool met) {
-    return met ? "met" : "MISSED";
 }
 
 }  // namespace

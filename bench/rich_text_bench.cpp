@@ -5,8 +5,9 @@
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
+#include "BenchStats.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -85,22 +86,6 @@ QString MakeDocument() {
             break;
     }
     return Rtf::WriteDocument(document);
-}
-
-double Milliseconds(const std::function<void()>& work) {
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
-const char* Verdict(bool met) {
-    return met ? "met" : "MISSED";
 }
 
 }  // namespace

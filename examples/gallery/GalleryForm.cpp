@@ -28,11 +28,8 @@ void RegisterGalleryClasses() {
     ClassRegistry::Register<TDrawingSheet>(QStringLiteral("TDrawingSheet"));
 }
 
-namespace {
-
-// Rows that size themselves to their content settle in the first of several passes; group
-// boxes lay their children out after a short delay, which the picture does not wait for.
-QImage Render(TForm& form, int passes = 1) {
+// Group boxes lay their children out after a short delay, which the picture does not wait for.
+QImage RenderForm(TForm& form, int passes) {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.Show();
     for (TvGroupBox* box : form.findChildren<TvGroupBox*>())
@@ -42,10 +39,12 @@ QImage Render(TForm& form, int passes = 1) {
     return form.grab().toImage();
 }
 
+namespace {
+
 template <class TPageForm>
 QImage RenderPage(int passes = 1) {
     TPageForm form(nullptr);
-    return Render(form, passes);
+    return RenderForm(form, passes);
 }
 
 }  // namespace

@@ -26,3 +26,6 @@ enum class GalleryPage { Controls, Display, Grid, Rich };
 
 // A gallery window drawn off-screen, as a person would see it.
 QImage RenderGallery(GalleryPage page = GalleryPage::Controls);
+// A form shown off-screen and drawn; rows that size themselves to their content settle in the
+// first of several passes.
+QImage RenderForm(TForm& form, int passes = 1);

@@ -22,10 +22,7 @@ protected:
     void SetUp() override {
         RegisterGalleryClasses();
         form = std::make_unique<TGalleryRichForm>(nullptr);
-        form->setAttribute(Qt::WA_DontShowOnScreen);
-        form->Show();
-        form->grab();  // the automatic row heights settle
-        image = form->grab().toImage();
+        image = RenderForm(*form, 2);
     }
     QRect Cell(int col, int row) const {
         const QRect rect = form->Grid()->CellRect(col, row).ToQRect();

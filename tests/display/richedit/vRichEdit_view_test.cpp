@@ -1,4 +1,5 @@
 // What the editor shows and does on screen: measured and drawn text, links, keys and files.
+#include "ShowAndFocus.h"
 #include "vRichEditFixture.h"
 
 #include "StdMenus.h"
@@ -19,15 +20,6 @@ namespace {
 
 using DialogSeam::Answer;
 using DialogSeam::Kind;
-
-bool ShowAndFocus(QWidget* window, QWidget* focus) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    focus->setFocus();
-    return focus->hasFocus();
-}
 
 int LineHeight(const TvRichEdit& edit) {
     return QFontMetrics(edit.Document()->defaultFont()).height();
