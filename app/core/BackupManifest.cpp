@@ -1,12 +1,19 @@
 #include "BackupManifest.h"
 
 #include "AtomicFileWriter.h"
+#include "Exception.h"
 #include "TextEncoding.h"
 
 const QByteArray BackupManifest::FileName = QByteArrayLiteral("_backups.txt");
 
-void BackupManifest::Add(QByteArray backupName, QByteArray formPath) {
-    entries_.emplace_back(std::move(backupName), std::move(formPath));
+namespace {
+
+constexpr int kHashBytes = 32;
+
+}  // namespace
+
+void BackupManifest::Add(QByteArray backupName, QByteArray formPath, QByteArray writtenHash) {
+    entries_.push_back({std::move(backupName), std::move(formPath), std::move(writtenHash)});
 }
 
 QString BackupManifest::Escape(const QByteArray& name) {
@@ -31,10 +38,46 @@ QString BackupManifest::Escape(const QByteArray& name) {
     return out;
 }
 
+bool BackupManifest::Unescape(QStringView text, QByteArray& name) {
+    name.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\')
+            continue;
+        name += text.sliced(start, i - start).toUtf8();
+        if (i + 1 >= text.size())
+            return false;
+        const char16_t code = text[++i].unicode();
+        switch (code) {
+        case u'\\': name += '\\'; break;
+        case u't': name += '\t'; break;
+        case u'r': name += '\r'; break;
+        case u'n': name += '\n'; break;
+        case u'x': {
+            bool ok = false;
+            const int byte = i + 2 < text.size() ? text.sliced(i + 1, 2).toInt(&ok, 16) : -1;
+            if (!ok || byte < 0)
+                return false;
+            name += char(byte);
+            i += 2;
+            break;
+        }
+        default: return false;
+        }
+        start = i + 1;
+    }
+    name += text.sliced(start).toUtf8();
+    return true;
+}
+
 QByteArray BackupManifest::Text() const {
     QByteArray text;
-    for (const auto& [backup, form] : entries_)
-        text += Escape(backup).toUtf8() + '\t' + Escape(form).toUtf8() + "\r\n";
+    for (const Entry& entry : entries_) {
+        text += Escape(entry.backupName).toUtf8() + '\t' + Escape(entry.formPath).toUtf8();
+        if (!entry.writtenHash.isEmpty())
+            text += '\t' + entry.writtenHash.toHex();
+        text += "\r\n";
+    }
     return text;
 }
 
@@ -42,4 +85,29 @@ void BackupManifest::Write(const DirectoryHandle& folder, const QString& shownPa
     AtomicFileWriter writer(folder, FileName, shownPath);
     writer.Write(Text());
     writer.Commit();
+}
+
+BackupManifest BackupManifest::Parse(QByteArrayView text, const QString& shownPath) {
+    BackupManifest manifest;
+    const QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        if (lines[n].isEmpty() && n == lines.size() - 1)
+            break;
+        const QStringList fields = lines[n].split(u'\t');
+        Entry entry;
+        bool readable = (fields.size() == 2 || fields.size() == 3) && Unescape(fields[0], entry.backupName) &&
+                        Unescape(fields[1], entry.formPath) && !entry.backupName.isEmpty() &&
+                        !entry.formPath.isEmpty();
+        if (readable && fields.size() == 3) {
+            entry.writtenHash = QByteArray::fromHex(fields[2].toLatin1());
+            readable = entry.writtenHash.size() == kHashBytes && entry.writtenHash.toHex() == fields[2].toLatin1();
+        }
+        if (!readable)
+            throw Exception(QStringLiteral("The list of backups \"%1\" cannot be read: line %2 is not a copy's "
+                                           "name, a tab and a form's path.")
+                                .arg(shownPath)
+                                .arg(n + 1));
+        manifest.entries_.push_back(std::move(entry));
+    }
+    return manifest;
 }

@@ -3,29 +3,40 @@
 #include "DirectoryHandle.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <utility>
 #include <vector>
 
 // The list of a run's backup copies, "_backups.txt" beside its log: one line per copy, the
-// copy's file name, a tab and the form's path below the run's directory, each line ending in
-// CR LF. The text is UTF-8; in names, a backslash, tab, CR and LF are written as "\\", "\t",
-// "\r" and "\n", and a byte that is not valid UTF-8 as "\xHH", so every name can be told back.
+// copy's file name, a tab, the form's path below the run's directory, a tab and the SHA-256 of
+// what the run wrote to the form (hex), each line ending in CR LF. The text is UTF-8; in names,
+// a backslash, tab, CR and LF are written as "\\", "\t", "\r" and "\n", and a byte that is not
+// valid UTF-8 as "\xHH", so every name can be told back.
 class BackupManifest {
 public:
     static const QByteArray FileName;
 
+    struct Entry {
+        QByteArray backupName;
+        QByteArray formPath;
+        QByteArray writtenHash;  // SHA-256; empty in lists of runs that did not record it
+    };
+
     void Clear() { entries_.clear(); }
     bool IsEmpty() const { return entries_.empty(); }
-    void Add(QByteArray backupName, QByteArray formPath);
+    void Add(QByteArray backupName, QByteArray formPath, QByteArray writtenHash);
+    const std::vector<Entry>& Entries() const { return entries_; }
 
     QByteArray Text() const;
     // Writes the list into folder whole or not at all; throws Exception "Cannot create file ...".
     void Write(const DirectoryHandle& folder, const QString& shownPath) const;
+    // The list that text holds; throws Exception naming shownPath and the line it cannot read.
+    static BackupManifest Parse(QByteArrayView text, const QString& shownPath);
 
-    // A name as the list writes it.
+    // A name as the list writes it, and back.
     static QString Escape(const QByteArray& name);
+    static bool Unescape(QStringView text, QByteArray& name);
 
 private:
-    std::vector<std::pair<QByteArray, QByteArray>> entries_;
+    std::vector<Entry> entries_;
 };

@@ -8,10 +8,6 @@ namespace {
 
 using Part = LineToken::Part;
 
-// The span length that marks a line whose text is in replaced_, so that reading any other line
-// needs no lookup.
-constexpr int kReplacedLine = -1;
-
 bool IsBlank(QChar c) {
     return c.unicode() <= 32;
 }
@@ -156,8 +152,14 @@ LineToken Classify(QStringView line, int index, ValueScan& scan) {
         // Nothing after "=": the value starts on the next line.
         if (token.parts[1].begin == token.parts[1].end)
             scan.endsWithPlus = true;
+    } else if (IsWord(line, firstWord, QLatin1StringView("inline"))) {
+        // Not a header of the design's rules, which never match inline frames; only the exact
+        // object scope counts it.
+        token.kind = LineToken::Inline;
+        ParseHeader(line, token);
+        scan.Scan(line, w);
     } else {
-        token.kind = LineToken::Other;
+        token.kind = IsWord(line, firstWord, QLatin1StringView("item")) ? LineToken::Item : LineToken::Other;
         scan.Scan(line, w);
     }
     return token;
@@ -194,7 +196,7 @@ void FormLines::SetText(QString text) {
     text_ = std::move(text);
     spans_.clear();
     replaced_.clear();
-    SplitLines(text_, [this](qsizetype start, qsizetype length) { spans_.push_back({start, int(length)}); });
+    SplitLines(text_, [this](qsizetype start, qsizetype length) { spans_.push_back({start, int(length), false}); });
     Tokenise();
 }
 
@@ -208,7 +210,7 @@ QStringView FormLines::Original(int index) const {
 }
 
 QStringView FormLines::Line(int index) const {
-    if (spans_[size_t(index)].length == kReplacedLine)
+    if (spans_[size_t(index)].replaced)
         return *replaced_.constFind(index);
     return Original(index);
 }
@@ -260,7 +262,7 @@ void FormLines::Tokenise() {
 
 void FormLines::ReplaceLine(int index, const QString& text) {
     replaced_.insert(index, text);
-    spans_[size_t(index)].length = kReplacedLine;
+    spans_[size_t(index)].replaced = true;
     ValueScan ignored;
     const bool wasHeader = tokens_[size_t(index)].kind == LineToken::Header;
     tokens_[size_t(index)] = Classify(text, index, ignored);

@@ -11,8 +11,10 @@
 struct LineToken {
     enum Kind : quint8 {
         Blank,         // nothing but blanks and control characters
-        Other,         // no header, no "end", no "=" (e.g. "item", "end>", "inline ...")
+        Other,         // no header, no "end", no "=" (e.g. "end>")
         Header,        // first word "object" or "inherited", any case
+        Inline,        // first word "inline": an inline frame, parsed like a header
+        Item,          // first word "item": an item of a collection
         End,           // "end", any case
         Property,      // holds "=" and is not part of another property's value
         Continuation,  // a further line of the value of the property on line `owner`
@@ -24,7 +26,7 @@ struct LineToken {
 
     Kind kind = Blank;
     Part trimmed;
-    // Header: keyword, component name, class name, remainder after the class.
+    // Header, Inline: keyword, component name, class name, remainder after the class.
     // Property: name, value.
     Part parts[4];
     // Property: the last line of its value (itself when the value fits on one line; for a
@@ -42,6 +44,9 @@ public:
 
     int Count() const { return int(tokens_.size()); }
     QStringView Line(int index) const;
+    // The line as it was read, also after a rewrite.
+    QStringView Original(int index) const;
+    bool IsReplaced(int index) const { return spans_[size_t(index)].replaced; }
     const LineToken& Token(int index) const { return tokens_[size_t(index)]; }
     QStringView Part(int index, int part) const;
 
@@ -61,10 +66,10 @@ private:
     struct Span {
         qsizetype start;
         int length;
+        bool replaced;  // the line's text is in replaced_
     };
 
     void Tokenise();
-    QStringView Original(int index) const;
 
     QString text_;
     std::vector<Span> spans_;

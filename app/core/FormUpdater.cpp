@@ -7,7 +7,6 @@
 #include "Exception.h"
 #include "FileAccess.h"
 #include "MatchesMask.h"
-#include "RuleRewriter.h"
 #include "SystemError.h"
 #include "TextEncoding.h"
 #include "TrimText.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
 const QByteArray kBackupRoot = QByteArrayLiteral("_backup_log");
 constexpr int kMaxBackupFoldersPerSecond = 1000;
 
@@ -64,17 +62,6 @@ void CheckWritableToAnsiForms(const RuleTable& rules) {
                     .arg(r + 1)
                     .arg(rule.NewClass, CharacterAt(rule.NewClass, i).toString()));
     }
-}
-
-// The bytes of a changed form in its own encoding; in the ANSI code page, characters that it
-// lacks are written as character codes.
-QByteArray FormFileBytes(FormLines& lines, TEncoding encoding) {
-    if (encoding.kind == TEncoding::Ansi) {
-        for (int i = 0; i < lines.Count(); ++i)
-            if (!AnsiCodePage::CanEncode(lines.Line(i)))
-                lines.ReplaceLine(i, AnsiFormText::WithCharacterCodes(lines.Line(i)));
-    }
-    return EncodeText(lines.JoinCrLf(true), encoding);
 }
 
 // The name without its extension: «Form.dfm» gives «Form».
@@ -127,17 +114,20 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
 
     std::vector<FormEntry> entries = FindForms(root, dir);
     const size_t entryCount = entries.size();
-    FormPrefetcher prefetcher(root, std::move(entries));
+    const bool testRun = options.TestRun;
+    FormPipeline pipeline(
+        root, std::move(entries), [this, testRun](ProcessedForm& processed) { Work(processed, testRun); },
+        options.Threads > 0 ? options.Threads : FormPipeline::DefaultThreads());
     int done = 0;
     for (size_t i = 0; i < entryCount; ++i) {
         Cancelled = CancelRequested && CancelRequested();
         if (Cancelled)
             break;
-        PreparedForm form = prefetcher.Next();
-        const bool file = !form.unreadableFolder;
+        ProcessedForm processed = pipeline.Next();
+        const bool file = !processed.form.unreadableFolder;
         if (file && OnProgress)
-            OnProgress(done, mFList.Count(), form.fileName);
-        ProcessForm(std::move(form), options.TestRun);
+            OnProgress(done, mFList.Count(), processed.form.fileName);
+        Commit(std::move(processed), testRun);
         done += file ? 1 : 0;
     }
     if (OnProgress)
@@ -230,10 +220,30 @@ void TFormUpdater::SetRules(const RuleTable& rules) {
 }
 
 void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
-    ProcessForm(PrepareForm(fileName), testRun);
+    ProcessedForm processed;
+    processed.form = PrepareForm(fileName);
+    Work(processed, testRun);
+    Commit(std::move(processed), testRun);
 }
 
-void TFormUpdater::ProcessForm(PreparedForm form, bool testRun) {
+void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
+    PreparedForm& form = processed.form;
+    if (!form.skipReason.isEmpty() || form.binary)
+        return;
+    RewriteNeeds needs;
+    needs.bytes = !testRun;
+    needs.hash = !testRun && options_.CreateBackup;
+    needs.diff = bool(OnFormDiff);
+    processed.outcome = RewriteForm(form, rules_, options_.Scope, needs);
+    // What is on disk is needed further only for the backup of a changed form.
+    if (processed.outcome.changes == 0 || !needs.hash)
+        form.bytes.clear();
+}
+
+void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
+    if (processed.error)
+        std::rethrow_exception(processed.error);
+    const PreparedForm& form = processed.form;
     const QString& fileName = form.fileName;
     UpdMsg = fileName;
     if (!form.skipReason.isEmpty()) {
@@ -246,45 +256,24 @@ void TFormUpdater::ProcessForm(PreparedForm form, bool testRun) {
         ++BinarySkipped;
         return;
     }
-    mFile = std::move(form.lines);
-
-    int sum = 0;
-    for (const CompiledRule& rule : rules_)
-        sum += ApplyRule(rule);
-
+    FormOutcome& outcome = processed.outcome;
+    UpdMsg = std::move(outcome.message);
+    const int sum = outcome.changes;
     if (options_.LogFiles || sum > 0)
         ForEachLine(UpdMsg, [this](QStringView line) { AddLog(line.toString()); });
     if (sum == 0)
         return;
     UpdProps += sum;
     ++UpdFiles;
-    if (testRun)
-        return;
-    if (options_.CreateBackup)
-        WriteBackup(form);
-    const QByteArray bytes = FormFileBytes(mFile, form.encoding);
-    if (BeforeRewrite)
-        BeforeRewrite(fileName);
-    ReplaceFile(*form.folder, form.name, form.identity, bytes, fileName);
-}
-
-int TFormUpdater::ApplyRule(const QString& ClassMask, const QString& PropMask, const QString& OldValueMask,
-                            const QString& NewValue, bool DeleteProp, const QString& CompMask,
-                            const QString& NewClass) {
-    return ApplyRule(
-        CompiledRule({ClassMask, PropMask, OldValueMask, NewValue, DeleteProp, CompMask, NewClass}));
-}
-
-int TFormUpdater::ApplyRule(const CompiledRule& rule) {
-    return ApplyRuleToLines(mFile, rule, [this](const QString& text) { AddUpdMsg(text); });
-}
-
-void TFormUpdater::AddUpdMsg(const QString& Text) {
-    if (Text.isEmpty())
-        return;
-    if (!UpdMsg.isEmpty())
-        UpdMsg += kLineBreak;
-    UpdMsg += Text;
+    if (!testRun) {
+        if (options_.CreateBackup)
+            WriteBackup(form, outcome.newHash);
+        if (BeforeRewrite)
+            BeforeRewrite(fileName);
+        ReplaceFile(*form.folder, form.name, form.identity, outcome.newBytes, fileName);
+    }
+    if (OnFormDiff && outcome.diff)
+        OnFormDiff(fileName, form.path, *outcome.diff);
 }
 
 void TFormUpdater::AddLog(const QString& text) {
@@ -298,7 +287,7 @@ void TFormUpdater::AddLog(const QString& text) {
 
 // The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten.
 // A copy is readable by no one who could not read the form.
-void TFormUpdater::WriteBackup(const PreparedForm& form) {
+void TFormUpdater::WriteBackup(const PreparedForm& form, const QByteArray& newHash) {
     const QByteArray base = BaseName(form.name);
     for (int n = 1;; ++n) {
         const QByteArray name = base + (n == 1 ? QByteArray() : "_" + QByteArray::number(n)) + ".df_bak";
@@ -306,7 +295,7 @@ void TFormUpdater::WriteBackup(const PreparedForm& form) {
                               ? backupFolder_.CreateFile(name, form.bytes, form.identity.mode & 0666)
                               : EBADF;
         if (error == 0) {
-            backups_.Add(name, form.path);
+            backups_.Add(name, form.path, newHash);
             return;
         }
         if (error != EEXIST) {

@@ -2,8 +2,9 @@
 
 #include "BackupManifest.h"
 #include "DirectoryHandle.h"
-#include "FormLines.h"
-#include "FormPrefetcher.h"
+#include "FormDiff.h"
+#include "FormPipeline.h"
+#include "RuleRewriter.h"
 #include "RunLogFile.h"
 #include "TStringList.h"
 #include "UpdateRule.h"
@@ -18,6 +19,9 @@ struct RunOptions {
     bool TestRun = false;
     bool CreateBackup = true;
     bool LogFiles = false;
+    ObjectScope Scope = ObjectScope::FirstEnd;
+    // How many forms the rules are applied to at once; 0: one per core.
+    int Threads = 0;
 };
 
 // The update run: walks a directory for form files, applies the rule table to each, and in a
@@ -38,7 +42,6 @@ public:
     int Skipped = 0;
 
     TStringList mFList;  // the form files of the run
-    FormLines mFile;     // the lines of the form file in hand
     TStringList Log;     // the run's log, line by line, while KeepLog is set
     // Whether Log keeps the lines (the window shows them); without it the log goes only to
     // OnLogLine and the log file, so memory stays flat however long the log grows.
@@ -59,6 +62,9 @@ public:
     std::function<void(const QString& text)> OnNotice;
     // Called between reading a changed form and replacing it; tests use it to change the file.
     std::function<void(const QString& fileName)> BeforeRewrite;
+    // Set: each changed form's diff, in list order, with its path below the directory. A real
+    // run reports a form once it is rewritten.
+    std::function<void(const QString& fileName, const QByteArray& path, const FormDiff& diff)> OnFormDiff;
 
     void Run(const QString& directory, const RuleTable& rules, const RunOptions& options);
 
@@ -68,18 +74,17 @@ public:
     void SetOptions(const RunOptions& options) { options_ = options; }
     void UpdateFile(const QString& fileName, bool testRun);
 
-    int ApplyRule(const QString& ClassMask, const QString& PropMask, const QString& OldValueMask,
-                  const QString& NewValue, bool DeleteProp, const QString& CompMask, const QString& NewClass);
-    int ApplyRule(const CompiledRule& rule);
-    void AddUpdMsg(const QString& Text);
-
 private:
     void LockDirectory(const DirectoryHandle& root, const QString& dir);
     void MakeBackupFolder(const DirectoryHandle& root, const QString& dir);
     std::vector<FormEntry> FindForms(const DirectoryHandle& root, const QString& dir);
-    void ProcessForm(PreparedForm form, bool testRun);
+    // Applies the rules to a form read for the run; touches nothing else, so several forms
+    // can be worked on at once.
+    void Work(ProcessedForm& processed, bool testRun) const;
+    // What a sequential run does with the form, in list order: log, counts, backup, rewrite.
+    void Commit(ProcessedForm processed, bool testRun);
     void AddLog(const QString& text);
-    void WriteBackup(const PreparedForm& form);
+    void WriteBackup(const PreparedForm& form, const QByteArray& newHash);
     void WriteManifest() const;
 
     std::vector<CompiledRule> rules_;

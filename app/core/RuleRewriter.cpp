@@ -17,40 +17,100 @@ QString LineLabel(int index) {
     return QStringLiteral("Line ") + QString::number(index + 1);
 }
 
+// The object that a changed line belongs to, as its header named it.
+struct Owner {
+    QString component;
+    QString className;
+};
+
 class RuleApplication {
 public:
     RuleApplication(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage)
         : lines_(lines), rule_(rule), addMessage_(addMessage) {}
 
-    int Run() {
+    int Run(ObjectScope scope) {
+        if (scope == ObjectScope::Exact)
+            RunExact();
+        else
+            RunFirstEnd();
+        return changes_;
+    }
+
+private:
+    void RunFirstEnd() {
         const int count = lines_.Count();  // a rule never adds or removes lines
         const std::vector<int>& headers = lines_.HeaderLines();
         auto nextHeader = headers.begin();
+        bool inObject = false;
         for (int i = 0; i < count; ++i) {
             // Outside an object only headers matter: go straight to the next one, unless a
             // rewrite has changed which lines are headers.
-            if (!inObject_ && !lines_.HeadersChanged()) {
+            if (!inObject && !lines_.HeadersChanged()) {
                 nextHeader = std::lower_bound(nextHeader, headers.end(), i);
                 if (nextHeader == headers.end())
                     break;
                 i = *nextHeader;
             }
             const LineToken::Kind kind = lines_.Token(i).kind;
-            if (!inObject_) {
-                if (kind == LineToken::Header)
-                    TryHeader(i);
+            if (!inObject) {
+                if (kind == LineToken::Header && Matches(i)) {
+                    // The text after the class name is what the closing test sees on a header.
+                    const bool closes = IsEnd(lines_.Part(i, Remainder));
+                    Enter(i, owner_);
+                    inObject = !closes;
+                }
             } else if (kind == LineToken::End) {
-                inObject_ = false;
+                inObject = false;
             } else if (kind == LineToken::Property && rule_.propMask) {
-                TryProperty(i);
+                TryProperty(i, owner_);
             }
             if (kind == LineToken::Property)
                 i = LastLineOfValue(i);
         }
-        return changes_;
     }
 
-private:
+    void RunExact() {
+        // The open objects and collection items, innermost last; slots are reused, so the
+        // names they copy keep their buffers.
+        struct Scope {
+            bool matched = false;
+            Owner owner;
+        };
+        std::vector<Scope> scopes;
+        size_t depth = 0;
+        const auto open = [&](bool matched) -> Scope& {
+            if (depth == scopes.size())
+                scopes.emplace_back();
+            Scope& scope = scopes[depth++];
+            scope.matched = matched;
+            return scope;
+        };
+        for (int i = 0; i < lines_.Count(); ++i) {
+            switch (lines_.Token(i).kind) {
+            case LineToken::Header:
+            case LineToken::Inline: {
+                const bool matched = Matches(i);
+                Scope& scope = open(matched);
+                if (matched)
+                    Enter(i, scope.owner);
+                break;
+            }
+            case LineToken::Item: open(false); break;
+            case LineToken::End: depth -= depth > 0 ? 1 : 0; break;
+            case LineToken::Property: {
+                // A value over several lines, a collection with its items included, is part of
+                // the property, never lines of an object.
+                const int last = lines_.Token(i).valueLast;
+                if (depth > 0 && scopes[depth - 1].matched && rule_.propMask)
+                    TryProperty(i, scopes[depth - 1].owner);
+                i = std::max(i, last);
+                break;
+            }
+            default: break;
+            }
+        }
+    }
+
     // The further lines of a value are never headers, ends or properties, so the pass skips them.
     int LastLineOfValue(int i) const {
         const int last = lines_.Token(i).valueLast;
@@ -60,27 +120,24 @@ private:
         return lastToken.kind == LineToken::Continuation && lastToken.owner == i ? last : i;
     }
 
-    void TryHeader(int i) {
-        const QStringView className = lines_.Part(i, ClassName);
-        if (!rule_.classMask.Matches(className))
-            return;
-        if (rule_.compMask && !rule_.compMask->Matches(lines_.Part(i, Component)))
-            return;
-        inObject_ = true;
+    bool Matches(int i) const {
+        if (!rule_.classMask.Matches(lines_.Part(i, ClassName)))
+            return false;
+        return !rule_.compMask || rule_.compMask->Matches(lines_.Part(i, Component));
+    }
+
+    // The header on line i has matched: owner takes its names, and the class is renamed.
+    void Enter(int i, Owner& owner) {
         // Copied, as rewriting the header must not change them; most headers match, so the
         // buffers are reused.
-        CopyInto(component_, lines_.Part(i, Component));
-        CopyInto(className_, className);
-        // The text after the class name is what the closing test sees on a header line.
-        const bool closes = IsEnd(lines_.Part(i, Remainder));
-        if (!rule_.newClass.isEmpty()) {
-            lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + component_ + u": " + rule_.newClass +
-                                      u' ' + lines_.Part(i, Remainder));
-            Change(LineLabel(i) + u", Object: " + component_ + u", Class: " + className_ +
-                   u"  >> SET NEW CLASS: " + rule_.newClass);
-        }
-        if (closes)
-            inObject_ = false;
+        CopyInto(owner.component, lines_.Part(i, Component));
+        CopyInto(owner.className, lines_.Part(i, ClassName));
+        if (rule_.newClass.isEmpty())
+            return;
+        lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + owner.component + u": " + rule_.newClass +
+                                  u' ' + lines_.Part(i, Remainder));
+        Change(LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
+               u"  >> SET NEW CLASS: " + rule_.newClass);
     }
 
     static void CopyInto(QString& target, QStringView text) {
@@ -88,7 +145,7 @@ private:
         target.append(text);
     }
 
-    void TryProperty(int i) {
+    void TryProperty(int i, const Owner& owner) {
         const QStringView name = lines_.Part(i, Name);
         if (!rule_.propMask->Matches(name))
             return;
@@ -97,7 +154,7 @@ private:
             return;
         if (!rule_.deleteProp && rule_.newValue.isEmpty())
             return;
-        const QString head = LineLabel(i) + u", Object: " + component_ + u", Class: " + className_ +
+        const QString head = LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
                              u", Property " + name + u", Value: " + value + u"  >> ";
         const QString nameText = name.toString();
         const int valueLast = lines_.Token(i).valueLast;
@@ -121,19 +178,18 @@ private:
     FormLines& lines_;
     const CompiledRule& rule_;
     const MessageSink& addMessage_;
-    bool inObject_ = false;
-    QString component_;
-    QString className_;
+    Owner owner_;
     int changes_ = 0;
 };
 
 }  // namespace
 
-int ApplyRuleToLines(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage) {
+int ApplyRuleToLines(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage,
+                     ObjectScope scope) {
     // Without a new class, and without a property change to make, no line can change: such a
     // rule (an empty grid row, for one) needs no pass.
     const bool changesProperties = rule.propMask && (rule.deleteProp || !rule.newValue.isEmpty());
     if (rule.newClass.isEmpty() && !changesProperties)
         return 0;
-    return RuleApplication(lines, rule, addMessage).Run();
+    return RuleApplication(lines, rule, addMessage).Run(scope);
 }

@@ -205,21 +205,103 @@ const RewriteCase kCases[] = {
      {"Line 2, Object: L, Class: TLabel, Property Caption, Value: 'a (b' +  >> DELETED."}},
 };
 
-class RewriteTest : public testing::TestWithParam<RewriteCase> {};
+const QStringList kNestedForm = {
+    "object F: TForm",          // 1
+    "  Tag = 1",                // 2
+    "  object P: TPanel",       // 3
+    "    Tag = 1",              // 4
+    "    object B: TButton",    // 5
+    "      Tag = 1",            // 6
+    "    end",                  // 7
+    "    Tag = 1",              // 8
+    "  end",                    // 9
+    "  inline Fr: TFrame1",     // 10
+    "    Tag = 1",              // 11
+    "  end",                    // 12
+    "  Columns = <",            // 13
+    "    item",                 // 14
+    "      Tag = 1",            // 15
+    "    end>",                 // 16
+    "  Tag = 1",                // 17
+    "end",                      // 18
+};
 
-TEST_P(RewriteTest, ChangesLinesAndReportsEachChange) {
-    const RewriteCase& c = GetParam();
+QStringList With(QStringList lines, const QList<std::pair<int, QString>>& changes) {
+    for (const auto& [index, text] : changes)
+        lines[index] = text;
+    return lines;
+}
+
+// With the exact object scope, a rule sees only the lines of each matched object itself.
+const RewriteCase kExactCases[] = {
+    {"OnlyTheObjectsOwnLines",
+     kNestedForm,
+     SetValue("TForm", "Tag", "2"),
+     With(kNestedForm, {{1, "Tag = 2"}, {16, "Tag = 2"}}),
+     {"Line 2, Object: F, Class: TForm, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 17, Object: F, Class: TForm, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
+    {"LinesAfterAChildStillBelongToTheParent",
+     kNestedForm,
+     SetValue("TPanel", "Tag", "2"),
+     With(kNestedForm, {{3, "Tag = 2"}, {7, "Tag = 2"}}),
+     {"Line 4, Object: P, Class: TPanel, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 8, Object: P, Class: TPanel, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
+    {"ChildrenMatchOnTheirOwnAndTheLogNamesTheOwner",
+     kNestedForm,
+     SetValue("T*", "Tag", "2"),
+     With(kNestedForm, {{1, "Tag = 2"}, {3, "Tag = 2"}, {5, "Tag = 2"}, {7, "Tag = 2"}, {10, "Tag = 2"},
+                        {16, "Tag = 2"}}),
+     {"Line 2, Object: F, Class: TForm, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 4, Object: P, Class: TPanel, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 6, Object: B, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 8, Object: P, Class: TPanel, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 11, Object: Fr, Class: TFrame1, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+      "Line 17, Object: F, Class: TForm, Property Tag, Value: 1  >> SET NEW VALUE: 2."}},
+    {"HeadersInsideAMatchedObjectAreTested",
+     {"object A: TPanel", "  object B: TPanel", "  end", "end"},
+     Rename("TPanel", "TMyPanel"),
+     {"object A: TMyPanel ", "  object B: TMyPanel ", "  end", "end"},
+     {"Line 1, Object: A, Class: TPanel  >> SET NEW CLASS: TMyPanel",
+      "Line 2, Object: B, Class: TPanel  >> SET NEW CLASS: TMyPanel"}},
+    {"ACollectionGoesWhole",
+     kNestedForm,
+     Delete("TForm", "Columns"),
+     With(kNestedForm, {{12, ""}, {13, ""}, {14, ""}, {15, ""}}),
+     {"Line 13, Object: F, Class: TForm, Property Columns, Value: <  >> DELETED."}},
+    {"SurplusEndsAreHarmless",
+     {"end", "object A: TA", "end", "end", "  Tag = 1"},
+     SetValue("TA", "Tag", "2"),
+     {},
+     {}},
+};
+
+void ExpectRewrite(const RewriteCase& c, ObjectScope scope) {
     FormLines lines;
     lines.SetLines(c.lines);
     QStringList messages;
     const int changes =
-        ApplyRuleToLines(lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); });
+        ApplyRuleToLines(lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); }, scope);
     EXPECT_EQ(lines.ToStringList(), c.expectedLines.isEmpty() ? c.lines : c.expectedLines);
     EXPECT_EQ(messages, c.expectedMessages);
     EXPECT_EQ(changes, c.expectedMessages.size());
 }
 
+class RewriteTest : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(RewriteTest, ChangesLinesAndReportsEachChange) {
+    ExpectRewrite(GetParam(), ObjectScope::FirstEnd);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rules, RewriteTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ExactScopeTest : public testing::TestWithParam<RewriteCase> {};
+
+TEST_P(ExactScopeTest, ChangesOnlyTheMatchedObjectsOwnLines) {
+    ExpectRewrite(GetParam(), ObjectScope::Exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ExactScopeTest, testing::ValuesIn(kExactCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RewriteSequence, LaterRulesSeeEarlierChanges) {

@@ -6,12 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 // A form file that the run found, or a folder it could not read.
 struct FormEntry {
@@ -28,7 +23,7 @@ struct PreparedForm {
     std::shared_ptr<const DirectoryHandle> folder;  // the folder that holds the file
     QByteArray name;                                // its name in that folder
     FileIdentity identity;                          // the file as it was read
-    QByteArray bytes;                               // as on disk, for the backup
+    QByteArray bytes;                               // as on disk
     QString skipReason;                             // set: left out, only logged
     bool unreadableFolder = false;
     bool binary = false;
@@ -39,36 +34,18 @@ struct PreparedForm {
 // Reads a form file by its full path.
 PreparedForm PrepareForm(const QString& fileName);
 
-// Prepares the form files of a run in a thread of its own, a few files ahead of the run, so
-// the run itself only applies rules and writes. Forms come out in list order; nothing is
-// written here, so a run that stops on an error has changed nothing beyond that point. Files
-// are opened below root without following a link, so a folder that was swapped for a link
-// after the listing is not followed.
-class FormPrefetcher {
+// Reads the form files of a run below its root. Files are opened without following a link, so
+// a folder that was swapped for a link after the listing is not followed. The forms of one
+// folder share a handle to it.
+class FormFileReader {
 public:
-    FormPrefetcher(const DirectoryHandle& root, std::vector<FormEntry> entries, size_t ahead = 4);
-    ~FormPrefetcher();
-    FormPrefetcher(const FormPrefetcher&) = delete;
-    FormPrefetcher& operator=(const FormPrefetcher&) = delete;
+    explicit FormFileReader(const DirectoryHandle& root) : root_(root) {}
 
-    // The next form, waiting for it when needed.
-    PreparedForm Next();
+    PreparedForm Read(const FormEntry& entry);
 
 private:
-    void Work();
-    PreparedForm Prepare(const FormEntry& entry);
-
     const DirectoryHandle& root_;
-    const std::vector<FormEntry> entries_;
-    const size_t ahead_;
-    // The folder of the last form, shared by the forms in it.
     QByteArray folderPath_;
     std::shared_ptr<const DirectoryHandle> folder_;
     int folderError_ = 0;
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<PreparedForm> ready_;
-    bool stop_ = false;
-    std::thread worker_;
 };

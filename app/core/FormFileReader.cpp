@@ -1,4 +1,4 @@
-#include "FormPrefetcher.h"
+#include "FormFileReader.h"
 
 #include "SystemError.h"
 
@@ -75,19 +75,7 @@ PreparedForm PrepareForm(const QString& fileName) {
     return form;
 }
 
-FormPrefetcher::FormPrefetcher(const DirectoryHandle& root, std::vector<FormEntry> entries, size_t ahead)
-    : root_(root), entries_(std::move(entries)), ahead_(ahead), worker_([this] { Work(); }) {}
-
-FormPrefetcher::~FormPrefetcher() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    changed_.notify_all();
-    worker_.join();
-}
-
-PreparedForm FormPrefetcher::Prepare(const FormEntry& entry) {
+PreparedForm FormFileReader::Read(const FormEntry& entry) {
     PreparedForm form;
     form.fileName = entry.fileName;
     form.path = entry.path;
@@ -107,32 +95,5 @@ PreparedForm FormPrefetcher::Prepare(const FormEntry& entry) {
         form.skipReason = ReasonFor(folderError_);
     else
         ReadFormInBoundedMemory(form);
-    return form;
-}
-
-void FormPrefetcher::Work() {
-    for (const FormEntry& entry : entries_) {
-        {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return stop_ || ready_.size() < ahead_; });
-            if (stop_)
-                return;
-        }
-        PreparedForm form = Prepare(entry);
-        {
-            std::lock_guard lock(mutex_);
-            ready_.push_back(std::move(form));
-        }
-        changed_.notify_all();
-    }
-}
-
-PreparedForm FormPrefetcher::Next() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !ready_.empty(); });
-    PreparedForm form = std::move(ready_.front());
-    ready_.pop_front();
-    lock.unlock();
-    changed_.notify_all();
     return form;
 }

@@ -1,0 +1,153 @@
+#include "FormDiff.h"
+
+#include "AnsiCodePage.h"
+#include "UnifiedDiff.h"
+
+#include <vector>
+
+namespace {
+
+// A line of the old bytes: its text [start, textEnd) and its line break [textEnd, end).
+struct ByteLine {
+    qsizetype start;
+    qsizetype textEnd;
+    qsizetype end;
+};
+
+// Splits at CR LF, LF and CR, as form lines are split; a final line break adds no empty line.
+std::vector<ByteLine> SplitLines(QByteArrayView bytes) {
+    std::vector<ByteLine> lines;
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        const qsizetype textEnd = i;
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+            ++i;
+        lines.push_back({start, textEnd, i + 1});
+        start = i + 1;
+    }
+    if (start < n)
+        lines.push_back({start, n, n});
+    return lines;
+}
+
+// The bytes a rewritten line gets in the diff's text encoding.
+QByteArray EncodeLine(QStringView line, TEncoding textEncoding) {
+    return textEncoding.kind == TEncoding::Ansi ? AnsiCodePage::Encode(line)
+                                                : EncodeText(line, TEncoding::UTF8(false));
+}
+
+QByteArray Commented(const QByteArray& text) {
+    QByteArray out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        end = end < 0 ? text.size() : end + 1;
+        out += "# " + QByteArrayView(text).sliced(start, end - start);
+        start = end;
+    }
+    return out;
+}
+
+}  // namespace
+
+FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lines) {
+    FormDiff diff;
+    const bool utf16 = encoding.kind == TEncoding::Utf16LE || encoding.kind == TEncoding::Utf16BE;
+    diff.appliesToFile = !utf16;
+    diff.textEncoding = encoding.kind == TEncoding::Ansi ? TEncoding::ANSI() : TEncoding::UTF8(false);
+    // The old side: the bytes after the byte-order mark, or the UTF-8 of a UTF-16 text.
+    QByteArray oldBytes = utf16 ? EncodeText(DecodeText(bytes, encoding).text, diff.textEncoding)
+                                : bytes.sliced(EncodeText(QStringView(), encoding).size()).toByteArray();
+    const std::vector<ByteLine> old = SplitLines(oldBytes);
+    Q_ASSERT(old.size() == size_t(lines.Count()));
+
+    // The new side: each line kept, in the same encoding, ending in CR LF; where a line was
+    // not rewritten, its bytes are the old ones.
+    QByteArray newBytes;
+    newBytes.reserve(oldBytes.size() + 2 * qsizetype(old.size()));
+    std::vector<qsizetype> newEnd(old.size());
+    for (int i = 0; i < lines.Count(); ++i) {
+        const ByteLine& line = old[size_t(i)];
+        if (!lines.Line(i).isEmpty()) {
+            if (lines.IsReplaced(i))
+                newBytes += EncodeLine(lines.Line(i), diff.textEncoding);
+            else
+                newBytes += QByteArrayView(oldBytes).sliced(line.start, line.textEnd - line.start);
+            newBytes += "\r\n";
+        }
+        newEnd[size_t(i)] = newBytes.size();
+    }
+
+    // A patch tool knows only LF as a line end: old lines that end in a lone CR are one line
+    // with the lines up to the next LF. Such a line is the same on both sides, or taken out and
+    // replaced by what the run writes for the lines it holds.
+    UnifiedDiff unified;
+    const QByteArrayView oldView(oldBytes);
+    const QByteArrayView newView(newBytes);
+    qsizetype newStart = 0;
+    for (size_t first = 0; first < old.size();) {
+        size_t last = first;
+        while (last + 1 < old.size() && oldView[old[last].end - 1] == '\r')
+            ++last;
+        const QByteArrayView before = oldView.sliced(old[first].start, old[last].end - old[first].start);
+        const QByteArrayView after = newView.sliced(newStart, newEnd[last] - newStart);
+        if (before == after) {
+            unified.Same(before);
+        } else {
+            unified.Removed(before);
+            for (qsizetype start = 0; start < after.size();) {
+                qsizetype end = after.indexOf('\n', start);
+                end = end < 0 ? after.size() : end + 1;
+                unified.Added(after.sliced(start, end - start));
+                start = end;
+            }
+        }
+        newStart = newEnd[last];
+        first = last + 1;
+    }
+    diff.hunks = unified.Hunks();
+    return diff;
+}
+
+QByteArray FormDiff::PatchSection(const QByteArray& path) const {
+    const QByteArray section =
+        "--- " + DiffHeaderPath("a/" + path) + "\n+++ " + DiffHeaderPath("b/" + path) + '\n' + hunks;
+    if (appliesToFile)
+        return section;
+    return "# " + DiffHeaderPath("a/" + path) +
+           " is UTF-16 text: its changes are shown in UTF-8 and commented out, as patch tools cannot "
+           "apply them.\n" +
+           Commented(section);
+}
+
+QString FormDiff::Text() const {
+    return DecodeText(hunks, textEncoding).text;
+}
+
+QByteArray DiffHeaderPath(const QByteArray& path) {
+    bool quote = false;
+    for (const char c : path)
+        quote = quote || c == '"' || c == '\\' || uchar(c) < 0x20 || c == 0x7F;
+    if (!quote)
+        return path.contains(' ') ? path + '\t' : path;
+    QByteArray out = "\"";
+    for (const char c : path) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default:
+            if (uchar(c) < 0x20 || c == 0x7F)
+                out += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
+            else
+                out += c;
+        }
+    }
+    return out + '"';
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FormDiff.h"
+#include "FormLines.h"
+#include "RuleRewriter.h"
+#include "UpdateRule.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct PreparedForm;
+
+// One form file under the rules: its lines and its message, as the run keeps them for the form
+// in hand. Every form has its own, so forms can be worked on side by side.
+struct FormRewrite {
+    FormLines mFile;
+    // The form's path, then a line per change.
+    QString UpdMsg;
+
+    // Applies the rule to mFile; its messages go to UpdMsg.
+    int ApplyRule(const CompiledRule& rule, ObjectScope scope);
+    // Appends Text as a line of its own; an empty Text adds nothing.
+    void AddUpdMsg(const QString& Text);
+};
+
+// What a form needs worked out besides its changes.
+struct RewriteNeeds {
+    bool bytes = false;  // what a real run writes
+    bool hash = false;   // and its SHA-256, for the list of backups
+    bool diff = false;   // the diff against the form on disk
+};
+
+// What the rules make of a form.
+struct FormOutcome {
+    QString message;  // UpdMsg
+    int changes = 0;
+    // For a changed form, what was asked: what the run writes, its hash, the diff.
+    QByteArray newBytes;
+    QByteArray newHash;
+    std::optional<FormDiff> diff;
+};
+
+// Applies the rules to the form's lines, in order; touches nothing but the form.
+FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rules, ObjectScope scope,
+                        const RewriteNeeds& needs);

@@ -1,0 +1,90 @@
+#include "UnifiedDiff.h"
+
+#include <algorithm>
+
+namespace {
+
+// "a,b" as unified diffs write a range: "a" alone for one line, and the line before for none.
+QByteArray Range(int start, int count) {
+    if (count == 1)
+        return QByteArray::number(start);
+    return QByteArray::number(count == 0 ? start - 1 : start) + ',' + QByteArray::number(count);
+}
+
+}  // namespace
+
+bool UnifiedDiff::HasChanges() const {
+    return std::any_of(ops_.begin(), ops_.end(), [](const Op& op) { return op.kind != Op::Same; });
+}
+
+QByteArray UnifiedDiff::Hunks() const {
+    QByteArray out;
+    const size_t count = ops_.size();
+    const size_t context = size_t(context_);
+    // Where the counting of line numbers stands: at op `at`, the old and new line numbers.
+    size_t at = 0;
+    int oldLine = 1;
+    int newLine = 1;
+    const auto advanceTo = [&](size_t target) {
+        for (; at < target; ++at) {
+            oldLine += ops_[at].kind != Op::Added ? 1 : 0;
+            newLine += ops_[at].kind != Op::Removed ? 1 : 0;
+        }
+    };
+    size_t i = 0;
+    while (i < count) {
+        while (i < count && ops_[i].kind == Op::Same)
+            ++i;
+        if (i == count)
+            break;
+        const size_t begin = i > context ? i - context : 0;
+        // Changes closer than twice the context share one hunk.
+        size_t end = i;
+        for (;;) {
+            while (end < count && ops_[end].kind != Op::Same)
+                ++end;
+            size_t next = end;
+            while (next < count && ops_[next].kind == Op::Same && next - end <= 2 * context)
+                ++next;
+            if (next == count || ops_[next].kind == Op::Same || next - end > 2 * context)
+                break;
+            end = next;
+        }
+        const size_t hunkEnd = std::min(count, end + context);
+        advanceTo(begin);
+        AppendHunk(out, begin, hunkEnd, oldLine, newLine);
+        i = end;
+    }
+    return out;
+}
+
+void UnifiedDiff::AppendHunk(QByteArray& out, size_t begin, size_t end, int oldStart, int newStart) const {
+    int oldCount = 0;
+    int newCount = 0;
+    for (size_t k = begin; k < end; ++k) {
+        oldCount += ops_[k].kind != Op::Added ? 1 : 0;
+        newCount += ops_[k].kind != Op::Removed ? 1 : 0;
+    }
+    out += "@@ -" + Range(oldStart, oldCount) + " +" + Range(newStart, newCount) + " @@\n";
+    const auto append = [&out](const Op& op) {
+        out += char(op.kind);
+        out += op.line;
+        if (!op.line.endsWith('\n'))
+            out += "\n\\ No newline at end of file\n";
+    };
+    for (size_t k = begin; k < end;) {
+        if (ops_[k].kind == Op::Same) {
+            append(ops_[k++]);
+            continue;
+        }
+        // A run of changes reads best as all its old lines, then all its new ones.
+        size_t runEnd = k;
+        while (runEnd < end && ops_[runEnd].kind != Op::Same)
+            ++runEnd;
+        for (const Op::Kind kind : {Op::Removed, Op::Added})
+            for (size_t j = k; j < runEnd; ++j)
+                if (ops_[j].kind == kind)
+                    append(ops_[j]);
+        k = runEnd;
+    }
+}
