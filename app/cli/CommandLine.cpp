@@ -2,7 +2,9 @@
 
 #include "Exception.h"
 #include "FormUpdater.h"
+#include "PatchOutput.h"
 #include "ProgressLine.h"
+#include "RunRestore.h"
 #include "RunSettings.h"
 
 #include <QFileInfo>
@@ -25,7 +27,9 @@ ParsedCommandLine UsageError(const QString& reason) {
 QString UsageText() {
     return QStringLiteral(
         "Usage: quorvane run [DIR] [--rules FILE] [--test] [--backup|--no-backup]\n"
-        "                    [--log-files|--no-log-files]\n"
+        "                    [--log-files|--no-log-files] [--scope exact|first-end]\n"
+        "                    [--diff PATCH]\n"
+        "       quorvane restore RUNFOLDER [--test] [--force]\n"
         "\n"
         "Applies the update rules of a settings file to every *.dfm form file in DIR and its\n"
         "subdirectories, and prints the run's log.\n"
@@ -39,11 +43,27 @@ QString UsageText() {
         "  --no-backup         do not\n"
         "  --log-files         log every form file, also those without changes\n"
         "  --no-log-files      log only the changed form files\n"
+        "  --scope exact       a rule changes only the lines of the matched object itself,\n"
+        "                      not those of its children\n"
+        "  --scope first-end   a matched object ends at the first \"end\" after its header,\n"
+        "                      its first child's lines included (default: as stored in the\n"
+        "                      settings file)\n"
+        "  --diff PATCH        write the changes as a unified diff to PATCH (\"-\": standard\n"
+        "                      output, the log then goes to standard error); paths are\n"
+        "                      relative to DIR, for \"patch -p1\" or \"git apply\" in DIR\n"
         "  -h, --help          show this help\n"
         "  --version           show the version\n"
         "\n"
         "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well.\n"
         "Exit status: 0 finished, 1 the run stopped on an error, 2 usage error.\n"
+        "\n"
+        "restore puts back the form files that a real run changed, from the copies in its\n"
+        "run folder DIR/_backup_log/YYYYMMDD_hhmmss; a form changed again since the run is\n"
+        "left as it is.\n"
+        "  --test              only tell what would be restored\n"
+        "  --force             restore forms changed since the run as well\n"
+        "Exit status: 0 restored, 1 a form was left as it is or could not be restored,\n"
+        "2 usage error.\n"
         "\n"
         "Without a command, quorvane opens its window:\n"
         "  quorvane [--settings FILE] [--screenshot FILE.png [--size WxH]]\n"
@@ -52,6 +72,41 @@ QString UsageText() {
         "  --screenshot FILE   render the window as it opens into a PNG file and exit\n"
         "  --size WxH          the window's size for the screenshot\n");
 }
+
+namespace {
+
+ParsedCommandLine ParseRestore(const QStringList& arguments) {
+    ParsedCommandLine parsed;
+    parsed.action = ParsedCommandLine::Restore;
+    RestoreCommand& restore = parsed.restore;
+    bool optionsEnded = false;
+    bool folderGiven = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (optionsEnded || !arg.startsWith(u'-')) {
+            if (folderGiven)
+                return UsageError(QStringLiteral("more than one run folder given (\"%1\")").arg(arg));
+            restore.runFolder = arg;
+            folderGiven = true;
+        } else if (arg == u"--") {
+            optionsEnded = true;
+        } else if (arg == u"-h" || arg == u"--help") {
+            parsed.action = ParsedCommandLine::Help;
+            return parsed;
+        } else if (arg == u"--test") {
+            restore.testRun = true;
+        } else if (arg == u"--force") {
+            restore.force = true;
+        } else {
+            return UsageError(QStringLiteral("unknown option \"%1\"").arg(arg));
+        }
+    }
+    if (!folderGiven || restore.runFolder.isEmpty())
+        return UsageError(QStringLiteral("restore needs a run folder (DIR/_backup_log/YYYYMMDD_hhmmss)"));
+    return parsed;
+}
+
+}  // namespace
 
 ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     ParsedCommandLine parsed;
@@ -64,6 +119,8 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         parsed.action = ParsedCommandLine::Version;
         return parsed;
     }
+    if (command == u"restore")
+        return ParseRestore(arguments);
     if (command != u"run")
         return UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
 
@@ -91,6 +148,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             run.createBackup = arg == u"--backup";
         } else if (arg == u"--log-files" || arg == u"--no-log-files") {
             run.logFiles = arg == u"--log-files";
+        } else if (arg == u"--scope" || arg.startsWith(QStringLiteral("--scope="))) {
+            if (arg == u"--scope" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--scope needs \"exact\" or \"first-end\""));
+            const QString scope = arg == u"--scope" ? arguments[i] : arg.mid(8);
+            if (scope != u"exact" && scope != u"first-end")
+                return UsageError(
+                    QStringLiteral("--scope needs \"exact\" or \"first-end\", not \"%1\"").arg(scope));
+            run.scope = scope == u"exact" ? ObjectScope::Exact : ObjectScope::FirstEnd;
+        } else if (arg == u"--diff" || arg.startsWith(QStringLiteral("--diff="))) {
+            if (arg == u"--diff" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--diff needs a file name or \"-\""));
+            run.diffFile = arg == u"--diff" ? arguments[i] : arg.mid(7);
+            if (run.diffFile->isEmpty())
+                return UsageError(QStringLiteral("--diff needs a file name or \"-\""));
         } else {
             return UsageError(QStringLiteral("unknown option \"%1\"").arg(arg));
         }
@@ -99,6 +170,27 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 namespace {
+
+int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) {
+    RestoreOptions options;
+    options.TestRun = command.testRun;
+    options.Force = command.force;
+    try {
+        const RestoreResult result = RestoreRun(
+            command.runFolder, options, [&](const QString& line) { console.out(line + u'\n'); },
+            [&](const QString& text) { console.err(QStringLiteral("quorvane: %1\n").arg(text)); });
+        if (result.Refused > 0) {
+            console.err(QStringLiteral("quorvane: %1 forms changed since the run were left as they are "
+                                       "(--force restores them)\n")
+                            .arg(result.Refused));
+            return kRunError;
+        }
+    } catch (const Exception& e) {
+        console.err(e.Message() + u'\n');
+        return kRunError;
+    }
+    return kFinished;
+}
 
 int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
             const ConsoleOutput& console) {
@@ -110,6 +202,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     case ParsedCommandLine::UsageError:
         console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
         return kUsageError;
+    case ParsedCommandLine::Restore: return ExecuteRestore(parsed.restore, console);
     case ParsedCommandLine::Run: break;
     }
 
@@ -142,27 +235,59 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     options.TestRun = command.testRun;
     options.CreateBackup = command.createBackup.value_or(settings.CreateBackup);
     options.LogFiles = command.logFiles.value_or(settings.LogFiles);
+    options.Scope = command.scope.value_or(settings.Scope);
+
+    std::optional<PatchOutput> patch;
+    if (command.diffFile) {
+        try {
+            patch.emplace(*command.diffFile, console.outBytes);
+        } catch (const Exception& e) {
+            console.err(QStringLiteral("quorvane: %1\n").arg(e.Message()));
+            return kRunError;
+        }
+    }
+    // With the diff on standard output, the log goes to standard error.
+    const bool logToErr = command.diffFile == u"-";
+    const auto& logOut = logToErr ? console.err : console.out;
 
     TFormUpdater updater;
     updater.KeepLog = false;  // the lines go to stdout and the log file as they come
     ProgressLine progress(console.err, console.errIsTerminal);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
     updater.OnLogLine = [&](const QString& line) {
-        if (console.outIsTerminal)
+        if (console.outIsTerminal || logToErr)
             progress.Clear();
-        console.out(line + u'\n');
+        logOut(line + u'\n');
     };
+    if (patch)
+        updater.OnFormDiff = [&](const QString&, const QByteArray& path, const FormDiff& diff) {
+            patch->Write(diff.PatchSection(path));
+        };
     updater.OnNotice = [&](const QString& text) {
         progress.Clear();
         console.err(QStringLiteral("quorvane: %1\n").arg(text));
+    };
+    // The diff tells what was done up to an error as well.
+    const auto finishPatch = [&]() -> bool {
+        try {
+            if (patch)
+                patch->Finish();
+            return true;
+        } catch (const Exception& e) {
+            console.err(QStringLiteral("quorvane: %1\n").arg(e.Message()));
+            return false;
+        }
     };
     try {
         updater.Run(directory, settings.Rules, options);
     } catch (const Exception& e) {
         progress.Clear();
         console.err(e.Message() + u'\n');
+        finishPatch();
         return kRunError;
     }
+    if (!finishPatch())
+        return kRunError;
     progress.Clear();
     if (updater.Skipped > 0) {
         console.err(

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "RuleRewriter.h"
+
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,11 +15,21 @@ struct RunCommand {
     bool testRun = false;
     std::optional<bool> createBackup;
     std::optional<bool> logFiles;
+    std::optional<ObjectScope> scope;
+    std::optional<QString> diffFile;  // "-": standard output
+};
+
+// The parsed command line of "quorvane restore".
+struct RestoreCommand {
+    QString runFolder;
+    bool testRun = false;
+    bool force = false;
 };
 
 struct ParsedCommandLine {
-    enum Action { Help, Version, Run, UsageError } action = Help;
+    enum Action { Help, Version, Run, Restore, UsageError } action = Help;
     RunCommand run;
+    RestoreCommand restore;
     QString error;  // for UsageError: the one-line reason
 };
 
@@ -28,6 +41,7 @@ QString UsageText();
 // terminal.
 struct ConsoleOutput {
     std::function<void(const QString&)> out;
+    std::function<void(QByteArrayView)> outBytes;  // as they are, for a diff
     std::function<void(const QString&)> err;
     // Flushes out; the reason it failed at any point, or an empty text.
     std::function<QString()> finishOut;

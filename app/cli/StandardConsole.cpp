@@ -10,9 +10,12 @@
 
 namespace {
 
+bool Write(FILE* stream, QByteArrayView bytes) {
+    return fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
 bool Write(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    return fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return Write(stream, QByteArrayView(text.toUtf8()));
 }
 
 }  // namespace
@@ -25,6 +28,10 @@ ConsoleOutput StandardConsole() {
     ConsoleOutput console;
     console.out = [outError](const QString& text) {
         if (*outError == 0 && !Write(stdout, text))
+            *outError = errno;
+    };
+    console.outBytes = [outError](QByteArrayView bytes) {
+        if (*outError == 0 && !Write(stdout, bytes))
             *outError = errno;
     };
     console.err = [](const QString& text) {

@@ -5,6 +5,7 @@
 #include "TextEncoding.h"
 
 const QByteArray BackupManifest::FileName = QByteArrayLiteral("_backups.txt");
+const QByteArray BackupManifest::RunsFolder = QByteArrayLiteral("_backup_log");
 
 namespace {
 
@@ -100,13 +101,15 @@ BackupManifest BackupManifest::Parse(QByteArrayView text, const QString& shownPa
                         !entry.formPath.isEmpty();
         if (readable && fields.size() == 3) {
             entry.writtenHash = QByteArray::fromHex(fields[2].toLatin1());
-            readable = entry.writtenHash.size() == kHashBytes && entry.writtenHash.toHex() == fields[2].toLatin1();
+            readable =
+                entry.writtenHash.size() == kHashBytes && entry.writtenHash.toHex() == fields[2].toLatin1();
         }
         if (!readable)
-            throw Exception(QStringLiteral("The list of backups \"%1\" cannot be read: line %2 is not a copy's "
-                                           "name, a tab and a form's path.")
-                                .arg(shownPath)
-                                .arg(n + 1));
+            throw Exception(
+                QStringLiteral("The list of backups \"%1\" cannot be read: line %2 is not a copy's "
+                               "name, a tab and a form's path.")
+                    .arg(shownPath)
+                    .arg(n + 1));
         manifest.entries_.push_back(std::move(entry));
     }
     return manifest;

@@ -15,6 +15,8 @@
 class BackupManifest {
 public:
     static const QByteArray FileName;
+    // The folder below a run's directory that holds the run folders.
+    static const QByteArray RunsFolder;
 
     struct Entry {
         QByteArray backupName;

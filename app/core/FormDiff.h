@@ -12,8 +12,8 @@
 // byte, so a patch tool applies the diff; UTF-16 forms are compared as their UTF-8 text, which
 // no patch tool can apply to them.
 struct FormDiff {
-    QByteArray hunks;          // "@@ ... @@" and the lines of each hunk
-    TEncoding textEncoding;    // what the lines of hunks are in: the ANSI code page or UTF-8
+    QByteArray hunks;           // "@@ ... @@" and the lines of each hunk
+    TEncoding textEncoding;     // what the lines of hunks are in: the ANSI code page or UTF-8
     bool appliesToFile = true;  // false: a UTF-16 form, shown as UTF-8
 
     bool IsEmpty() const { return hunks.isEmpty(); }

@@ -196,7 +196,9 @@ void FormLines::SetText(QString text) {
     text_ = std::move(text);
     spans_.clear();
     replaced_.clear();
-    SplitLines(text_, [this](qsizetype start, qsizetype length) { spans_.push_back({start, int(length), false}); });
+    SplitLines(text_, [this](qsizetype start, qsizetype length) {
+        spans_.push_back({start, int(length), false});
+    });
     Tokenise();
 }
 

@@ -10,7 +10,8 @@ constexpr size_t kWindowPerThread = 3;
 
 }  // namespace
 
-FormPipeline::FormPipeline(const DirectoryHandle& root, std::vector<FormEntry> entries, Work work, int threads)
+FormPipeline::FormPipeline(const DirectoryHandle& root, std::vector<FormEntry> entries, Work work,
+                           int threads)
     : root_(root),
       entries_(std::move(entries)),
       work_(std::move(work)),
@@ -41,7 +42,8 @@ void FormPipeline::WorkOnForms() {
         size_t index = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return stop_ || taken_ == entries_.size() || taken_ < handed_ + window_; });
+            changed_.wait(
+                lock, [this] { return stop_ || taken_ == entries_.size() || taken_ < handed_ + window_; });
             if (stop_ || taken_ == entries_.size())
                 return;
             index = taken_++;

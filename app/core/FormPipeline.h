@@ -50,8 +50,8 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    size_t taken_ = 0;   // forms taken up by a thread
-    size_t handed_ = 0;  // forms handed out
+    size_t taken_ = 0;                                // forms taken up by a thread
+    size_t handed_ = 0;                               // forms handed out
     std::vector<std::optional<ProcessedForm>> done_;  // by list index modulo the window
     bool stop_ = false;
     std::vector<std::thread> threads_;

@@ -6,7 +6,8 @@
 #include <QCryptographicHash>
 
 int FormRewrite::ApplyRule(const CompiledRule& rule, ObjectScope scope) {
-    return ApplyRuleToLines(mFile, rule, [this](const QString& text) { AddUpdMsg(text); }, scope);
+    return ApplyRuleToLines(
+        mFile, rule, [this](const QString& text) { AddUpdMsg(text); }, scope);
 }
 
 void FormRewrite::AddUpdMsg(const QString& Text) {

@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "FileAccess.h"
 #include "MatchesMask.h"
+#include "RunLock.h"
 #include "SystemError.h"
 #include "TextEncoding.h"
 #include "TrimText.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QByteArray kBackupRoot = QByteArrayLiteral("_backup_log");
 constexpr int kMaxBackupFoldersPerSecond = 1000;
 
 // Calls f with each line of text, the lines being separated by CR LF.
@@ -95,7 +95,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     if (error != 0)
         throw Exception(
             QStringLiteral("Cannot open directory \"%1\". %2").arg(typed, SystemErrorText(error)));
-    LockDirectory(root, typed);
+    LockRunDirectory(root, typed, OnNotice);
     MakeBackupFolder(root, dir);
     // A log folder that cannot be made is reported at the end, once every form is done.
     logFile_ = std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
@@ -148,28 +148,15 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     WriteManifest();
 }
 
-void TFormUpdater::LockDirectory(const DirectoryHandle& root, const QString& dir) {
-    int error = root.Lock(false);
-    if (error == EWOULDBLOCK) {
-        if (OnNotice)
-            OnNotice(QStringLiteral("Waiting for another run on \"%1\" to finish.").arg(dir));
-        error = root.Lock(true);
-    }
-    if (error != 0 && OnNotice)
-        OnNotice(QStringLiteral("The directory \"%1\" cannot be locked (%2): a run started on it meanwhile "
-                                "could undo changes of this one.")
-                     .arg(dir, SystemErrorText(error)));
-}
-
 // «_backup_log/YYYYMMDD_hhmmss», or with «_2», «_3», ... when a run of the same second has it.
 void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& dir) {
     const QString stamp = Clock().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QString logRoot = dir + QFile::decodeName(kBackupRoot) + QDir::separator();
+    const QString logRoot = dir + QFile::decodeName(BackupManifest::RunsFolder) + QDir::separator();
     backupFolder_ = DirectoryHandle();
-    int error = root.MakeDirectory(kBackupRoot);
+    int error = root.MakeDirectory(BackupManifest::RunsFolder);
     DirectoryHandle logs;
     if (error == 0 || error == EEXIST)
-        logs = root.OpenBeneath(kBackupRoot, error);
+        logs = root.OpenBeneath(BackupManifest::RunsFolder, error);
     QString name = stamp;
     for (int n = 2; logs.IsOpen(); ++n) {
         error = logs.MakeDirectory(QFile::encodeName(name));

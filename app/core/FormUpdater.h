@@ -75,7 +75,6 @@ public:
     void UpdateFile(const QString& fileName, bool testRun);
 
 private:
-    void LockDirectory(const DirectoryHandle& root, const QString& dir);
     void MakeBackupFolder(const DirectoryHandle& root, const QString& dir);
     std::vector<FormEntry> FindForms(const DirectoryHandle& root, const QString& dir);
     // Applies the rules to a form read for the run; touches nothing else, so several forms

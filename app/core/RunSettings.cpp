@@ -46,6 +46,8 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
                                            QStringLiteral("Text"), QString());
     settings.CreateBackup = ReadCheckBox(values, QStringLiteral("chBackup"), true);
     settings.LogFiles = ReadCheckBox(values, QStringLiteral("chLogFiles"), false);
+    settings.Scope = ReadCheckBox(values, QStringLiteral("chExactScope"), false) ? ObjectScope::Exact
+                                                                                 : ObjectScope::FirstEnd;
 
     std::array<TStringList, kRuleColumns> columns;
     int rowCount = 0;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "RuleRewriter.h"
 #include "TMemIniFile.h"
 #include "UpdateRule.h"
 
 #include <QString>
 
-// What the main window's settings file holds for a run: the directory, the two options and
-// the rule table.
+// What the main window's settings file holds for a run: the directory, the options and the
+// rule table.
 struct RunSettings {
     QString Directory;
     bool CreateBackup = true;
     bool LogFiles = false;
+    ObjectScope Scope = ObjectScope::FirstEnd;  // files without the key keep the design's scope
     RuleTable Rules;
 };
 

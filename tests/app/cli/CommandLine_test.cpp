@@ -2,6 +2,9 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
+#include <QStandardPaths>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,6 +55,17 @@ using TestFiles::CopyTree;
 using TestFiles::ReadFile;
 
 using TestFiles::OnlyLogFolder;
+
+// Every file below dir by its path, with its bytes.
+QMap<QString, QByteArray> TreeBytes(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(dir).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
+}
 
 class CommandLineRun : public testing::Test {
 protected:
@@ -269,6 +283,128 @@ TEST_F(CommandLineRun, FullDiskGivesTheSystemsReason) {
     }
 }
 
+// Two copies of the examples: the diff of a test run on one, applied by a patch tool, must give
+// exactly the tree a real run gives on the other.
+TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
+    const QString patchTool = QStandardPaths::findExecutable(QStringLiteral("patch"));
+    ASSERT_FALSE(patchTool.isEmpty()) << "scripts/bootstrap installs patch";
+    const struct {
+        const char* rules;
+        const char* scope;
+    } cases[] = {{"cleanup.ini", "first-end"},
+                 {"fonts.ini", "first-end"},
+                 {"classes.ini", "first-end"},
+                 {"fonts.ini", "exact"},
+                 {"classes.ini", "exact"}};
+    for (const auto& c : cases) {
+        const QString name = QStringLiteral("%1 %2").arg(c.rules, c.scope);
+        const QString real = temp_.path() + "/real";
+        const QString patched = temp_.path() + "/patched";
+        for (const QString& tree : {real, patched}) {
+            QDir(tree).removeRecursively();
+            CopyTree(forms_, tree);
+        }
+        const QString patch = temp_.path() + "/run.diff";
+        const Result test = RunQuorvane(
+            {"run", patched, "--rules", Rules(c.rules), "--test", "--scope", c.scope, "--diff", patch});
+        ASSERT_EQ(test.status, 0) << test.err.toStdString();
+        EXPECT_TRUE(test.out.endsWith("FINISHED.\n")) << name.toStdString();
+        const Result run =
+            RunQuorvane({"run", real, "--rules", Rules(c.rules), "--scope", c.scope, "--no-backup"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        ASSERT_TRUE(ReadFile(patch).startsWith("--- a/")) << name.toStdString();
+
+        QProcess apply;
+        apply.setWorkingDirectory(patched);
+        apply.setStandardInputFile(patch);
+        apply.start(patchTool, {"-p1", "--batch", "--no-backup-if-mismatch"});
+        ASSERT_TRUE(apply.waitForFinished(60000));
+        EXPECT_EQ(apply.exitCode(), 0) << apply.readAll().toStdString();
+        for (const QString& tree : {real, patched})
+            QDir(tree + "/_backup_log").removeRecursively();
+        EXPECT_EQ(TreeBytes(patched), TreeBytes(real)) << name.toStdString();
+    }
+}
+
+TEST_F(CommandLineRun, DiffToStandardOutputSendsTheLogToStandardError) {
+    const Result r = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", "-"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("--- a/MainForm.dfm\n+++ b/MainForm.dfm\n@@ ")) << r.out.toStdString();
+    EXPECT_TRUE(r.err.endsWith("FINISHED.\n")) << r.err.toStdString();
+    EXPECT_FALSE(r.out.contains("FINISHED."));
+}
+
+TEST_F(CommandLineRun, DiffThatCannotBeWrittenStopsBeforeTheRun) {
+    const QString patch = temp_.path() + "/no/such/folder/run.diff";
+    const Result r = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--diff", patch});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvane: Cannot create file \"" + patch + "\". No such file or directory\n");
+    EXPECT_FALSE(QFileInfo::exists(forms_ + "/_backup_log"));
+}
+
+// A real run, then a form changed by hand: restore puts back the rest, --force that one too, and
+// the tree is the one before the run.
+TEST_F(CommandLineRun, RestorePutsBackTheTreeAndRefusesFormsChangedSince) {
+    const QString before = temp_.path() + "/before";
+    CopyTree(forms_, before);
+    const Result run = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--backup"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QString runFolder = OnlyLogFolder(forms_);
+    const QString edited = forms_ + "/dialogs/BaseDialog.dfm";
+    QFile file(edited);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("edited\r\n");
+    file.close();
+    const QByteArray editedBytes = ReadFile(edited);
+    const QByteArray mainAfterRun = ReadFile(forms_ + "/MainForm.dfm");
+
+    Result r = RunQuorvane({"restore", runFolder, "--test"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(ReadFile(forms_ + "/MainForm.dfm"), mainAfterRun);
+    EXPECT_TRUE(r.out.contains(forms_ + "/MainForm.dfm  >> TO RESTORE FROM MainForm.df_bak\n"))
+        << r.out.toStdString();
+
+    r = RunQuorvane({"restore", runFolder});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.contains(edited + "  >> CHANGED SINCE THE RUN, LEFT AS IT IS\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(
+        r.out.endsWith("Forms restored: 2; already as before the run: 0; changed since the run and left "
+                       "as they are: 1\n"))
+        << r.out.toStdString();
+    EXPECT_EQ(r.err,
+              "quorvane: 1 forms changed since the run were left as they are (--force restores them)\n");
+    EXPECT_EQ(ReadFile(edited), editedBytes);
+    EXPECT_EQ(ReadFile(forms_ + "/MainForm.dfm"), ReadFile(before + "/MainForm.dfm"));
+
+    r = RunQuorvane({"restore", runFolder, "--force"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ + "/MainForm.dfm  >> ALREADY AS BEFORE THE RUN\n"))
+        << r.out.toStdString();
+    QDir(forms_ + "/_backup_log").removeRecursively();
+    EXPECT_EQ(TreeBytes(forms_), TreeBytes(before));
+}
+
+TEST_F(CommandLineRun, RestoreNeedsARunFolderWithAListOfBackups) {
+    const Result test = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test"});
+    ASSERT_EQ(test.status, 0);
+    const QString runFolder = OnlyLogFolder(forms_);
+    const struct {
+        QString folder;
+        QString error;
+    } cases[] = {
+        {runFolder, "\"" + runFolder + "\" is not a run folder to restore: it has no list of backups"},
+        {forms_, "\"" + forms_ + "\" is not a run folder to restore: it is not in a \"_backup_log\" folder."},
+        {forms_ + "/_backup_log/none",
+         "\"" + forms_ + "/_backup_log/none\" is not a run folder to restore: No such"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunQuorvane({"restore", c.folder});
+        EXPECT_EQ(r.status, 1) << c.folder.toStdString();
+        EXPECT_TRUE(r.err.startsWith(c.error)) << r.err.toStdString();
+    }
+}
+
 TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
     QTemporaryDir temp;
     const auto file = [&](const char* name, const QByteArray& bytes) {
@@ -293,6 +429,11 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
         {{"run", "x", "--rules", binary}, "\"" + binary.toUtf8() + "\". Not a settings file"},
         {{"run", "x", "--rules", other}, "\"" + other.toUtf8() + "\". Not a settings file"},
         {{"run", "--rules", QStringLiteral(QUORVANE_EXAMPLES "/rules/fonts.ini")}, "no directory given"},
+        {{"run", "x", "--scope", "loose"}, "--scope needs \"exact\" or \"first-end\", not \"loose\""},
+        {{"run", "x", "--diff"}, "--diff needs a file name"},
+        {{"restore"}, "restore needs a run folder"},
+        {{"restore", "a", "b"}, "more than one run folder"},
+        {{"restore", "a", "--undo"}, "unknown option \"--undo\""},
     };
     for (const auto& c : cases) {
         const Result r = RunQuorvane(c.arguments);

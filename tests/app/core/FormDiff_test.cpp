@@ -72,7 +72,7 @@ TEST(FormDiff, ShowsTheChangedLinesWithTheirContextAndLineEnds) {
               "\\ No newline at end of file\n"
               "+Tag = 7\r\n"
               "+end\r\n");
-    EXPECT_EQ(r.diff.PatchSection("sub/F.dfm").left(32), "--- a/sub/F.dfm\n+++ b/sub/F.dfm\n@@");
+    EXPECT_EQ(r.diff.PatchSection("sub/F.dfm").left(34), "--- a/sub/F.dfm\n+++ b/sub/F.dfm\n@@");
 }
 
 TEST(FormDiff, PathsThatPatchToolsWouldMisreadAreQuoted) {
@@ -100,7 +100,7 @@ TEST(UnifiedDiff, ChangesCloserThanTwiceTheContextShareAHunk) {
         {"gap of seven splits", "x=======x", "@@ -1,4 +1,4 @@\n@@ -6,4 +6,4 @@\n"},
         {"context stops at the ends", "==x==", "@@ -1,5 +1,5 @@\n"},
         {"pure insertion", "=====+=====", "@@ -3,6 +3,7 @@\n"},
-        {"pure removal at the start", "-=====", "@@ -1,4 +0,3 @@\n"},
+        {"pure removal at the start", "-=====", "@@ -1,4 +1,3 @@\n"},
         {"everything removed", "--", "@@ -1,2 +0,0 @@\n"},
         {"nothing changed", "====", ""},
     };
@@ -119,7 +119,7 @@ TEST(UnifiedDiff, ChangesCloserThanTwiceTheContextShareAHunk) {
         for (const QByteArray& hunkLine : diff.Hunks().split('\n'))
             if (hunkLine.startsWith("@@"))
                 headers += hunkLine + '\n';
-        EXPECT_EQ(headers.toStdString(), c.headers) << c.name;
+        EXPECT_EQ(headers.toStdString(), c.headers.toStdString()) << c.name;
         EXPECT_EQ(diff.HasChanges(), !c.headers.isEmpty()) << c.name;
     }
 }
@@ -128,8 +128,9 @@ TEST(FormDiff, Utf16FormsAreShownInUtf8AndCommentedOut) {
     const QString text = QStringLiteral("object F: TForm\r\n  Caption = '\u0436'\r\n  Tag = 1\r\nend\r\n");
     const Rewritten r = Rewrite(EncodeText(text, TEncoding::Unicode()), {Rule("TForm", "Tag", "2")});
     EXPECT_FALSE(r.diff.appliesToFile);
-    EXPECT_EQ(r.diff.Text().toStdString(),
-              "@@ -1,4 +1,4 @@\n object F: TForm\r\n   Caption = '\u0436'\r\n-  Tag = 1\r\n+Tag = 2\r\n end\r\n");
+    EXPECT_EQ(
+        r.diff.Text().toStdString(),
+        "@@ -1,4 +1,4 @@\n object F: TForm\r\n   Caption = '\u0436'\r\n-  Tag = 1\r\n+Tag = 2\r\n end\r\n");
     const QByteArray section = r.diff.PatchSection("U.dfm");
     EXPECT_TRUE(section.startsWith("# a/U.dfm is UTF-16 text")) << section.toStdString();
     for (const QByteArray& line : section.split('\n'))
@@ -150,13 +151,15 @@ const RoundTripCase kRoundTrips[] = {
      {Rule("T*", "Tag", "2")}},
     {"lf only", "object F: TForm\n  Left = 1\n  Tag = 1\nend\n", {Rule("TForm", "Tag", "2")}},
     {"cr only", "object F: TForm\r  Left = 1\r  Tag = 1\rend\r", {Rule("TForm", "Tag", "2")}},
-    {"mixed ends, no final line end", "object F: TForm\r\n  Left = 1\r  Tag = 1\nend",
+    {"mixed ends, no final line end",
+     "object F: TForm\r\n  Left = 1\r  Tag = 1\nend",
      {Rule("TForm", "Left", "", true)}},
     {"multi-line values deleted",
      "object F: TForm\r\n  Items.Strings = (\r\n    'a'\r\n    'b')\r\n  Hint = \r\n    'x' +\r\n"
      "    'y'\r\n  Tag = 1\r\nend\r\n",
      {Rule("TForm", "Items.Strings", "", true), Rule("TForm", "Hint", "", true)}},
-    {"classes renamed", "object F: TForm\r\n  object P: TPanel\r\n  end\r\n  inherited Q: TPanel [1]\r\n  end\r\nend\r\n",
+    {"classes renamed",
+     "object F: TForm\r\n  object P: TPanel\r\n  end\r\n  inherited Q: TPanel [1]\r\n  end\r\nend\r\n",
      {Rule("TPanel", "", "", false, "TMyPanel")}},
     {"ansi bytes and character codes",
      "object F: TForm\r\n  Caption = 'Gr\xFC\xDF \x80\x81'\r\n  Hint = 'x'\r\nend\r\n",

@@ -1,7 +1,11 @@
 #include "Exception.h"
 #include "FormUpdater.h"
+#include "TextEncoding.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -24,6 +28,12 @@ UpdateRule Rule(QString cls, QString prop, QString value, bool del = false) {
     rule.NewValue = value;
     rule.DeleteProp = del;
     return rule;
+}
+
+// A line of the list of backups: the copy, the form, and the hash of what the run wrote to it.
+QByteArray BackupLine(const QByteArray& copy, const QByteArray& form, const QByteArray& written) {
+    return copy + '\t' + form + '\t' + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() +
+           "\r\n";
 }
 
 class UpdateRunTest : public testing::Test {
@@ -177,7 +187,8 @@ TEST_F(UpdateRunTest, BackupsOfSameNamedFormsGetNumberedNames) {
     EXPECT_EQ(Read(BackupDir() + "Form.df_bak"), "object F: TForm\r\n  Tag = 1\r\nend\r\n");
     EXPECT_EQ(Read(BackupDir() + "Form_2.df_bak"), "object F: TForm\r\n  Tag = 3\r\nend\r\n");
     EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
-              "Form.df_bak\tone/Form.dfm\r\nForm_2.df_bak\ttwo/Form.dfm\r\n");
+              BackupLine("Form.df_bak", "one/Form.dfm", Read(Path("one/Form.dfm"))) +
+                  BackupLine("Form_2.df_bak", "two/Form.dfm", Read(Path("two/Form.dfm"))));
 }
 
 TEST_F(UpdateRunTest, BinaryFormsAreSkippedAndCounted) {
@@ -361,7 +372,11 @@ TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
         }
         EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2")) << c.name;
         EXPECT_EQ(Read(outside), "outside") << c.name;
-        EXPECT_EQ(Read(BackupDir() + "_backups.txt"), "a.df_bak\ta.dfm\r\nb.df_bak\tb.dfm\r\n") << c.name;
+        // b.dfm was listed with what the run meant to write, as a.dfm got.
+        const QByteArray written = Read(Path("a.dfm"));
+        EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
+                  BackupLine("a.df_bak", "a.dfm", written) + BackupLine("b.df_bak", "b.dfm", written))
+            << c.name;
         EXPECT_EQ(QDir(dir_).entryList({"b.dfm?*"}, QDir::Files | QDir::Hidden), QStringList()) << c.name;
     }
     EXPECT_EQ(Read(Path("b.dfm")), "outside");  // read through the link that took its place
@@ -485,16 +500,106 @@ TEST_F(UpdateRunTest, NamesThatAreNotUtf8AreProcessedLikeAnyOther) {
     Run({Rule("TButton", "Tag", "2")}, false);
     EXPECT_TRUE(ReadNative(NativePath(dir_, name)).contains("Tag = 2"));
     EXPECT_EQ(ReadNative(NativePath(BackupDir(), "\xFF\xFE.df_bak")), kButtonForm);
-    EXPECT_EQ(Read(BackupDir() + "_backups.txt"), "\\xFF\\xFE.df_bak\t\\xFF\\xFE.dfm\r\n");
+    EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
+              BackupLine("\\xFF\\xFE.df_bak", "\\xFF\\xFE.dfm", ReadNative(NativePath(dir_, name))));
     EXPECT_EQ(updater_.Log.Lines().first(), dir_ + u'/' + QFile::decodeName(name));
 }
 
-TEST(UpdMsg, AddsLinesWithCrLf) {
+// A tree of many forms of different sizes, encodings and contents, the same every time.
+void WriteGeneratedTree(const QString& dir, int count) {
+    for (int n = 0; n < count; ++n) {
+        QByteArray form =
+            "object F" + QByteArray::number(n) + ": TForm\r\n  Tag = " + QByteArray::number(n) + "\r\n";
+        for (int c = 0; c < n % 7; ++c)
+            form += "  object B" + QByteArray::number(c) +
+                    ": TButton\r\n    Tag = 1\r\n\r\n    Caption = 'x'\r\n  end\r\n";
+        form += n % 5 == 0 ? "end" : "end\r\n";
+        const QString path = dir + QStringLiteral("/%1/form%2.dfm").arg(n % 4).arg(n, 3, 10, QChar(u'0'));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(n % 9 == 0 ? EncodeText(QString::fromLatin1(form), TEncoding::Unicode()) : form);
+    }
+}
+
+// Every file below dir by its path, with its bytes; the log's mentions of dir read "DIR".
+QMap<QString, QByteArray> TreeBytes(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files.insert(QDir(dir).relativeFilePath(path), file.readAll().replace(dir.toUtf8(), "DIR"));
+    }
+    return files;
+}
+
+// What a run leaves: its log with the directory taken out, the error that stopped it, and the tree.
+struct RunOutcome {
+    QStringList log;
+    QString error;
+    QMap<QString, QByteArray> tree;
+};
+
+RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const QString& failAt) {
     TFormUpdater updater;
-    updater.AddUpdMsg("first");
-    updater.AddUpdMsg("");
-    updater.AddUpdMsg("second");
-    EXPECT_EQ(updater.UpdMsg, "first\r\nsecond");
+    updater.Clock = [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); };
+    updater.BeforeRewrite = [&](const QString& fileName) {
+        if (!failAt.isEmpty() && fileName.endsWith(failAt))
+            throw Exception(QStringLiteral("stopped at ") + failAt);
+    };
+    RunOptions options;
+    options.TestRun = testRun;
+    options.Threads = threads;
+    RunOutcome outcome;
+    try {
+        updater.Run(dir, {Rule("TButton", "Tag", "2"), Rule("TForm", "Tag", "", true)}, options);
+    } catch (const Exception& e) {
+        outcome.error = e.Message();
+    }
+    for (const QString& line : updater.Log.Lines())
+        outcome.log.append(QString(line).replace(dir, QStringLiteral("DIR")));
+    outcome.tree = TreeBytes(dir);
+    return outcome;
+}
+
+// However many forms are worked on at once, the run does what a sequential one does: the same
+// log, the same files written with the same backups, and an error stops it at the same form.
+TEST(ParallelRun, IsIndistinguishableFromASequentialOne) {
+    const struct {
+        const char* name;
+        bool testRun;
+        QString failAt;
+    } cases[] = {
+        {"real run", false, {}},
+        {"test run", true, {}},
+        {"error in the middle", false, QStringLiteral("/2/form042.dfm")},
+    };
+    for (const auto& c : cases) {
+        std::vector<RunOutcome> outcomes;
+        for (const int threads : {1, 2, 5}) {
+            QTemporaryDir temp;
+            const QString dir = temp.path() + QStringLiteral("/forms");
+            WriteGeneratedTree(dir, 120);
+            outcomes.push_back(RunWithThreads(dir, threads, c.testRun, c.failAt));
+        }
+        EXPECT_EQ(outcomes[0].error, c.failAt.isEmpty() ? QString() : "stopped at " + c.failAt) << c.name;
+        EXPECT_GT(outcomes[0].log.size(), 100) << c.name;
+        for (size_t k = 1; k < outcomes.size(); ++k) {
+            EXPECT_EQ(outcomes[k].error, outcomes[0].error) << c.name;
+            EXPECT_EQ(outcomes[k].log, outcomes[0].log) << c.name;
+            EXPECT_TRUE(outcomes[k].tree == outcomes[0].tree) << c.name;
+        }
+    }
+}
+
+TEST(UpdMsg, AddsLinesWithCrLf) {
+    FormRewrite rewrite;
+    rewrite.AddUpdMsg("first");
+    rewrite.AddUpdMsg("");
+    rewrite.AddUpdMsg("second");
+    EXPECT_EQ(rewrite.UpdMsg, "first\r\nsecond");
 }
 
 }  // namespace

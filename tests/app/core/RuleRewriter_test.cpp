@@ -206,24 +206,24 @@ const RewriteCase kCases[] = {
 };
 
 const QStringList kNestedForm = {
-    "object F: TForm",          // 1
-    "  Tag = 1",                // 2
-    "  object P: TPanel",       // 3
-    "    Tag = 1",              // 4
-    "    object B: TButton",    // 5
-    "      Tag = 1",            // 6
-    "    end",                  // 7
-    "    Tag = 1",              // 8
-    "  end",                    // 9
-    "  inline Fr: TFrame1",     // 10
-    "    Tag = 1",              // 11
-    "  end",                    // 12
-    "  Columns = <",            // 13
-    "    item",                 // 14
-    "      Tag = 1",            // 15
-    "    end>",                 // 16
-    "  Tag = 1",                // 17
-    "end",                      // 18
+    "object F: TForm",        // 1
+    "  Tag = 1",              // 2
+    "  object P: TPanel",     // 3
+    "    Tag = 1",            // 4
+    "    object B: TButton",  // 5
+    "      Tag = 1",          // 6
+    "    end",                // 7
+    "    Tag = 1",            // 8
+    "  end",                  // 9
+    "  inline Fr: TFrame1",   // 10
+    "    Tag = 1",            // 11
+    "  end",                  // 12
+    "  Columns = <",          // 13
+    "    item",               // 14
+    "      Tag = 1",          // 15
+    "    end>",               // 16
+    "  Tag = 1",              // 17
+    "end",                    // 18
 };
 
 QStringList With(QStringList lines, const QList<std::pair<int, QString>>& changes) {
@@ -249,8 +249,8 @@ const RewriteCase kExactCases[] = {
     {"ChildrenMatchOnTheirOwnAndTheLogNamesTheOwner",
      kNestedForm,
      SetValue("T*", "Tag", "2"),
-     With(kNestedForm, {{1, "Tag = 2"}, {3, "Tag = 2"}, {5, "Tag = 2"}, {7, "Tag = 2"}, {10, "Tag = 2"},
-                        {16, "Tag = 2"}}),
+     With(kNestedForm,
+          {{1, "Tag = 2"}, {3, "Tag = 2"}, {5, "Tag = 2"}, {7, "Tag = 2"}, {10, "Tag = 2"}, {16, "Tag = 2"}}),
      {"Line 2, Object: F, Class: TForm, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
       "Line 4, Object: P, Class: TPanel, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
       "Line 6, Object: B, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
@@ -260,7 +260,7 @@ const RewriteCase kExactCases[] = {
     {"HeadersInsideAMatchedObjectAreTested",
      {"object A: TPanel", "  object B: TPanel", "  end", "end"},
      Rename("TPanel", "TMyPanel"),
-     {"object A: TMyPanel ", "  object B: TMyPanel ", "  end", "end"},
+     {"object A: TMyPanel ", "object B: TMyPanel ", "  end", "end"},
      {"Line 1, Object: A, Class: TPanel  >> SET NEW CLASS: TMyPanel",
       "Line 2, Object: B, Class: TPanel  >> SET NEW CLASS: TMyPanel"}},
     {"ACollectionGoesWhole",
@@ -279,8 +279,8 @@ void ExpectRewrite(const RewriteCase& c, ObjectScope scope) {
     FormLines lines;
     lines.SetLines(c.lines);
     QStringList messages;
-    const int changes =
-        ApplyRuleToLines(lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); }, scope);
+    const int changes = ApplyRuleToLines(
+        lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); }, scope);
     EXPECT_EQ(lines.ToStringList(), c.expectedLines.isEmpty() ? c.lines : c.expectedLines);
     EXPECT_EQ(messages, c.expectedMessages);
     EXPECT_EQ(changes, c.expectedMessages.size());

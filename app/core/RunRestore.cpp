@@ -1,0 +1,172 @@
+#include "RunRestore.h"
+
+#include "AtomicFileWriter.h"
+#include "BackupManifest.h"
+#include "Exception.h"
+#include "FileAccess.h"
+#include "RunLock.h"
+#include "SystemError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+namespace {
+
+// A form's folder below the run's directory and its name in it.
+struct FormPlace {
+    QByteArray folder;
+    QByteArray name;
+};
+
+FormPlace PlaceOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {QByteArray(), path};
+    return {path.left(slash), path.mid(slash + 1)};
+}
+
+// A path from the list must stay below the run's directory.
+bool IsBelow(const QByteArray& path) {
+    if (path.startsWith('/'))
+        return false;
+    for (const QByteArray& part : path.split('/'))
+        if (part.isEmpty() || part == "." || part == "..")
+            return false;
+    return true;
+}
+
+QString RunFolderError(const QString& runFolder, const QString& reason) {
+    return QStringLiteral("\"%1\" is not a run folder to restore: %2").arg(runFolder, reason);
+}
+
+class Restore {
+public:
+    Restore(const QString& runFolder, const RestoreOptions& options,
+            const std::function<void(const QString&)>& onLine)
+        : runFolder_(runFolder), options_(options), onLine_(onLine) {}
+
+    RestoreResult Run(const std::function<void(const QString&)>& onNotice) {
+        const QFileInfo run(runFolder_);
+        const QFileInfo runs(run.path());
+        if (run.fileName().isEmpty() || runs.fileName() != QFile::decodeName(BackupManifest::RunsFolder))
+            throw Exception(
+                RunFolderError(runFolder_, QStringLiteral("it is not in a \"%1\" folder.")
+                                               .arg(QFile::decodeName(BackupManifest::RunsFolder))));
+        dir_ = runs.path();
+        int error = 0;
+        root_ = DirectoryHandle::Open(QFile::encodeName(dir_), error);
+        if (error != 0)
+            throw Exception(
+                QStringLiteral("Cannot open directory \"%1\". %2").arg(dir_, SystemErrorText(error)));
+        LockRunDirectory(root_, dir_, onNotice);
+        backups_ = root_.OpenBeneath(
+            QByteArray(BackupManifest::RunsFolder + '/' + QFile::encodeName(run.fileName())), error);
+        if (error != 0)
+            throw Exception(RunFolderError(runFolder_, SystemErrorText(error)));
+        const QString listPath = runFolder_ + u'/' + QFile::decodeName(BackupManifest::FileName);
+        const FileContent list = backups_.ReadFile(BackupManifest::FileName);
+        if (list.error == ENOENT)
+            throw Exception(RunFolderError(
+                runFolder_,
+                QStringLiteral("it has no list of backups \"%1\" (a test run, or a run without backups).")
+                    .arg(QFile::decodeName(BackupManifest::FileName))));
+        if (list.error != 0 || !list.regular)
+            throw Exception(FileAccess::OpenErrorText(
+                listPath, list.error != 0 ? SystemErrorText(list.error) : QStringLiteral("Not a file.")));
+        const BackupManifest manifest = BackupManifest::Parse(list.bytes, listPath);
+        for (const BackupManifest::Entry& entry : manifest.Entries())
+            RestoreForm(entry);
+        Say(QStringLiteral("Forms %1: %2; already as before the run: %3; changed since the run and left "
+                           "as they are: %4")
+                .arg(options_.TestRun ? QStringLiteral("to restore") : QStringLiteral("restored"))
+                .arg(result_.Restored)
+                .arg(result_.Unchanged)
+                .arg(result_.Refused));
+        return result_;
+    }
+
+private:
+    void Say(const QString& line) const {
+        if (onLine_)
+            onLine_(line);
+    }
+
+    void RestoreForm(const BackupManifest::Entry& entry) {
+        const QString shown = dir_ + u'/' + QFile::decodeName(entry.formPath);
+        if (!IsBelow(entry.formPath) || entry.backupName.contains('/'))
+            throw Exception(
+                QStringLiteral("The list of backups of \"%1\" names a file outside its directory: %2")
+                    .arg(runFolder_, BackupManifest::Escape(entry.formPath)));
+        const QString backupShown = runFolder_ + u'/' + QFile::decodeName(entry.backupName);
+        const FileContent backup = backups_.ReadFile(entry.backupName);
+        if (backup.error != 0 || !backup.regular)
+            throw Exception(FileAccess::OpenErrorText(backupShown, backup.error != 0
+                                                                       ? SystemErrorText(backup.error)
+                                                                       : QStringLiteral("Not a file.")));
+
+        const FormPlace place = PlaceOf(entry.formPath);
+        int error = 0;
+        const DirectoryHandle folder = root_.OpenBeneath(place.folder, error);
+        FileContent form;
+        if (error == 0)
+            form = folder.ReadFile(place.name);
+        else
+            form.error = error;
+        if (form.error != 0 && form.error != ENOENT)
+            throw Exception(FileAccess::OpenErrorText(shown, SystemErrorText(form.error)));
+        const bool present = form.error == 0;
+        if (present && !form.regular)
+            throw Exception(FileAccess::OpenErrorText(shown, QStringLiteral("Not a regular file.")));
+        if (present && form.bytes == backup.bytes) {
+            ++result_.Unchanged;
+            Say(shown + QStringLiteral("  >> ALREADY AS BEFORE THE RUN"));
+            return;
+        }
+        const bool asWritten =
+            present && !entry.writtenHash.isEmpty() &&
+            QCryptographicHash::hash(form.bytes, QCryptographicHash::Sha256) == entry.writtenHash;
+        if (!asWritten && !options_.Force) {
+            ++result_.Refused;
+            Say(shown + (present ? QStringLiteral("  >> CHANGED SINCE THE RUN, LEFT AS IT IS")
+                                 : QStringLiteral("  >> GONE SINCE THE RUN, LEFT OUT")));
+            return;
+        }
+        ++result_.Restored;
+        const QString verb = options_.TestRun ? QStringLiteral("TO RESTORE") : QStringLiteral("RESTORED");
+        Say(shown + QStringLiteral("  >> %1 FROM %2%3")
+                        .arg(verb, QFile::decodeName(entry.backupName),
+                             asWritten ? QString() : QStringLiteral(" (CHANGED SINCE THE RUN)")));
+        if (options_.TestRun)
+            return;
+        if (error != 0)
+            throw Exception(FileAccess::CreateErrorText(shown, SystemErrorText(error)));
+        if (present) {
+            ReplaceFile(folder, place.name, form.identity, backup.bytes, shown);
+            return;
+        }
+        AtomicFileWriter writer(folder, place.name, shown, backup.identity.mode & 0666);
+        writer.Write(backup.bytes);
+        writer.Commit();
+    }
+
+    const QString runFolder_;
+    const RestoreOptions options_;
+    const std::function<void(const QString&)>& onLine_;
+    QString dir_;
+    DirectoryHandle root_;
+    DirectoryHandle backups_;
+    RestoreResult result_;
+};
+
+}  // namespace
+
+RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
+                         const std::function<void(const QString& line)>& onLine,
+                         const std::function<void(const QString& text)>& onNotice) {
+    // Absolute, so that a run folder named from inside "_backup_log" is known as one.
+    const QString folder = QDir::cleanPath(QFileInfo(runFolder).absoluteFilePath());
+    return Restore(folder, options, onLine).Run(onNotice);
+}
