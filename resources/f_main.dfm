@@ -171,6 +171,24 @@ object Main: TMain
       Caption = 'Log Files'
       TabOrder = 7
     end
+    object chExactScope: TCheckBox
+      Left = 415
+      Top = 336
+      Width = 130
+      Height = 17
+      Caption = 'Exact object scope'
+      TabOrder = 8
+    end
+    object btRestore: TvURLLabel
+      Left = 564
+      Top = 338
+      Width = 82
+      Height = 13
+      Cursor = crHandPoint
+      Caption = 'Restore a run...'
+      ShowAccelChar = False
+      OnClick = btRestoreClick
+    end
     object btClear: TvURLLabel
       Left = 415
       Top = 316
@@ -251,7 +269,8 @@ object Main: TMain
     StdCtrl.Components.Strings = (
       'eDir'
       'chLogFiles'
-      'chBackup')
+      'chBackup'
+      'chExactScope')
   end
   object GridsPropSave1: TGridsPropSave
     PropSaveMain = PSMain

@@ -8,9 +8,11 @@
 #include "SystemError.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -169,4 +171,44 @@ RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options
     // Absolute, so that a run folder named from inside "_backup_log" is known as one.
     const QString folder = QDir::cleanPath(QFileInfo(runFolder).absoluteFilePath());
     return Restore(folder, options, onLine).Run(onNotice);
+}
+
+namespace {
+
+// The summary line near the end of a run's log; only the tail is read, however long the log.
+QString LogCounts(const QString& logPath) {
+    constexpr qint64 kTail = 4096;
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly))
+        return QString();
+    log.seek(std::max<qint64>(0, log.size() - kTail));
+    const QString tail = QString::fromUtf8(log.readAll());
+    const QString marker = QStringLiteral("Files to update: ");
+    const qsizetype at = tail.lastIndexOf(marker);
+    if (at < 0)
+        return QString();
+    const qsizetype end = tail.indexOf(u'\r', at);
+    return tail.mid(at, end < 0 ? -1 : end - at);
+}
+
+}  // namespace
+
+std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {
+    std::vector<RestorableRun> runs;
+    const QDir folder(QDir(directory).filePath(QFile::decodeName(BackupManifest::RunsFolder)));
+    const QStringList names =
+        folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+    for (const QString& name : names) {
+        const QString path = folder.filePath(name);
+        if (!QFileInfo(path + u'/' + QFile::decodeName(BackupManifest::FileName)).isFile())
+            continue;
+        RestorableRun run;
+        run.Folder = path;
+        const QDateTime started = QDateTime::fromString(name.left(15), QStringLiteral("yyyyMMdd_HHmmss"));
+        run.Started =
+            started.isValid() ? started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + name.mid(15) : name;
+        run.Counts = LogCounts(path + QStringLiteral("/_log.txt"));
+        runs.push_back(std::move(run));
+    }
+    return runs;
 }

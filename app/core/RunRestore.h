@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 // Puts the forms of a real run back from the copies in its run folder
 // ("DIR/_backup_log/YYYYMMDD_hhmmss" with its "_backups.txt"). A form is restored only while
@@ -23,3 +24,14 @@ struct RestoreResult {
 RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
                          const std::function<void(const QString& line)>& onLine,
                          const std::function<void(const QString& text)>& onNotice = {});
+
+// A real run of a directory that can be restored: its folder, when it ran and what its log
+// counted.
+struct RestorableRun {
+    QString Folder;   // DIR/_backup_log/YYYYMMDD_hhmmss
+    QString Started;  // "yyyy-MM-dd hh:mm:ss", from the folder's name
+    QString Counts;   // the log's "Files to update: N; Properties to update: M"; empty without
+};
+
+// The runs below directory that left a list of backups, the latest first.
+std::vector<RestorableRun> ListRestorableRuns(const QString& directory);

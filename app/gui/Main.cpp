@@ -87,6 +87,8 @@ void TMain::Loaded() {
     btTest = Component<TButton>("btTest");
     chBackup = Component<TCheckBox>("chBackup");
     chLogFiles = Component<TCheckBox>("chLogFiles");
+    chExactScope = Component<TCheckBox>("chExactScope");
+    btRestore = Component<TvURLLabel>("btRestore");
     btClear = Component<TvURLLabel>("btClear");
     btLoad = Component<TvURLLabel>("btLoad");
     btSave = Component<TvURLLabel>("btSave");

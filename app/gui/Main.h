@@ -42,6 +42,8 @@ public:
     Q_INVOKABLE void btClearClick(QObject* Sender);
     Q_INVOKABLE void btLoadClick(QObject* Sender);
     Q_INVOKABLE void btSaveClick(QObject* Sender);
+    // Picks a run of the directory and restores its forms from their backups.
+    Q_INVOKABLE void btRestoreClick(QObject* Sender);
 
     // From the click on a run button until the run's whole log is in the memo.
     bool Running() const { return finishing_.has_value() || worker_.Running(); }
@@ -67,6 +69,8 @@ private:
     void ShowLines(qsizetype maxLines);
     void FinishRun();
     void SetRunning(bool running);
+    // Shows what the worker reports from now on.
+    void FollowWorker();
 
     // The components of the form description.
     TvGroupBox* gbClient;
@@ -78,6 +82,8 @@ private:
     TButton* btTest;
     TCheckBox* chBackup;
     TCheckBox* chLogFiles;
+    TCheckBox* chExactScope;
+    TvURLLabel* btRestore;
     TvURLLabel* btClear;
     TvURLLabel* btLoad;
     TvURLLabel* btSave;

@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "DialogSeam.h"
+#include "RestoreRunDlg.h"
 #include "StdButtons.h"
 #include "StdEdit.h"
 #include "StdLabel.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr qsizetype kLinesPerShow = 2000;
 
 // The library's message box: an error with its picture, and one "Ok" button.
+constexpr int kInfoMessage = 1;
 constexpr int kErrorMessage = 4;
 constexpr int kOkButton = 0;
 
@@ -26,10 +29,35 @@ void TMain::btRunClick(QObject* Sender) {
         return;
     m->SetText(QString());
     UpdFiles = UpdProps = 0;
-    RunRequest request{eDir->Text(), Rules(),
-                       RunOptions{Sender == btTest, chBackup->Checked(), chLogFiles->Checked()}};
+    RunOptions options{Sender == btTest, chBackup->Checked(), chLogFiles->Checked()};
+    options.Scope = chExactScope->Checked() ? ObjectScope::Exact : ObjectScope::FirstEnd;
+    worker_.Start(RunRequest{eDir->Text(), Rules(), options});
+    FollowWorker();
+}
+
+void TMain::btRestoreClick(QObject*) {
+    if (Running())
+        return;
+    const QString directory = eDir->Text().trimmed();
+    std::vector<RestorableRun> runs = ListRestorableRuns(directory);
+    if (runs.empty()) {
+        ShowDlgMessage(kInfoMessage, kOkButton,
+                       {QStringLiteral("No run of \"%1\" has backups to restore.").arg(directory)}, true);
+        return;
+    }
+    TRestoreRunDlg dialog(directory, std::move(runs), this);
+    const int result = DialogSeam::ShowModal(dialog);
+    const QString runFolder = dialog.RunFolder();
+    if ((result != mrOk && result != mrYes) || runFolder.isEmpty())
+        return;
+    m->SetText(QString());
+    UpdFiles = UpdProps = 0;
+    worker_.StartRestore(runFolder, dialog.Options());
+    FollowWorker();
+}
+
+void TMain::FollowWorker() {
     SetRunning(true);
-    worker_.Start(std::move(request));
     showTimer_.start();
 }
 
@@ -76,7 +104,8 @@ void TMain::FinishRun() {
 }
 
 void TMain::SetRunning(bool running) {
-    for (TControl* control : std::initializer_list<TControl*>{btRun, btTest, btClear, btLoad, btSave})
+    for (TControl* control :
+         std::initializer_list<TControl*>{btRun, btTest, btClear, btLoad, btSave, btRestore})
         control->SetEnabled(!running);
     btCancel->SetEnabled(running);
     if (running) {

@@ -5,6 +5,16 @@
 #include <QMutexLocker>
 #include <QThread>
 
+namespace {
+
+// Exception carries the design's message; anything else still must not end the program.
+QString ErrorText(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    return own ? own->Message() : QString::fromLocal8Bit(error.what());
+}
+
+}  // namespace
+
 TRunWorker::TRunWorker(QObject* parent) : QObject(parent) {}
 
 TRunWorker::~TRunWorker() {
@@ -15,11 +25,19 @@ TRunWorker::~TRunWorker() {
 }
 
 void TRunWorker::Start(RunRequest request) {
+    Launch([this, request = std::move(request)] { Work(request); });
+}
+
+void TRunWorker::StartRestore(QString runFolder, RestoreOptions options) {
+    Launch([this, runFolder = std::move(runFolder), options] { WorkOnRestore(runFolder, options); });
+}
+
+void TRunWorker::Launch(std::function<void()> work) {
     Q_ASSERT(!Running());
     cancel_ = false;
     result_ = RunResult();
     report_ = RunReport();
-    thread_.reset(QThread::create([this, request = std::move(request)] { Work(request); }));
+    thread_.reset(QThread::create(std::move(work)));
     connect(thread_.get(), &QThread::finished, this, [this, run = ++runNumber_] {
         // A Wait() may have taken this run already, and another may have started since.
         if (Running() && run == runNumber_)
@@ -50,6 +68,11 @@ RunReport TRunWorker::TakeReport(qsizetype maxLines) {
     return taken;
 }
 
+void TRunWorker::AddLine(const QString& line) {
+    const QMutexLocker lock(&mutex_);
+    report_.Lines.append(line);
+}
+
 qsizetype TRunWorker::PendingLines() {
     const QMutexLocker lock(&mutex_);
     return report_.Lines.size();
@@ -59,10 +82,7 @@ void TRunWorker::Work(const RunRequest& request) {
     TFormUpdater updater;
     updater.KeepLog = false;  // the lines live in the window's memo
     updater.CancelRequested = [this] { return cancel_.load(); };
-    updater.OnLogLine = [this](const QString& line) {
-        const QMutexLocker lock(&mutex_);
-        report_.Lines.append(line);
-    };
+    updater.OnLogLine = [this](const QString& line) { AddLine(line); };
     updater.OnProgress = [this](int done, int total, const QString& fileName) {
         const QMutexLocker lock(&mutex_);
         report_.Done = done;
@@ -72,13 +92,20 @@ void TRunWorker::Work(const RunRequest& request) {
     try {
         updater.Run(request.Directory, request.Rules, request.Options);
     } catch (const std::exception& error) {
-        // Exception carries the design's message; anything else still must not end the program.
-        const auto* own = dynamic_cast<const Exception*>(&error);
-        result_.Error = own ? own->Message() : QString::fromLocal8Bit(error.what());
+        result_.Error = ErrorText(error);
     }
     result_.Cancelled = updater.Cancelled;
     result_.BkDir = updater.BkDir;
     result_.UpdFiles = updater.UpdFiles;
     result_.UpdProps = updater.UpdProps;
     result_.Files = updater.mFList.Lines();
+}
+
+void TRunWorker::WorkOnRestore(const QString& runFolder, const RestoreOptions& options) {
+    try {
+        const auto say = [this](const QString& line) { AddLine(line); };
+        RestoreRun(runFolder, options, say, say);
+    } catch (const std::exception& error) {
+        result_.Error = ErrorText(error);
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FormUpdater.h"
+#include "RunRestore.h"
 
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -46,6 +48,8 @@ public:
     ~TRunWorker() override;
 
     void Start(RunRequest request);
+    // Restores a run the same way: its lines come as a run's log does.
+    void StartRestore(QString runFolder, RestoreOptions options);
     bool Running() const { return thread_ != nullptr; }
     // The run ends after the form file in hand.
     void Cancel() { cancel_ = true; }
@@ -61,7 +65,10 @@ Q_SIGNALS:
     void Finished(const RunResult& result);
 
 private:
+    void Launch(std::function<void()> work);
     void Work(const RunRequest& request);
+    void WorkOnRestore(const QString& runFolder, const RestoreOptions& options);
+    void AddLine(const QString& line);
     RunResult EndRun();
 
     std::unique_ptr<QThread> thread_;

@@ -1,5 +1,10 @@
 #include "MainFixture.h"
 
+#include "RestoreRunDlg.h"
+#include "RunSettings.h"
+#include "StdListBox.h"
+#include "TStrings.h"
+
 #include "StdEdit.h"
 #include "StdMemo.h"
 #include "StdPanel.h"
@@ -125,6 +130,60 @@ TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
     EXPECT_EQ(rewritten + untouched, 400) << "every form either as it was or fully rewritten";
     EXPECT_GT(untouched, 0) << "the run stopped early";
     EXPECT_EQ(memo.count(QStringLiteral("MainForm.dfm")), rewritten);
+}
+
+// "Restore a run...": the runs with backups listed latest first with their counts; the picked
+// one is restored on the worker, its lines in the memo, and the tree is as before the run.
+TEST_F(MainWindowRun, RestoreARunPutsItsFormsBack) {
+    const QString before = temp_.filePath(QStringLiteral("before"));
+    CopyTree(forms_, before);
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    SetRules(kFontRules);
+    RunAndWait("btTest");  // a test run has nothing to restore and is not listed
+    RunAndWait("btRun");
+    const QStringList runLog = Find<TMemo>("m")->Text().split(u'\n');
+    const QString counts = runLog.value(runLog.size() - 2);
+    ASSERT_TRUE(counts.startsWith(QStringLiteral("Files to update: 3;"))) << counts.toStdString();
+    QStringList listed;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           auto& dialog = dynamic_cast<TRestoreRunDlg&>(form);
+                           listed = dialog.lbxRuns->Items()->List().Lines();
+                           QTest::mouseClick(dialog.btRestore->Widget(), Qt::LeftButton);
+                       }));
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickLink("btRestore");
+    ASSERT_TRUE(ended.wait(120000)) << "the restore did not end";
+
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed[0].endsWith(QStringLiteral("   ") + counts)) << listed[0].toStdString();
+    const QString memo = Find<TMemo>("m")->Text();
+    EXPECT_TRUE(memo.contains(forms_ + QStringLiteral("/MainForm.dfm  >> RESTORED FROM MainForm.df_bak")))
+        << memo.toStdString();
+    EXPECT_TRUE(
+        memo.endsWith(QStringLiteral("Forms restored: 3; already as before the run: 0; changed since the run "
+                                     "and left as they are: 0")))
+        << memo.toStdString();
+    for (QDirIterator it(before, {"*.dfm"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        EXPECT_EQ(ReadFile(forms_ + path.mid(before.size())), ReadFile(path)) << path.toStdString();
+    }
+}
+
+TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    // A rule for the form alone: under the exact scope its children's fonts stay.
+    SetRules({{"TMainForm", "Font.Name", "", "'Segoe UI'"}});
+    RunAndWait("btTest");
+    const int firstEnd = int(Find<TMemo>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
+    QTest::mouseClick(Find<TCheckBox>("chExactScope")->Widget(), Qt::LeftButton);
+    RunAndWait("btTest");
+    const int exact = int(Find<TMemo>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
+    EXPECT_EQ(exact, 1);
+    EXPECT_GE(firstEnd, exact);
+    Close();
+    EXPECT_EQ(ReadRunSettings(settings_).Scope, ObjectScope::Exact);
 }
 
 TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {

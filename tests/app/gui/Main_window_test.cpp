@@ -37,6 +37,8 @@ TEST_F(MainWindow, IsBuiltAsDesigned) {
         {"btClear", {415, 316, 61, 13}, "Clear setting"},
         {"btLoad", {489, 316, 59, 13}, "Load setting"},
         {"btSave", {564, 316, 60, 13}, "Save setting"},
+        {"chExactScope", {415, 336, 130, 17}, "Exact object scope"},
+        {"btRestore", {564, 338, 82, 13}, "Restore a run..."},
     };
     for (const auto& c : controls) {
         auto* control = Find<TControl>(c.name);
@@ -49,12 +51,13 @@ TEST_F(MainWindow, IsBuiltAsDesigned) {
         EXPECT_EQ(control->property("Caption").toString(), c.caption) << c.name;
         EXPECT_EQ(control->Parent(), Find<TControl>("gbClient")) << c.name;
     }
-    for (const char* link : {"btClear", "btLoad", "btSave"}) {
+    for (const char* link : {"btClear", "btLoad", "btSave", "btRestore"}) {
         EXPECT_EQ(Find<TvURLLabel>(link)->Cursor(), crHandPoint) << link;
         EXPECT_FALSE(Find<TvURLLabel>(link)->ShowAccelChar()) << link;
     }
     EXPECT_TRUE(Find<TCheckBox>("chBackup")->Checked());
     EXPECT_FALSE(Find<TCheckBox>("chLogFiles")->Checked());
+    EXPECT_FALSE(Find<TCheckBox>("chExactScope")->Checked());
     EXPECT_TRUE(Find<TMemo>("m")->ReadOnly());
     EXPECT_EQ(Find<TvHTMLLabel>("vHTMLLabel1")->CaptionStrings()->List().Count(), 7);
     EXPECT_EQ(Find<TvHTMLLabel>("vHTMLLabel1")->CaptionStrings()->List()[4],
