@@ -22,6 +22,7 @@
 #include "vURLLabel.h"
 
 #include <QCloseEvent>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <limits>
 
@@ -89,6 +90,8 @@ void TMain::Loaded() {
     chLogFiles = Component<TCheckBox>("chLogFiles");
     chExactScope = Component<TCheckBox>("chExactScope");
     btRestore = Component<TvURLLabel>("btRestore");
+    if (auto* log = qobject_cast<QPlainTextEdit*>(m->Widget()))
+        log->viewport()->installEventFilter(this);
     btClear = Component<TvURLLabel>("btClear");
     btLoad = Component<TvURLLabel>("btLoad");
     btSave = Component<TvURLLabel>("btSave");

@@ -60,6 +60,8 @@ protected:
     // The components exist from here on; FormCreate follows.
     void Loaded() override;
     void closeEvent(QCloseEvent* event) override;
+    // A double click on the log opens the diff of the form it names.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename T>
@@ -68,6 +70,9 @@ private:
     void ShowReport();
     void ShowLines(qsizetype maxLines);
     void FinishRun();
+    // Shows the diff of the form the log names on the line at pos (or above it, for the lines
+    // of its changes); false when there is none.
+    bool ShowFormDiffAt(const QPoint& pos);
     void SetRunning(bool running);
     // Shows what the worker reports from now on.
     void FollowWorker();
@@ -106,6 +111,8 @@ private:
     QTimer showTimer_;
     // The result of a run whose thread has ended while its log is still being shown.
     std::optional<RunResult> finishing_;
+    // The last test run's diffs by form path.
+    QHash<QString, QString> diffs_;
 };
 
 // Registers every class the main window's form description names.

@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "DialogSeam.h"
+#include "FormDiffDlg.h"
 #include "RestoreRunDlg.h"
 #include "StdButtons.h"
 #include "StdEdit.h"
@@ -11,6 +12,10 @@
 #include "vStringsHolder.h"
 #include "vURLLabel.h"
 #include "vdlg.h"
+
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace {
 
@@ -56,7 +61,35 @@ void TMain::btRestoreClick(QObject*) {
     FollowWorker();
 }
 
+bool TMain::eventFilter(QObject* watched, QEvent* event) {
+    auto* log = qobject_cast<QPlainTextEdit*>(m->Widget());
+    if (log && watched == log->viewport() && event->type() == QEvent::MouseButtonDblClick && !Running() &&
+        ShowFormDiffAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return true;
+    return TForm::eventFilter(watched, event);
+}
+
+bool TMain::ShowFormDiffAt(const QPoint& pos) {
+    auto* log = qobject_cast<QPlainTextEdit*>(m->Widget());
+    if (!log || diffs_.isEmpty())
+        return false;
+    // A change's line ("Line 5, Object: ...") belongs to the form named above it.
+    QTextBlock block = log->cursorForPosition(pos).block();
+    for (; block.isValid(); block = block.previous()) {
+        if (diffs_.contains(block.text()))
+            break;
+        if (!block.text().startsWith(QStringLiteral("Line ")))
+            return false;
+    }
+    if (!block.isValid())
+        return false;
+    TFormDiffDlg dialog(block.text(), diffs_.value(block.text()), this);
+    DialogSeam::ShowModal(dialog);
+    return true;
+}
+
 void TMain::FollowWorker() {
+    diffs_.clear();
     SetRunning(true);
     showTimer_.start();
 }
@@ -97,6 +130,7 @@ void TMain::FinishRun() {
     UpdFiles = result.UpdFiles;
     UpdProps = result.UpdProps;
     mFList->Strings() = TStringList(result.Files);
+    diffs_ = result.Diffs;
     SetRunning(false);
     if (!result.Error.isEmpty())
         ShowDlgMessage(kErrorMessage, kOkButton, {result.Error}, true);

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The diffs a test run keeps for the window to show: enough for any real review, bounded however
+// much a run changes.
+constexpr qsizetype kMaxPreviewChars = qsizetype(32) << 20;
+
 // Exception carries the design's message; anything else still must not end the program.
 QString ErrorText(const std::exception& error) {
     const auto* own = dynamic_cast<const Exception*>(&error);
@@ -89,6 +93,15 @@ void TRunWorker::Work(const RunRequest& request) {
         report_.Total = total;
         report_.FileName = fileName;
     };
+    qsizetype previewChars = 0;
+    if (request.Options.TestRun)
+        updater.OnFormDiff = [&](const QString& fileName, const QByteArray&, const FormDiff& diff) {
+            if (previewChars > kMaxPreviewChars)
+                return;
+            QString text = diff.Text();
+            previewChars += text.size();
+            result_.Diffs.insert(fileName, std::move(text));
+        };
     try {
         updater.Run(request.Directory, request.Rules, request.Options);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "FormUpdater.h"
 #include "RunRestore.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
@@ -27,6 +28,8 @@ struct RunResult {
     int UpdFiles = 0;
     int UpdProps = 0;
     QStringList Files;  // the form files found
+    // A test run's diff of each changed form by its path, as far as the window keeps them.
+    QHash<QString, QString> Diffs;
 };
 
 // What the run reported since the interface thread last asked.

@@ -1,5 +1,6 @@
 #include "MainFixture.h"
 
+#include "FormDiffDlg.h"
 #include "RestoreRunDlg.h"
 #include "RunSettings.h"
 #include "StdListBox.h"
@@ -14,6 +15,8 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace {
 
@@ -184,6 +187,42 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
     EXPECT_GE(firstEnd, exact);
     Close();
     EXPECT_EQ(ReadRunSettings(settings_).Scope, ObjectScope::Exact);
+}
+
+// After a test run, a double click on a form's path or on one of its changes in the log shows
+// that form's diff; elsewhere nothing opens.
+TEST_F(MainWindowRun, DoubleClickOnAFormInTheLogShowsItsChanges) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    SetRules(kFontRules);
+    RunAndWait("btTest");
+    auto* log = qobject_cast<QPlainTextEdit*>(Find<TMemo>("m")->Widget());
+    ASSERT_NE(log, nullptr);
+    const auto clickLine = [&](const QString& text) {
+        const QTextBlock block = log->document()->find(text).block();
+        ASSERT_TRUE(block.isValid()) << text.toStdString();
+        log->setTextCursor(QTextCursor(block));
+        log->ensureCursorVisible();
+        QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, log->cursorRect(QTextCursor(block)).center());
+    };
+    const QString form = forms_ + QStringLiteral("/MainForm.dfm");
+    for (const QString& line : {form, QStringLiteral("Line 11, Object: MainForm")}) {
+        QString caption;
+        QString diff;
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& shown) {
+                               auto& dialog = dynamic_cast<TFormDiffDlg&>(shown);
+                               caption = dialog.Caption();
+                               diff = dialog.mDiff->Text();
+                               QTest::mouseClick(dialog.btClose->Widget(), Qt::LeftButton);
+                           }));
+        clickLine(line);
+        EXPECT_EQ(caption, "Changes of " + form) << line.toStdString();
+        EXPECT_TRUE(diff.startsWith(QStringLiteral("@@ -"))) << diff.toStdString();
+        EXPECT_TRUE(
+            diff.contains(QStringLiteral("\n-  Font.Name = 'MS Sans Serif'\n+Font.Name = 'Segoe UI'\n")))
+            << diff.toStdString();
+    }
+    clickLine(QStringLiteral("FINISHED."));  // no dialog is scripted: one that opened would fail
 }
 
 TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
