@@ -3,8 +3,11 @@
 #include "TFont.h"
 #include "TStringGrid.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 TInplaceEdit::TInplaceEdit(TStringGrid* grid)
@@ -156,11 +159,11 @@ void TInplaceEdit::KeyPress(QChar& Key) {
     case 0x18:  // Ctrl+X
     case 0x19:  // Ctrl+Y
     case 0x1A:  // Ctrl+Z
-        if (!EditCanModify())
+        if (!grid_->CanEditModify())
             Key = QChar();
         break;
     default:
-        if (code >= 32 && !EditCanModify())
+        if (code >= 32 && !grid_->CanEditModify())
             Key = QChar();
         break;
     }
@@ -209,11 +212,30 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* event) {
             insert(QString(c));
             return;
         }
-    } else if (EditsWithoutCharacter(*event) && !EditCanModify()) {
+    } else if (EditsWithoutCharacter(*event) && !grid_->CanEditModify()) {
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (event->matches(QKeySequence::Paste))
+        Paste();
+    else
+        QLineEdit::keyPressEvent(event);
     event->accept();
+}
+
+void TInplaceEdit::Paste() {
+    paste();
+}
+
+// The menu's paste goes the way the keys' does.
+void TInplaceEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions())
+        if (action->objectName() == u"edit-paste") {
+            QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+            QObject::connect(action, &QAction::triggered, this, [this] { Paste(); });
+        }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TInplaceEdit::keyReleaseEvent(QKeyEvent* event) {

@@ -50,8 +50,11 @@ public:
     virtual void UpdateContents();
 
 protected:
-    // May typing change the text: the grid's CanEditModify.
+    // May the text be changed; the default is the grid's CanEditModify, which also rules what
+    // is typed.
     virtual bool EditCanModify();
+    // Pastes the clipboard's text (keys and the context menu).
+    virtual void Paste();
     // The editor was placed; the default keeps the text a pixel from the top.
     virtual void BoundsChanged();
     virtual void KeyDown(int& Key, TShiftState Shift);
@@ -65,6 +68,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Keys that change the text without typing a character.

@@ -232,6 +232,8 @@ protected:
     void ShowEditorChar(QChar Ch);
     // Stores the editor's text in the cell it edits.
     void UpdateText();
+    // Ends a sizing or moving drag of the mouse where it is, without a further change.
+    void CancelMouseDrag();
 
     // ---- Platform hooks
     void Paint() override;

@@ -1,17 +1,14 @@
 #include "TStringGrid.h"
 
+#include "GridLook.h"
+
 #include <QScrollBar>
-#include <QStyle>
 #include <utility>
 
 namespace {
 
 // How far from a grid line, in pixels, the mouse still grabs it for sizing.
 constexpr int kSizingReach = 3;
-
-int ScrollBarExtent(const QWidget* widget) {
-    return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
-}
 
 }  // namespace
 
@@ -21,7 +18,7 @@ int TStringGrid::BorderWidth() const {
 
 QRect TStringGrid::ClientRect() const {
     const int border = BorderWidth();
-    const int extent = ScrollBarExtent(this);
+    const int extent = GridLook::ScrollBarWidth(this);
     const int width = Width() - 2 * border - (vertScrollBar_->isHidden() ? 0 : extent);
     const int height = Height() - 2 * border - (horzScrollBar_->isHidden() ? 0 : extent);
     return QRect(border, border, std::max(0, width), std::max(0, height));
@@ -175,7 +172,7 @@ void TStringGrid::UpdateScrollBars() {
         return;
     updatingScrollBars_ = true;
     const int border = BorderWidth();
-    const int extent = ScrollBarExtent(this);
+    const int extent = GridLook::ScrollBarWidth(this);
     const bool vertAllowed = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
     const bool horzAllowed = scrollBars_ == ssHorizontal || scrollBars_ == ssBoth;
     bool vert = false;
@@ -204,7 +201,7 @@ void TStringGrid::UpdateScrollBars() {
 
 void TStringGrid::LayoutScrollBars() {
     const int border = BorderWidth();
-    const int extent = ScrollBarExtent(this);
+    const int extent = GridLook::ScrollBarWidth(this);
     const bool vert = !vertScrollBar_->isHidden();
     const bool horz = !horzScrollBar_->isHidden();
     vertScrollBar_->setGeometry(Width() - border - extent, border, extent,

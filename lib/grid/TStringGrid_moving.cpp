@@ -119,6 +119,15 @@ int TStringGrid::MoveTargetRow(int Y) const {
     return std::clamp(rowAxis_.IndexAt(offset + rowAxis_.Offset(topLeft_.Y)), fixedRows_, RowCount() - 1);
 }
 
+void TStringGrid::CancelMouseDrag() {
+    if (gridState_ == gsNormal || gridState_ == gsSelecting)
+        return;
+    gridState_ = gsNormal;
+    dragIndex_ = -1;
+    moveTarget_ = -1;
+    InvalidateGrid();
+}
+
 // The button went up: a move lands, a size stays as dragged, and a fixed cell that was
 // pressed and released in place is clicked.
 void TStringGrid::FinishDrag(int X, int Y) {

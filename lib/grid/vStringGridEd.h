@@ -245,7 +245,40 @@ public:
     // The current in-place editor, or null before editing first started.
     TvStringGridEdInplaceEdit* InplaceEditorEx() const;
 
+    // ---- Keyboard and mouse (vStringGridEd_input.cpp)
+    // The cell of the last mouse press, (-1, -1) after the release, and where it was pressed.
+    TGridCoord MouseDownCoord() const { return MDownCoord; }
+    QPoint MouseDownCellPoint() const { return MDownCellPoint; }
+    // The character typed on the grid that is opening the editor, or null; and whether F2
+    // opens it. Valid while the editor opens.
+    QChar StartEditKey() const { return FStartEditKey; }
+    bool StartEditWithF2() const { return FStartEditWithF2; }
+    // The column a title click sorted last (-1 before), and whether descending.
+    int LastSortColIndex() const { return FLastSortColIndex; }
+    bool LastSortDescend() const { return FLastSortDescend; }
+    // Pasted or typed-in text as a cell of the data type takes it: numbers and dates without
+    // blanks, text without trailing line breaks.
+    static QString CleanTextByDataType(const QString& Text, TvStringGridEdDataType DataType);
+
 protected:
+    // ---- Keyboard and mouse (vStringGridEd_input.cpp)
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(QChar& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void FixedCellClick(int ACol, int ARow) override;
+    bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
+    void TopLeftChanged() override;
+    // Raises OnCellClick.
+    virtual void CellClick(int ACol, int ARow);
+    // The current check-box cell flips between its column's true and false values.
+    void ToggleCheckBox();
+    // The current push-button cell is clicked: OnEllipsisClicked unless OnCanEdit refuses.
+    void ButtonCellClick();
+    // dgDragCell: the mouse dragged a pressed data cell away; the cell's text goes as a drag.
+    virtual void StartCellDrag(int ACol, int ARow);
+
     // ---- Base grid hooks
     bool CanEditShow() override;
     bool CanEditModify() override;
@@ -332,6 +365,24 @@ protected:
     QString SelRangeText;
 
 private:
+    friend class TvStringGridEdInplaceEdit;
+
+    // ---- Keyboard and mouse (vStringGridEd_input.cpp)
+    // Copy, cut, paste and delete on the current cell, or on the selection range.
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void DeleteCellContents();
+    // F4: the editor opens with its pop-up, or the ellipsis is clicked.
+    void OpenCellPopup();
+    // Where a click toggles the check box of a cell.
+    TRect CheckBoxHitRect(int ACol, int ARow) const;
+    // Shift extends the range from where the current cell was; otherwise a single cell follows it.
+    void MoveRangeStop(TGridCoord from, bool extend);
+    // The corner selects the whole table, a title its column, a row header its row.
+    void SelectFixedArea(int ACol, int ARow);
+    // A pop-up or an editor of its own is open over the grid.
+    bool EditorPopupOpen() const;
+
     // Cell events named in a form description bind to methods taking (QObject*, int, int).
     void RegisterCellEvent(const QString& name, TvStringGridEdCellEvent& event);
     // What the cell shows: TitleCaption stands in for the titles of row 0.
@@ -413,4 +464,13 @@ private:
     double FScaleRatio = 1.0;
     int FCellChanged = -1;
     int FUpdateLock = 0;
+    // ---- Keyboard and mouse
+    QPoint MDownCellPoint;
+    bool FBlockClick = false;
+    QChar FStartEditKey;
+    bool FStartEditWithF2 = false;
+    int FLastSortColIndex = -1;
+    bool FLastSortDescend = false;
+    // The press on a data cell that may become a drag (dgDragCell).
+    bool FDragPending = false;
 };

@@ -85,6 +85,10 @@ TvStringGridEdInplaceEdit* TvStringGridEd::InplaceEditorEx() const {
 }
 
 void TvStringGridEd::CommitAndHideEditor() {
+    if (TvStringGridEdInplaceEdit* editor = InplaceEditorEx()) {
+        editor->HideRichEditor(true);
+        editor->HideCustomEditor(true);
+    }
     HideEditor();
 }
 

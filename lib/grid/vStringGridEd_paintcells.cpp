@@ -1,7 +1,7 @@
 #include "vStringGridEdPaint.h"
 
 #include "DateTime.h"
-#include "Frame3D.h"
+#include "GridLook.h"
 #include "FormatFloat.h"
 #include "StyleColors.h"
 #include "TBitmap.h"
@@ -9,10 +9,6 @@
 #include "vGlyphs.h"
 #include "vstring.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -45,42 +41,6 @@ double CellNumber(const QString& text) {
     return read && std::isfinite(value) ? value : 0;
 }
 
-// The platform's push button in the active style, on a picture of the cell's size.
-void DrawStyledButton(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool enabled, bool pressed,
-                      bool hot) {
-    QImage face(rect.Width(), rect.Height(), QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
-    QStyleOptionButton option;
-    option.initFrom(widget);
-    option.rect = face.rect();
-    option.state = QStyle::State_Raised;
-    if (enabled)
-        option.state |= QStyle::State_Enabled;
-    if (pressed)
-        option.state |= QStyle::State_Sunken;
-    else if (hot && enabled)
-        option.state |= QStyle::State_MouseOver;
-    QPainter painter(&face);
-    widget->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, widget);
-    painter.end();
-    TBitmap bitmap;
-    bitmap.SetImage(face);
-    canvas.Draw(rect.Left, rect.Top, bitmap);
-}
-
-// A raised button face, or a flat one while it is pressed.
-void DrawClassicButton(TCanvas& canvas, const TRect& rect, bool pressed) {
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(clBtnFace);
-    canvas.FillRect(rect);
-    if (pressed) {
-        DrawFrameRect(canvas, rect, clBtnShadow);
-        return;
-    }
-    Frame3D(canvas, rect, cl3DLight, cl3DDkShadow);
-    Frame3D(canvas, rect.Inset(1), clBtnHighlight, clBtnShadow);
-}
-
 }  // namespace
 
 void TvStringGridEd::DrawButtonCell(CellPaint& cell) {
@@ -93,9 +53,9 @@ void TvStringGridEd::DrawButtonCell(CellPaint& cell) {
     const bool pressed = enabled && MDownCoord == here && hot;
     TRect textRect = cell.Rect;
     if (IsCustomStyleActive()) {
-        DrawStyledButton(canvas, cell.Rect, this, enabled, pressed, hot);
+        GridLook::DrawStyledButton(canvas, cell.Rect, this, enabled, pressed, hot);
     } else {
-        DrawClassicButton(canvas, cell.Rect, pressed);
+        GridLook::DrawClassicButton(canvas, cell.Rect, pressed);
         if (pressed)
             textRect = TRect{textRect.Left + 1, textRect.Top + 1, textRect.Right + 1, textRect.Bottom + 1};
     }

@@ -1,0 +1,384 @@
+#include "vStringGridEd.h"
+
+#include "vPopupMonthCalendar.h"
+#include "vStringGridEdInplaceEdit.h"
+
+#include "Clipboard.h"
+#include "vGlyphs.h"
+#include "vstring.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QToolTip>
+
+namespace {
+
+// How close to a title's border a double-click fits the column.
+constexpr int kAutoFitReach = 3;
+
+bool IsRangeKey(int key) {
+    switch (key) {
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: return true;
+    default: return false;
+    }
+}
+
+bool IsMultiCell(const TGridRect& rect) {
+    return rect.Left != rect.Right || rect.Top != rect.Bottom;
+}
+
+bool IsPopupStyle(TvStringGridEdEditStyle style) {
+    switch (style) {
+    case sgbDropDown:
+    case sgbDropDownList:
+    case sgbDropDownColor:
+    case sgbDropDownCheckList:
+    case sgbDropDownCheckListOnly:
+    case sgbDropDownDataImage:
+    case sgbDateTimePicker: return true;
+    default: return false;
+    }
+}
+
+bool IsEllipsisStyle(TvStringGridEdEditStyle style) {
+    return style == sgbEllipsis || style == sgbEllipsisOnly;
+}
+
+}  // namespace
+
+QString TvStringGridEd::CleanTextByDataType(const QString& Text, TvStringGridEdDataType DataType) {
+    return DataType == sgdText ? TrimTrailingLineBreaks(Text) : DeleteWhiteSpace(Text);
+}
+
+// ---- Keys
+
+void TvStringGridEd::KeyDown(int& Key, TShiftState Shift) {
+    const int pressed = Key;
+    const TShiftState modifiers = Shift & (ssShift | ssAlt | ssCtrl);
+    const TGridCoord before{Col(), Row()};
+    {
+        const QScopedValueRollback f2(FStartEditWithF2, Key == VK_F2 && !modifiers);
+        TStringGrid::KeyDown(Key, Shift);
+    }
+    if (Key == 0 && !IsRangeKey(pressed))
+        return;
+    const bool exactlyCtrl = modifiers == ssCtrl;
+    const TvStringGridEdEditStyle style = (CheckColumns(), GetEditStyleEx(Col(), Row()));
+    if ((Key == 'C' || Key == VK_INSERT) && exactlyCtrl) {
+        CopyToClipboard();
+        Key = 0;
+    } else if (Key == 'X' && exactlyCtrl) {
+        CopyToClipboard();
+        DeleteCellContents();
+        Key = 0;
+    } else if ((Key == 'V' && exactlyCtrl) || (Key == VK_INSERT && modifiers == ssShift)) {
+        PasteFromClipboard();
+        Key = 0;
+    } else if (Key == VK_DELETE && !modifiers) {
+        DeleteCellContents();
+        Key = 0;
+    } else if (Key == VK_SPACE && (style == sgbCheckbox || style == sgbButton)) {
+        if (style == sgbCheckbox)
+            ToggleCheckBox();
+        else
+            ButtonCellClick();
+        Key = 0;
+    } else if (Key == VK_F4 && !modifiers) {
+        OpenCellPopup();
+        Key = 0;
+    } else if (FOptionsEx & dgSelectRange) {
+        if (Key == VK_ESCAPE && IsRangeSelected()) {
+            ResetSelectedRange();
+            Key = 0;
+        } else if (IsRangeKey(pressed)) {
+            MoveRangeStop(before, Shift & ssShift);
+        }
+    }
+}
+
+// The character that opens the editor is known while it opens, for an editor that shows the
+// cell in its own way.
+void TvStringGridEd::KeyPress(QChar& Key) {
+    const char16_t code = Key.unicode();
+    const bool startsEditing = (Options() & goEditing) && (code == 0x08 || code > 31);
+    const QScopedValueRollback start(FStartEditKey, startsEditing ? Key : QChar());
+    TStringGrid::KeyPress(Key);
+}
+
+void TvStringGridEd::MoveRangeStop(TGridCoord from, bool extend) {
+    const TGridRect old = SelectedRange();
+    if (extend) {
+        // A range that is no more than a cell starts from where the current cell was.
+        if (!IsMultiCell(old))
+            SelRangeStart = from;
+        InvalidateCells(old);
+        SelRangeStop = {Col(), Row()};
+        InvalidateCells(SelectedRange());
+    } else if (!IsMultiCell(old)) {
+        ResetSelectedRange();
+    }
+}
+
+void TvStringGridEd::CopyToClipboard() {
+    Clipboard::SetAsText(Cells(Col(), Row()));
+}
+
+void TvStringGridEd::PasteFromClipboard() {
+    if (!CanModifyCell(false))
+        return;
+    const int col = Col();
+    const int row = Row();
+    SetEditText(col, row, CleanTextByDataType(Clipboard::AsText(), GetDataType(col, row)));
+    FinishCellEdit(col, row, true);
+}
+
+void TvStringGridEd::DeleteCellContents() {
+    CheckColumns();
+    const TvStringGridEdColumn* column = Column(Col());
+    if (!CanModifyCell(column && column->DropDownListCanDelete()))
+        return;
+    const int col = Col();
+    const int row = Row();
+    SetEditText(col, row, QString());
+    FinishCellEdit(col, row, true);
+}
+
+void TvStringGridEd::OpenCellPopup() {
+    if (!CanModifyCell(true))
+        return;
+    const TvStringGridEdEditStyle style = GetEditStyleEx(Col(), Row());
+    if (!IsEllipsisStyle(style) && !IsPopupStyle(style))
+        return;
+    ShowEditor();
+    TvStringGridEdInplaceEdit* editor = InplaceEditorEx();
+    if (IsEllipsisStyle(style)) {
+        if (OnEllipsisClicked)
+            OnEllipsisClicked(this, Col(), Row());
+    } else if (editor && editor->isVisible()) {
+        editor->DropDown();
+    }
+}
+
+void TvStringGridEd::ToggleCheckBox() {
+    if (!CanModifyCell(false))
+        return;
+    const int col = Col();
+    const int row = Row();
+    const TvStringGridEdColumn* column = Column(col);
+    if (!column)
+        return;
+    SetEditText(col, row,
+                GetBoolCells(col, row) ? column->CheckBoxFalseValue() : column->CheckBoxTrueValue());
+    CommitAndHideEditor();
+    FinishCellEdit(col, row, false);
+}
+
+void TvStringGridEd::ButtonCellClick() {
+    bool enabled = Enabled();
+    if (enabled && OnCanEdit)
+        OnCanEdit(this, Col(), Row(), enabled);
+    if (enabled && OnEllipsisClicked)
+        OnEllipsisClicked(this, Col(), Row());
+}
+
+void TvStringGridEd::CellClick(int ACol, int ARow) {
+    if (OnCellClick)
+        OnCellClick(this, ACol, ARow);
+}
+
+// ---- Mouse
+
+// The check box's own square, where the glyph is painted, with two pixels of air around it.
+TRect TvStringGridEd::CheckBoxHitRect(int ACol, int ARow) const {
+    TRect rect = CellRect(ACol, ARow);
+    int boxWidth = FCheckBoxWidth;
+    if (boxWidth <= 0)
+        if (const TBitmap* glyph =
+                GlobalGlyphs().BmpFromIndex(TvGlyphsRec::CheckIndex(false), FScaleRatio, FCustomGlyphs))
+            boxWidth = glyph->Width();
+    const int box = boxWidth + 4;
+    const TvStringGridEdColumn* column = Column(ACol);
+    const TAlignment alignment = column ? column->CheckboxAlignment() : taCenter;
+    if (alignment == taLeftJustify) {
+        rect.Right = std::min(rect.Right, rect.Left + box);
+    } else if (alignment == taRightJustify) {
+        rect.Left = std::max(rect.Left, rect.Right - box);
+    } else if (const int excess = rect.Width() - box; excess > 0) {
+        rect.Left += (excess + 1) / 2;
+        rect.Right -= (excess + 1) / 2;
+    }
+    if (const int excess = rect.Height() - box; excess > 0) {
+        rect.Top += (excess + 1) / 2;
+        rect.Bottom -= (excess + 1) / 2;
+    }
+    return rect;
+}
+
+void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    const TGridCoord before{Col(), Row()};
+    MDownCoord = MouseCoord(X, Y);
+    MDownCellPoint = QPoint(X, Y);
+    FDragPending = false;
+    if (MDownCoord != before)
+        CommitAndHideEditor();
+    const bool dataCell = IsDataCell(MDownCoord.X, MDownCoord.Y);
+    if (Button == mbRight && MDownCoord.X >= 0) {
+        // The cell under a context menu is the one it acts on.
+        if (dataCell) {
+            if (!IsActiveControl() && CanFocus())
+                SetFocus();
+            FocusCell(MDownCoord.X, MDownCoord.Y);
+        } else if ((MDownCoord.X < FixedCols() && (Options() & goFixedColClick)) ||
+                   (MDownCoord.Y < FixedRows() && (Options() & goFixedRowClick))) {
+            SelectFixedArea(MDownCoord.X, MDownCoord.Y);
+        }
+    }
+    TStringGrid::MouseDown(Button, Shift, X, Y);
+    CheckColumns();
+    if (Button != mbLeft)
+        return;
+    if (dataCell) {
+        CellClick(MDownCoord.X, MDownCoord.Y);
+        const bool onCurrent = MDownCoord == TGridCoord{Col(), Row()};
+        if (onCurrent && CanModifyCell(true)) {
+            const bool doubleClick = Shift & ssDouble;
+            const TvStringGridEdEditStyle style = GetEditStyleEx(Col(), Row());
+            const TvStringGridEdColumn* column = Column(Col());
+            if (style == sgbCheckbox && column && column->CheckBoxDblClick() == doubleClick &&
+                CheckBoxHitRect(Col(), Row()).ToQRect().contains(X, Y))
+                ToggleCheckBox();
+            if (doubleClick) {
+                ShowEditor();
+                TvStringGridEdInplaceEdit* editor = InplaceEditorEx();
+                if (IsPopupStyle(style) && editor && editor->isVisible())
+                    editor->DropDown();
+                else if (IsEllipsisStyle(style))
+                    DoEllipsisClick();
+            }
+        }
+        if ((FOptionsEx & dgSelectRange) && !FBlockClick) {
+            const TGridRect old = SelectedRange();
+            InvalidateCells(old);
+            if (!(Shift & ssShift))
+                SelRangeStart = MDownCoord;
+            else if (!IsMultiCell(old))
+                SelRangeStart = before;
+            SelRangeStop = MDownCoord;
+            InvalidateCells(SelectedRange());
+        }
+        FDragPending = bool(FOptionsEx & dgDragCell);
+        if (GetEditStyleEx(MDownCoord.X, MDownCoord.Y) == sgbButton)
+            InvalidateCell(MDownCoord.X, MDownCoord.Y);
+    }
+}
+
+void TvStringGridEd::MouseMove(TShiftState Shift, int X, int Y) {
+    const TGridCoord cell = MouseCoord(X, Y);
+    const bool cellChanged = cell != MMoveCoord;
+    if (cellChanged) {
+        // Button cells look hot under the mouse; the hint follows the cell.
+        InvalidateCell(MMoveCoord.X, MMoveCoord.Y);
+        InvalidateCell(cell.X, cell.Y);
+        MMoveCoord = cell;
+        QToolTip::hideText();
+    }
+    TStringGrid::MouseMove(Shift, X, Y);
+    const TGridState state = GridState();
+    if (state == gsColSizing || state == gsRowSizing || state == gsColMoving || state == gsRowMoving) {
+        CommitAndHideEditor();
+        return;
+    }
+    if (FDragPending && (Shift & ssLeft) &&
+        (QPoint(X, Y) - MDownCellPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        FDragPending = false;
+        StartCellDrag(MDownCoord.X, MDownCoord.Y);
+        return;
+    }
+    const TvStringGridEdInplaceEdit* editor = InplaceEditorEx();
+    const bool editing = editor && (editor->isVisible() || editor->CalendarVisible());
+    if (cellChanged && (FOptionsEx & dgSelectRange) && (Shift & ssLeft) && IsDataCell(cell.X, cell.Y) &&
+        !editing && !FBlockClick && IsDataCell(MDownCoord.X, MDownCoord.Y)) {
+        InvalidateCells(SelectedRange());
+        SelRangeStop = cell;
+        InvalidateCells(SelectedRange());
+    }
+}
+
+void TvStringGridEd::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    const bool blocked = FBlockClick;
+    const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
+    TStringGrid::MouseUp(Button, Shift, X, Y);
+    FDragPending = false;
+    FBlockClick = false;
+    if (blocked || moving)
+        ResetSelectedRange();
+    const TGridCoord pressed = MDownCoord;
+    MDownCoord = {-1, -1};
+    if (Button == mbLeft && IsDataCell(pressed.X, pressed.Y) &&
+        GetEditStyleEx(pressed.X, pressed.Y) == sgbButton) {
+        InvalidateCell(pressed.X, pressed.Y);
+        if (MouseCoord(X, Y) == pressed)
+            ButtonCellClick();
+    }
+}
+
+// A fixed cell selects what it heads: the corner the whole table, a title its column, a row
+// header its row.
+void TvStringGridEd::SelectFixedArea(int ACol, int ARow) {
+    if (!(FOptionsEx & dgSelectRange) || FBlockClick)
+        return;
+    InvalidateCells(SelectedRange());
+    const int lastCol = ColCount() - 1;
+    const int lastRow = RowCount() - 1;
+    if (ACol < FixedCols() && ARow < FixedRows()) {
+        FocusCell(FixedCols(), FixedRows());
+        SetSelectedRange({FixedCols(), FixedRows(), lastCol, lastRow});
+        InvalidateGrid();
+    } else if (ARow < FixedRows()) {
+        FocusCell(ACol, FixedRows());
+        SetSelectedRange({ACol, FixedRows(), ACol, lastRow});
+    } else if (ACol < FixedCols()) {
+        FocusCell(FixedCols(), ARow);
+        SetSelectedRange({FixedCols(), ARow, lastCol, ARow});
+    }
+}
+
+void TvStringGridEd::FixedCellClick(int ACol, int ARow) {
+    SelectFixedArea(ACol, ARow);
+    TStringGrid::FixedCellClick(ACol, ARow);
+}
+
+// The wheel belongs to the pop-up or the editor open over the grid.
+bool TvStringGridEd::EditorPopupOpen() const {
+    const TvStringGridEdInplaceEdit* editor = InplaceEditorEx();
+    return editor && (editor->ListVisible() || editor->CalendarVisible() || editor->RichEditorVisible() ||
+                      editor->CustomEditorVisible());
+}
+
+bool TvStringGridEd::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+    if (EditorPopupOpen() && !(ComponentState() & csDesigning))
+        return false;
+    return TStringGrid::DoMouseWheel(Shift, WheelDelta, MousePos);
+}
+
+void TvStringGridEd::TopLeftChanged() {
+    MDownCellPoint = QPoint();
+    TStringGrid::TopLeftChanged();
+}
+
+void TvStringGridEd::StartCellDrag(int ACol, int ARow) {
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setText(Cells(ACol, ARow));
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
