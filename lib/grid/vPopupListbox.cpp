@@ -154,8 +154,9 @@ void TPopupListbox::SizeChanged(QSize old) {
     UpdateScrollBar();
 }
 
-// Text lists are as high as their font; a colour or check list leaves room for its squares,
-// an image list for its images. The list widens for a longer text, and for the square before it.
+// Text lists are as high as their font, image lists as their images, unless the column measures
+// each entry; the list is as high as its first rows. It widens for a longer text, and for the
+// square before it.
 QSize TPopupListbox::SizeForItems(int editorWidth, int rows) {
     const QFontMetrics metrics(Font()->ToQFont());
     FItemHeight = metrics.height() + 2;
@@ -166,7 +167,9 @@ QSize TPopupListbox::SizeForItems(int editorWidth, int rows) {
         for (int i = 0; i < Count(); ++i)
             OnMeasureItem(this, i, FItemHeights[size_t(i)]);
     const int shown = std::min(Count(), std::max(0, rows));
-    const int height = FItemHeight * shown + 2;
+    int height = 2;
+    for (int i = 0; i < shown; ++i)
+        height += FItemHeights[size_t(i)];
     const int scrollBar = Count() > shown ? GridLook::ScrollBarWidth(this) : 0;
     int clientWidth = std::max(0, editorWidth - 2 - scrollBar);
     const int square = IsOwnerDrawn() ? FItemHeight : 0;
@@ -180,6 +183,7 @@ QSize TPopupListbox::SizeForItems(int editorWidth, int rows) {
 
 void TPopupListbox::Popup(const QRect& bounds) {
     SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    FTopIndex = 0;
     UpdateScrollBar();
     MakeVisible(FItemIndex);
     show();

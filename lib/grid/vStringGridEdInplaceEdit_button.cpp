@@ -150,6 +150,7 @@ void TvStringGridEdInplaceEdit::mouseReleaseEvent(QMouseEvent* event) {
         TInplaceEdit::mouseReleaseEvent(event);
         return;
     }
+    TrackButton(event->position().toPoint());
     const bool wasPressed = FPressed;
     StopTracking();
     if (IsEllipsisStyle() && event->button() == Qt::LeftButton && wasPressed)

@@ -14,37 +14,7 @@
 
 namespace {
 
-bool ShowAndFocus(QWidget* window, QWidget* focus) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    focus->setFocus();
-    return focus->hasFocus();
-}
-
-// Each character goes where the focus is then, as a user's keys do: the first one typed on the
-// grid opens the editor, which takes the rest.
-void Type(const QString& text) {
-    for (const QChar c : text)
-        QTest::keyClicks(QApplication::focusWidget(), QString(c));
-}
-void Key(Qt::Key key) {
-    QTest::keyClick(QApplication::focusWidget(), key);
-}
-
-// An editable grid on the screen with the focus, current cell (1, 1).
-class Editing : public GridTest {
-protected:
-    void SetUp() override {
-        GridTest::SetUp();
-        grid->SetBorderStyle(bsNone);
-        grid->SetOptions(grid->Options() | goEditing);
-        grid->SetBounds(0, 0, 500, 200);
-        ASSERT_TRUE(ShowAndFocus(grid.get(), grid.get()));
-    }
-    bool EditorShown() const { return grid->InplaceEditor() && grid->InplaceEditor()->isVisible(); }
-};
+using Editing = ShownGridTest;
 
 TEST_F(Editing, TypingIntoTheLastRowAddsARowAtOnceAndErasingTakesItAway) {
     grid->SetRowCount(2);

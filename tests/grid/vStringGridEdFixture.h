@@ -4,8 +4,11 @@
 
 #include "DateTime.h"
 #include "FormatSettings.h"
+#include "vStringGridEdInplaceEdit.h"
 
+#include <QApplication>
 #include <QString>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -23,6 +26,7 @@ public:
     using TvStringGridEd::CanEditShow;
     using TvStringGridEd::CanModifyCell;
     using TvStringGridEd::CheckAutoAddNewRow;
+    using TvStringGridEd::CheckBoxWidth;
     using TvStringGridEd::DoGeneralEvent;
     using TvStringGridEd::GeneralEventRec;
     using TvStringGridEd::IsRangeSelected;
@@ -72,4 +76,58 @@ protected:
 
 private:
     TFormatSettings savedSettings_;
+};
+
+// Shows the window active and gives focus the focus.
+inline bool ShowAndFocus(QWidget* window, QWidget* focus) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    focus->setFocus();
+    return focus->hasFocus();
+}
+
+// Each character goes where the focus is then, as a user's keys do: the first one typed on the
+// grid opens the editor, which takes the rest.
+inline void Type(const QString& text) {
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+inline void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// What a user's double-click sends: a click, then a second press that is a double-click, and
+// its release.
+inline void DoubleClick(QWidget* widget, QPoint pos) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// An editable grid on the screen with the focus, 500 x 200 pixels without a border, current
+// cell (1, 1).
+class ShownGridTest : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        grid->SetBorderStyle(bsNone);
+        grid->SetOptions(grid->Options() | goEditing);
+        grid->SetBounds(0, 0, 500, 200);
+        ASSERT_TRUE(ShowAndFocus(grid.get(), grid.get()));
+    }
+
+    TvStringGridEdInplaceEdit* Editor() const { return grid->InplaceEditorEx(); }
+    bool EditorShown() const { return Editor() && Editor()->isVisible(); }
+    QPoint Centre(int col, int row) const { return grid->CellRect(col, row).ToQRect().center(); }
+    void Click(int col, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mouseClick(grid.get(), Qt::LeftButton, modifiers, Centre(col, row));
+    }
+    // Makes the cell current and opens the editor on it with F2.
+    void Edit(int col, int row) {
+        grid->SetCol(col);
+        grid->SetRow(row);
+        Key(Qt::Key_F2);
+    }
 };

@@ -1,0 +1,230 @@
+#include "vStringGridEdFixture.h"
+
+#include "Clipboard.h"
+#include "GridLook.h"
+#include "TBitmap.h"
+#include "vStringGridEdColumn.h"
+#include "vStringGridEdInplaceEdit.h"
+
+#include <QImage>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+using EditorStyles = ShownGridTest;
+
+// The button's centre, where a user clicks it.
+QPoint ButtonCentre(TvStringGridEdInplaceEdit* editor) {
+    return editor->ButtonRect().ToQRect().center();
+}
+
+// ---- Ellipsis buttons
+
+TEST_F(EditorStyles, F4AltDownAndAClickOnTheButtonEachReportTheEllipsisOnce) {
+    grid->Column(2)->SetButtonStyle(sgbEllipsis);
+    std::vector<TGridCoord> clicks;
+    grid->OnEllipsisClicked = [&](QObject* sender, int col, int row) {
+        EXPECT_EQ(sender, grid.get());
+        clicks.push_back({col, row});
+    };
+    Edit(2, 3);
+    ASSERT_TRUE(EditorShown());
+    ASSERT_FALSE(Editor()->ButtonRect().IsEmpty());
+    Key(Qt::Key_F4);
+    EXPECT_EQ(clicks.size(), 1u);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(clicks.size(), 2u);
+    QTest::mouseClick(Editor(), Qt::LeftButton, Qt::NoModifier, ButtonCentre(Editor()));
+    EXPECT_EQ(clicks.size(), 3u);
+    DoubleClick(Editor(), ButtonCentre(Editor()));
+    EXPECT_EQ(clicks.size(), 4u) << "the second press of a double-click does nothing more";
+    EXPECT_EQ(clicks.back(), (TGridCoord{2, 3}));
+    EXPECT_TRUE(Editor()->hasFocus());
+}
+
+TEST_F(EditorStyles, AReleaseAwayFromTheButtonIsNoClick) {
+    grid->Column(1)->SetButtonStyle(sgbEllipsis);
+    int clicks = 0;
+    grid->OnEllipsisClicked = [&](QObject*, int, int) { ++clicks; };
+    Edit(1, 1);
+    QTest::mousePress(Editor(), Qt::LeftButton, Qt::NoModifier, ButtonCentre(Editor()));
+    EXPECT_TRUE(Editor()->ButtonPressed());
+    QTest::mouseRelease(Editor(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(clicks, 0);
+}
+
+// An application that asks for no frame and gives no glyph gets three dots on the editor's own
+// background, in a button of standard width.
+TEST_F(EditorStyles, AnEllipsisButtonWithoutFrameShowsThreeDots) {
+    grid->Column(1)->SetButtonStyle(sgbEllipsis);
+    grid->OnGetEllipsisButtonFormat = [](QObject*, int, int, int& width, TBitmap*& glyph) {
+        width = 0;
+        glyph = nullptr;
+    };
+    Edit(1, 1);
+    Editor()->repaint();
+    const TRect button = Editor()->ButtonRect();
+    EXPECT_EQ(button.Width(), GridLook::ScrollBarWidth(Editor()));
+    const QImage image = Editor()->grab().toImage();
+    const QColor background = image.pixelColor(button.Left + 1, 1);
+    EXPECT_EQ(background, ToQColor(clWindow)) << "no raised frame";
+    const int y = button.Top + button.Height() / 2 - 1;
+    int darkRuns = 0;
+    bool inDark = false;
+    for (int x = button.Left; x < button.Right; ++x) {
+        const bool dark = image.pixelColor(x, y).lightness() < 60;
+        if (dark && !inDark)
+            ++darkRuns;
+        inDark = dark;
+    }
+    EXPECT_EQ(darkRuns, 3);
+}
+
+// ---- Date shortcuts and separators
+
+struct DateKeyCase {
+    const char* name;
+    TvStringGridEdDataType type;
+    const char* format;
+    const char* typed;
+    const char* shown;
+};
+
+class DateKeys : public ShownGridTest, public testing::WithParamInterface<DateKeyCase> {};
+
+// Today is 15 March 2024, 10:00, dates are written dd.mm.yyyy.
+TEST_P(DateKeys, ShortcutsPutTheirDateAndSeparatorsBecomeTheLocalOne) {
+    const DateKeyCase& c = GetParam();
+    grid->Column(1)->SetDataType(c.type);
+    grid->Column(1)->SetNumFormat(c.format);
+    Edit(1, 1);
+    Type(c.typed);
+    EXPECT_EQ(Editor()->Text(), c.shown);
+    EXPECT_EQ(grid->Cells(1, 1), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, DateKeys,
+                         testing::Values(DateKeyCase{"TodayT", sgdDate, "", "t", "15.03.2024"},
+                                         DateKeyCase{"TodayStar", sgdDate, "", "*", "15.03.2024"},
+                                         DateKeyCase{"EndOfMonth", sgdDate, "", "E", "31.03.2024"},
+                                         DateKeyCase{"StartOfMonth", sgdDate, "", "s", "01.03.2024"},
+                                         DateKeyCase{"NowInDateTime", sgdDateTime, "dd.mm.yyyy hh:nn", "T",
+                                                     "15.03.2024 10:00"},
+                                         DateKeyCase{"Separators", sgdDate, "", "1/2-3,4", "1.2.3.4"},
+                                         DateKeyCase{"TextCellsTypeLetters", sgdText, "", "t*e", "t*e"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorStyles, AShortcutSelectsTheWholeDateSoTheNextReplacesIt) {
+    grid->Column(1)->SetDataType(sgdDate);
+    Edit(1, 1);
+    Type("t");
+    EXPECT_EQ(Editor()->selectedText(), "15.03.2024");
+    Type("e");
+    EXPECT_EQ(Editor()->Text(), "31.03.2024");
+}
+
+TEST_F(EditorStyles, TheSeparatorIsTheLocaleOne) {
+    TFormatSettings slashes = FormatSettings();
+    slashes.DateSeparator = u'/';
+    SetFormatSettings(slashes);
+    grid->Column(1)->SetDataType(sgdDate);
+    Edit(1, 1);
+    Type("5.11");
+    EXPECT_EQ(Editor()->Text(), "5/11");
+}
+
+// ---- Pasting
+
+struct PasteCase {
+    const char* name;
+    TvStringGridEdDataType type;
+    const char* clipboard;
+    const char* result;
+};
+
+class Pasting : public ShownGridTest, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Pasting, TheClipboardArrivesCleanedByTheDataType) {
+    const PasteCase& c = GetParam();
+    grid->Column(1)->SetDataType(c.type);
+    Clipboard::SetAsText(QString::fromUtf8(c.clipboard));
+    Edit(1, 1);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Editor()->Text(), QString::fromUtf8(c.result));
+    EXPECT_EQ(grid->Cells(1, 1), QString::fromUtf8(c.result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, Pasting,
+                         testing::Values(PasteCase{"Number", sgdNumber, " 1 234 \r\n", "1234"},
+                                         PasteCase{"Integer", sgdInteger, "\t12\n", "12"},
+                                         PasteCase{"Date", sgdDate, " 05.11.2023\r\n", "05.11.2023"},
+                                         PasteCase{"Text", sgdText, " 1 234 \r\n", " 1 234 "},
+                                         PasteCase{"TextKeepsInnerBreaks", sgdText, "a\nb\n", "a\nb"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorStyles, PastingReplacesOnlyTheSelection) {
+    grid->Column(1)->SetDataType(sgdNumber);
+    grid->SetCells(1, 1, "15");
+    Clipboard::SetAsText(" 2 0 ");
+    Edit(1, 1);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Editor()->Text(), "1205");
+}
+
+TEST_F(EditorStyles, APickOnlyCellTakesNothingPasted) {
+    grid->Column(1)->SetButtonStyle(sgbDropDownList);
+    grid->SetCells(1, 1, "Red");
+    Clipboard::SetAsText("Blue");
+    Edit(1, 1);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cells(1, 1), "Red");
+}
+
+// ---- Arrow keys
+
+TEST_F(EditorStyles, ArrowKeysLeaveTheCellOnlyAtTheEndsOfTheText) {
+    grid->SetOptionsEx(dgEditArrowKeyMoveCell);
+    grid->SetCells(2, 1, "abc");
+    Edit(2, 1);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Editor()->cursorPosition(), 2);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(grid->Col(), 2);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(grid->Col(), 3);
+
+    Edit(2, 1);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(EditorStyles, WithoutTheOptionArrowKeysStayInTheText) {
+    grid->SetCells(2, 1, "abc");
+    Edit(2, 1);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(grid->Col(), 2);
+}
+
+// ---- The text beside the button
+
+TEST_F(EditorStyles, TheTextEndsBeforeTheButtonAndSitsInTheMiddleOfTheCell) {
+    grid->SetDefaultRowHeight(40);
+    grid->Column(1)->SetButtonStyle(sgbDropDown);
+    Edit(1, 1);
+    const QMargins margins = Editor()->textMargins();
+    EXPECT_GE(margins.right(), Editor()->ButtonRect().Width());
+    EXPECT_GT(margins.top(), 5);
+    EXPECT_NEAR(margins.top(), margins.bottom(), 2);
+    grid->Column(2)->SetWordWrap(true);
+    Key(Qt::Key_Escape);
+    Edit(2, 1);
+    EXPECT_EQ(Editor()->textMargins().right(), 0);
+    EXPECT_EQ(Editor()->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+}
+
+}  // namespace
