@@ -142,10 +142,14 @@ void TStringGrid::ShowEditorChar(QChar Ch) {
         return;
     // Typed into the editor as a key, so its own key handling sees it; the text loaded with
     // the cell is selected, and the character takes its place.
+    TypeChar(editor_, Ch);
+}
+
+void TStringGrid::TypeChar(QWidget* target, QChar Ch) {
     const char16_t code = Ch.unicode();
     const int qtKey = code == 0x08  ? int(Qt::Key_Backspace)
                       : code < 0x80 ? int(QChar(code).toUpper().unicode())
                                     : int(Qt::Key_unknown);
     QKeyEvent event(QEvent::KeyPress, qtKey, Qt::NoModifier, QString(Ch));
-    QCoreApplication::sendEvent(editor_, &event);
+    QCoreApplication::sendEvent(target, &event);
 }

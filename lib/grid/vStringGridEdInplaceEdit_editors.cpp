@@ -5,6 +5,7 @@
 #include "StdEdit.h"
 #include "TWinControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 // ---- Rich text: the rich-text editor comes with the library's rich edit control; until then a
@@ -76,6 +77,12 @@ void TvStringGridEdInplaceEdit::ShowCustomEditor(const TRect& Rect) {
             return;
         }
         FCustomEditor->SetFocus();
+        // As an edit selects its text when it takes the focus, so typing replaces it; the key
+        // typed on the grid to open it is the first one typed.
+        if (auto* edit = dynamic_cast<TCustomEdit*>(FCustomEditor))
+            edit->SelectAll();
+        if (const QChar typed = FOwnerGrid->StartEditKey(); !typed.isNull() && QApplication::focusWidget())
+            TStringGrid::TypeChar(QApplication::focusWidget(), typed);
     }
     FCustomEditorVisible = true;
 }

@@ -227,6 +227,7 @@ void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     const TGridCoord before{Col(), Row()};
     MDownCoord = MouseCoord(X, Y);
     MDownCellPoint = QPoint(X, Y);
+    MMoveCoord = MDownCoord;
     FDragPending = false;
     if (MDownCoord != before)
         CommitAndHideEditor();

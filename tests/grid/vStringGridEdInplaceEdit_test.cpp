@@ -2,12 +2,14 @@
 
 #include "Clipboard.h"
 #include "GridLook.h"
+#include "StdEdit.h"
 #include "TBitmap.h"
 #include "vStringGridEdColumn.h"
 #include "vStringGridEdInplaceEdit.h"
 
 #include <QImage>
 #include <QTest>
+#include <QWheelEvent>
 #include <vector>
 
 namespace {
@@ -225,6 +227,108 @@ TEST_F(EditorStyles, TheTextEndsBeforeTheButtonAndSitsInTheMiddleOfTheCell) {
     Edit(2, 1);
     EXPECT_EQ(Editor()->textMargins().right(), 0);
     EXPECT_EQ(Editor()->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
+}
+
+// ---- The application's editor
+
+// Column 1 is edited in a one-line edit the application supplies.
+class CustomEditor : public ShownGridTest {
+protected:
+    void SetUp() override {
+        ShownGridTest::SetUp();
+        grid->Column(1)->SetButtonStyle(sgbCustomEditor);
+        grid->CustomEditorCreate = [this](QObject* sender, TWinControl*& editor) {
+            EXPECT_EQ(sender, grid.get());
+            edit = new TEdit(nullptr);
+            editor = edit;
+        };
+        grid->SetCells(1, 1, "before");
+    }
+    TEdit* edit = nullptr;
+};
+
+TEST_F(CustomEditor, ShowsTheCellAndWritesItsValueWhenTheCellIsLeft) {
+    Edit(1, 1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_TRUE(Editor()->CustomEditorVisible());
+    EXPECT_EQ(edit->Text(), "before");
+    EXPECT_TRUE(edit->isAncestorOf(QApplication::focusWidget()) || edit->hasFocus());
+    EXPECT_EQ(edit->parentWidget(), grid.get());
+    EXPECT_TRUE(grid->CellRect(1, 1).ToQRect().contains(edit->geometry().center()));
+    Type("after");
+    Click(3, 3);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(grid->Cells(1, 1), "after");
+    EXPECT_EQ(grid->ChangedCells().Lines(), QStringList{"1;1"});
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+TEST_F(CustomEditor, ACharacterTypedOnTheGridGoesIntoIt) {
+    Type("xy");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Text(), "xy");
+    EXPECT_EQ(grid->Cells(1, 1), "before");
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cells(1, 1), "xy");
+}
+
+TEST_F(CustomEditor, EscapeLeavesTheCellAsItWasAndCtrlEnterTakesTheValue) {
+    Edit(1, 1);
+    Type("x");
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(grid->Cells(1, 1), "before");
+    EXPECT_TRUE(grid->hasFocus());
+    Key(Qt::Key_F2);
+    EXPECT_TRUE(edit->isVisible());
+    Type("y");
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cells(1, 1), "y");
+}
+
+TEST_F(CustomEditor, TheApplicationMayTakeOverEachStep) {
+    std::vector<TCustomEditorAction> actions;
+    QString stored;
+    grid->CustomEditorEvent = [&](QObject*, TWinControl* control, TCustomEditorAction action, QString& value,
+                                  bool& done) {
+        EXPECT_EQ(control, edit);
+        actions.push_back(action);
+        done = true;
+        if (action == ceaSetValue)
+            stored = value.toUpper();
+        else if (action == ceaGetValue)
+            value = stored + "!";
+        else if (action == ceaShow)
+            control->show();
+    };
+    Edit(1, 1);
+    EXPECT_TRUE(Editor()->CustomEditorVisible()) << "shown by the application, it counts as showing";
+    EXPECT_EQ(edit->Text(), "") << "the application set the value its own way";
+    Click(3, 3);
+    EXPECT_EQ(grid->Cells(1, 1), "BEFORE!");
+    EXPECT_EQ(actions, (std::vector<TCustomEditorAction>{ceaSetValue, ceaShow, ceaGetValue, ceaHide}));
+    EXPECT_TRUE(edit->isVisible()) << "hiding was the application's too";
+}
+
+TEST_F(CustomEditor, WithoutAControlTheCellIsEditedAsText) {
+    grid->CustomEditorCreate = [](QObject*, TWinControl*&) {};
+    Edit(1, 1);
+    EXPECT_TRUE(EditorShown());
+    Type("x");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(1, 1), "beforex");
+}
+
+TEST_F(CustomEditor, TheGridDoesNotScrollUnderIt) {
+    grid->SetRowCount(40);
+    Edit(1, 1);
+    const QPoint at = Centre(3, 3);
+    QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.get(), &wheel);
+    EXPECT_EQ(grid->TopRow(), 1);
 }
 
 }  // namespace
