@@ -56,6 +56,8 @@ void TvStringGridEd::Loaded() {
         if (FAutoRowHeight)
             SetOptions(Options() & ~TGridOptions(goRowSizing));
     }
+    // The size came before the columns' widths: the last column fills the rest now.
+    ResizeLastColumn();
     VemoCompConfig().DoVemoCompGeneralEventSimple(this, VemoCompEvent_Loaded);
 }
 

@@ -378,8 +378,12 @@ private:
     TRect CheckBoxHitRect(int ACol, int ARow) const;
     // Shift extends the range from where the current cell was; otherwise a single cell follows it.
     void MoveRangeStop(TGridCoord from, bool extend);
+    // The number a cell of a number type holds; false when its text is none.
+    static bool TryCellNumber(const QString& Text, TvStringGridEdDataType DataType, double& Value);
     // The corner selects the whole table, a title its column, a row header its row.
     void SelectFixedArea(int ACol, int ARow);
+    // A double-click at a title's border fits that column's width; false elsewhere.
+    bool AutoFitAt(int X, int Y);
     // A pop-up or an editor of its own is open over the grid.
     bool EditorPopupOpen() const;
 

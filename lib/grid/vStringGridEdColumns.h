@@ -46,11 +46,15 @@ public:
     // An item changed (null: the collection as a whole).
     void Changed(TvStringGridEdColumn* item);
 
+protected:
+    // Answers an item's change (null: the collection's) once no update is pending: the grid
+    // repaints.
+    virtual void Update(TvStringGridEdColumn* item);
+
 private:
     friend class TvStringGridEdColumn;
     void InsertItem(TvStringGridEdColumn* column) { FItems.append(column); }
     void RemoveItem(TvStringGridEdColumn* column) { FItems.removeOne(column); }
-    void Update(TvStringGridEdColumn* item);
 
     TvStringGridEd* FGrid;
     TvStringGridEdColumnClass FColumnClass;

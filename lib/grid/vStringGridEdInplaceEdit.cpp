@@ -40,31 +40,6 @@ TvStringGridEdInplaceEdit::~TvStringGridEdInplaceEdit() {
 
 // ---- Styles
 
-bool TvStringGridEdInplaceEdit::IsEllipsisStyle() const {
-    return FEditStyle == sgbEllipsis || FEditStyle == sgbEllipsisOnly;
-}
-
-bool TvStringGridEdInplaceEdit::IsListStyle() const {
-    switch (FEditStyle) {
-    case sgbDropDown:
-    case sgbDropDownList:
-    case sgbDropDownColor:
-    case sgbDropDownCheckList:
-    case sgbDropDownCheckListOnly:
-    case sgbDropDownDataImage: return true;
-    default: return false;
-    }
-}
-
-bool TvStringGridEdInplaceEdit::HasButton() const {
-    return IsEllipsisStyle() || IsListStyle() || FEditStyle == sgbDateTimePicker;
-}
-
-bool TvStringGridEdInplaceEdit::IsPickOnlyStyle() const {
-    return FEditStyle == sgbDropDownList || FEditStyle == sgbDropDownColor ||
-           FEditStyle == sgbDropDownCheckListOnly || FEditStyle == sgbDropDownDataImage;
-}
-
 void TvStringGridEdInplaceEdit::UpdateContents() {
     TInplaceEdit::UpdateContents();
     const int col = FOwnerGrid->Col();
@@ -82,7 +57,7 @@ void TvStringGridEdInplaceEdit::SetEditStyle(TvStringGridEdEditStyle Value) {
     ClosePopups();
     FEditStyle = Value;
     FActiveList = nullptr;
-    if (IsListStyle()) {
+    if (IsListStyle(FEditStyle)) {
         EnsurePickList();
         FPickList->IsColor = Value == sgbDropDownColor;
         FPickList->IsCheckList = Value == sgbDropDownCheckList || Value == sgbDropDownCheckListOnly;
@@ -108,7 +83,7 @@ void TvStringGridEdInplaceEdit::EnsurePickList() {
 }
 
 bool TvStringGridEdInplaceEdit::EditCanModify() {
-    return IsPickOnlyStyle() || TInplaceEdit::EditCanModify();
+    return IsPickOnlyStyle(FEditStyle) || TInplaceEdit::EditCanModify();
 }
 
 // ---- Text rectangle
@@ -129,7 +104,7 @@ void TvStringGridEdInplaceEdit::UpdateTextRect() {
         rect.Top = (rect.Height() - textHeight) / 2 + 1;
         rect.Bottom = rect.Top + textHeight;
     }
-    if (HasButton())
+    if (HasEditorButton(FEditStyle))
         rect.Right -= FActBtnWidth;
     const Qt::Alignment alignment = Qt::AlignLeft | (wordWrap ? Qt::AlignTop : Qt::AlignVCenter);
     if (alignment != this->alignment())

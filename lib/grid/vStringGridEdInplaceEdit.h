@@ -95,12 +95,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // ---- Styles
-    bool HasButton() const;
-    bool IsEllipsisStyle() const;
-    bool IsListStyle() const;
-    // Styles whose text comes from the list only.
-    bool IsPickOnlyStyle() const;
     void EnsurePickList();
     void UpdateTextRect();
     // The window the editor is in: when it moves or goes, the pop-ups close.

@@ -15,7 +15,7 @@
 #include <QMouseEvent>
 
 TRect TvStringGridEdInplaceEdit::ButtonRect() const {
-    if (!HasButton())
+    if (!HasEditorButton(FEditStyle))
         return {};
     return {width() - FActBtnWidth, 0, width(), height()};
 }
@@ -24,12 +24,12 @@ TRect TvStringGridEdInplaceEdit::ButtonRect() const {
 
 void TvStringGridEdInplaceEdit::paintEvent(QPaintEvent* event) {
     TInplaceEdit::paintEvent(event);
-    if (HasButton())
+    if (HasEditorButton(FEditStyle))
         PaintOnCanvas(this, *FCanvas, [this] { PaintButton(*FCanvas); });
 }
 
 void TvStringGridEdInplaceEdit::PaintButton(TCanvas& canvas) {
-    if (IsEllipsisStyle())
+    if (IsEllipsisStyle(FEditStyle))
         PaintEllipsisButton(canvas);
     else
         GridLook::DrawDropDownButton(canvas, ButtonRect(), this, FPressed, FMouseInControl);
@@ -101,7 +101,7 @@ void TvStringGridEdInplaceEdit::DoEllipsisClicked() {
 void TvStringGridEdInplaceEdit::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const bool hit = FEditStyle == sgbDropDownCheckListOnly || ButtonRect().ToQRect().contains(pos);
-    if (event->button() != Qt::LeftButton || !HasButton() || !hit) {
+    if (event->button() != Qt::LeftButton || !HasEditorButton(FEditStyle) || !hit) {
         TInplaceEdit::mousePressEvent(event);
         return;
     }
@@ -136,7 +136,8 @@ void TvStringGridEdInplaceEdit::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    setCursor(HasButton() && ButtonRect().ToQRect().contains(pos) ? Qt::ArrowCursor : Qt::IBeamCursor);
+    setCursor(HasEditorButton(FEditStyle) && ButtonRect().ToQRect().contains(pos) ? Qt::ArrowCursor
+                                                                                  : Qt::IBeamCursor);
     TInplaceEdit::mouseMoveEvent(event);
 }
 
@@ -153,14 +154,15 @@ void TvStringGridEdInplaceEdit::mouseReleaseEvent(QMouseEvent* event) {
     TrackButton(event->position().toPoint());
     const bool wasPressed = FPressed;
     StopTracking();
-    if (IsEllipsisStyle() && event->button() == Qt::LeftButton && wasPressed)
+    if (IsEllipsisStyle(FEditStyle) && event->button() == Qt::LeftButton && wasPressed)
         DoEllipsisClicked();
 }
 
 // The second press of a double-click on the button does nothing: the first one has acted.
 void TvStringGridEdInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (HasButton() && (FEditStyle == sgbDropDownCheckListOnly || ButtonRect().ToQRect().contains(pos))) {
+    if (HasEditorButton(FEditStyle) &&
+        (FEditStyle == sgbDropDownCheckListOnly || ButtonRect().ToQRect().contains(pos))) {
         event->accept();
         return;
     }
@@ -170,7 +172,7 @@ void TvStringGridEdInplaceEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 // With a custom style the button lights up under the mouse.
 void TvStringGridEdInplaceEdit::enterEvent(QEnterEvent* event) {
     TInplaceEdit::enterEvent(event);
-    if (IsCustomStyleActive() && HasButton()) {
+    if (IsCustomStyleActive() && HasEditorButton(FEditStyle)) {
         FMouseInControl = true;
         update(ButtonRect().ToQRect());
     }

@@ -34,7 +34,7 @@ TDateTime EndOfMonth(TDateTime value) {
 // The pop-up styles see their keys before anything else: the open pop-up's own keys first, and
 // while the pick list is open every other key goes to the list.
 void TvStringGridEdInplaceEdit::keyPressEvent(QKeyEvent* event) {
-    if (!IsListStyle() && FEditStyle != sgbDateTimePicker) {
+    if (!IsPopupStyle(FEditStyle)) {
         TInplaceEdit::keyPressEvent(event);
         return;
     }
@@ -93,8 +93,8 @@ void TvStringGridEdInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
-    if (Key == VK_F4 && !modifiers && HasButton()) {
-        if (IsEllipsisStyle())
+    if (Key == VK_F4 && !modifiers && HasEditorButton(FEditStyle)) {
+        if (IsEllipsisStyle(FEditStyle))
             DoEllipsisClicked();
         else if (FListVisible)
             CloseUp(false, true);
@@ -105,7 +105,7 @@ void TvStringGridEdInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
-    if (Key == VK_DOWN && modifiers == ssAlt && IsEllipsisStyle()) {
+    if (Key == VK_DOWN && modifiers == ssAlt && IsEllipsisStyle(FEditStyle)) {
         DoEllipsisClicked();
         Key = 0;
         return;

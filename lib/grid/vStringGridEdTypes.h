@@ -79,6 +79,31 @@ enum TOptionEx {
 Q_DECLARE_FLAGS(TOptionsEx, TOptionEx)
 Q_FLAG_NS(TOptionsEx)
 
+// ---- Kinds of editor styles
+// An ellipsis button reports a click to the application.
+constexpr bool IsEllipsisStyle(TvStringGridEdEditStyle style) {
+    return style == sgbEllipsis || style == sgbEllipsisOnly;
+}
+// The editor opens a pick list.
+constexpr bool IsListStyle(TvStringGridEdEditStyle style) {
+    return style == sgbDropDown || style == sgbDropDownList || style == sgbDropDownColor ||
+           style == sgbDropDownCheckList || style == sgbDropDownCheckListOnly ||
+           style == sgbDropDownDataImage;
+}
+// The editor opens a pick list or the month calendar.
+constexpr bool IsPopupStyle(TvStringGridEdEditStyle style) {
+    return IsListStyle(style) || style == sgbDateTimePicker;
+}
+// The text comes from the pick list only.
+constexpr bool IsPickOnlyStyle(TvStringGridEdEditStyle style) {
+    return style == sgbDropDownList || style == sgbDropDownColor || style == sgbDropDownCheckListOnly ||
+           style == sgbDropDownDataImage;
+}
+// The editor carries a button at its right edge.
+constexpr bool HasEditorButton(TvStringGridEdEditStyle style) {
+    return IsEllipsisStyle(style) || IsPopupStyle(style);
+}
+
 // The result of validating a cell.
 enum TvStringGridEdDataState { sdsOk, sdsEmpty, sdsInvalid, sdsOutOfLimit };
 Q_ENUM_NS(TvStringGridEdDataState)

@@ -1,7 +1,8 @@
 #include "vStringGridEd.h"
 
+#include "GridLook.h"
+
 #include <QFontMetrics>
-#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -17,22 +18,6 @@ int TextWidth(const QFontMetrics& metrics, const QString& text) {
     for (const QStringView line : QStringView(text).tokenize(u'\n'))
         widest = std::max(widest, metrics.horizontalAdvance(line.toString().remove(u'\r')));
     return widest;
-}
-
-// Styles whose editor carries a button at its right edge.
-bool HasEditorButton(TvStringGridEdEditStyle style) {
-    switch (style) {
-    case sgbEllipsis:
-    case sgbEllipsisOnly:
-    case sgbDropDown:
-    case sgbDropDownList:
-    case sgbDropDownColor:
-    case sgbDateTimePicker:
-    case sgbDropDownCheckList:
-    case sgbDropDownCheckListOnly:
-    case sgbDropDownDataImage: return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -57,7 +42,7 @@ void TvStringGridEd::SetColumnAutoFit(int ColIdx) {
         width = std::max(width, cellWidth);
     }
     if (HasEditorButton(column->ButtonStyle()))
-        width += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        width += GridLook::ScrollBarWidth(this);
     if (DoGeneralEvent(geSetColumnWidth, ColIdx, 0, width, nullptr))
         column->SetWidth(GeneralEventRec().ParamValue.toInt() + AutoFitPadding);
 }

@@ -36,23 +36,6 @@ bool IsMultiCell(const TGridRect& rect) {
     return rect.Left != rect.Right || rect.Top != rect.Bottom;
 }
 
-bool IsPopupStyle(TvStringGridEdEditStyle style) {
-    switch (style) {
-    case sgbDropDown:
-    case sgbDropDownList:
-    case sgbDropDownColor:
-    case sgbDropDownCheckList:
-    case sgbDropDownCheckListOnly:
-    case sgbDropDownDataImage:
-    case sgbDateTimePicker: return true;
-    default: return false;
-    }
-}
-
-bool IsEllipsisStyle(TvStringGridEdEditStyle style) {
-    return style == sgbEllipsis || style == sgbEllipsisOnly;
-}
-
 }  // namespace
 
 QString TvStringGridEd::CleanTextByDataType(const QString& Text, TvStringGridEdDataType DataType) {
@@ -130,11 +113,17 @@ void TvStringGridEd::MoveRangeStop(TGridCoord from, bool extend) {
 
 void TvStringGridEd::CopyToClipboard() {
     Clipboard::SetAsText(Cells(Col(), Row()));
+    if (FOptionsEx & dgSelectRange)
+        CopySelRange();
 }
 
 void TvStringGridEd::PasteFromClipboard() {
     if (!CanModifyCell(false))
         return;
+    if (FOptionsEx & dgSelectRange) {
+        PasteSelRange(FAutoAddNewRow);
+        return;
+    }
     const int col = Col();
     const int row = Row();
     SetEditText(col, row, CleanTextByDataType(Clipboard::AsText(), GetDataType(col, row)));
@@ -150,6 +139,8 @@ void TvStringGridEd::DeleteCellContents() {
     const int row = Row();
     SetEditText(col, row, QString());
     FinishCellEdit(col, row, true);
+    if (FOptionsEx & dgSelectRange)
+        ClearSelRange();
 }
 
 void TvStringGridEd::OpenCellPopup() {
@@ -279,6 +270,9 @@ void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         FDragPending = bool(FOptionsEx & dgDragCell);
         if (GetEditStyleEx(MDownCoord.X, MDownCoord.Y) == sgbButton)
             InvalidateCell(MDownCoord.X, MDownCoord.Y);
+    } else if ((Shift & ssDouble) && AutoFitAt(X, Y)) {
+        // Until the button is released the click changes no selection.
+        FBlockClick = true;
     }
 }
 
@@ -353,9 +347,36 @@ void TvStringGridEd::SelectFixedArea(int ACol, int ARow) {
     }
 }
 
+// A click on a title also sorts by its column: ascending, or the other way round when it sorted
+// by that column last.
 void TvStringGridEd::FixedCellClick(int ACol, int ARow) {
     SelectFixedArea(ACol, ARow);
+    if ((FOptionsEx & dgSortAfterTitleClick) && ARow < FixedRows() &&
+        (ACol >= FixedCols() || (FOptionsEx & dgSortFixedCol))) {
+        FLastSortDescend = ACol == FLastSortColIndex && !FLastSortDescend;
+        FLastSortColIndex = ACol;
+        SortData(ACol, FLastSortDescend, false);
+    }
     TStringGrid::FixedCellClick(ACol, ARow);
+}
+
+// A double-click on a title's border fits the column left of it.
+bool TvStringGridEd::AutoFitAt(int X, int Y) {
+    const TGridCoord cell = MouseCoord(X, Y);
+    if (cell.X < 0 || cell.Y >= FixedRows())
+        return false;
+    const TRect rect = CellRect(cell.X, cell.Y);
+    int column = -1;
+    if (rect.Right - X <= kAutoFitReach)
+        column = cell.X;
+    else if (X - rect.Left <= kAutoFitReach)
+        column = cell.X - 1;
+    if (column < 0)
+        return false;
+    CommitAndHideEditor();
+    CancelMouseDrag();
+    SetColumnAutoFit(column);
+    return true;
 }
 
 // The wheel belongs to the pop-up or the editor open over the grid.

@@ -34,13 +34,6 @@ int ReadInteger(const QString& text, int defaultValue) {
     return TryStrToInt(text.trimmed(), value) ? value : defaultValue;
 }
 
-// The number a bar cell shows; 0 when its text is none.
-double CellNumber(const QString& text) {
-    double value = 0;
-    const bool read = TryStrToFloat(RemoveThousandSeparators(text), value);
-    return read && std::isfinite(value) ? value : 0;
-}
-
 }  // namespace
 
 void TvStringGridEd::DrawButtonCell(CellPaint& cell) {
@@ -161,8 +154,10 @@ void TvStringGridEd::DrawDataBarCell(CellPaint& cell) {
         colorTo = TextToColor(AnswerField(fields, 4));
     }
     TCanvas& canvas = *Canvas();
-    const double fraction =
-        DrawDataBar(canvas, cell.Rect, colorFrom, CellNumber(cell.Text), minValue, maxValue, colorTo);
+    // A text that is no number puts nothing on the bar.
+    double value = 0;
+    TryCellNumber(cell.Text, sgdNumber, value);
+    const double fraction = DrawDataBar(canvas, cell.Rect, colorFrom, value, minValue, maxValue, colorTo);
     canvas.Brush()->SetStyle(bsClear);
     if (textMode == dbtPercent)
         canvas.TextRect(cell.TextRect, FormatFloat(QStringLiteral("0"), fraction * 100) + u'%',
@@ -194,7 +189,9 @@ void TvStringGridEd::DrawStatusBarCell(CellPaint& cell) {
         colorDone = TextToColor(AnswerField(fields, 3));
     }
     // Beyond either end the indicator looks the same; the bounds keep the rounding in range.
-    const double value = std::clamp(CellNumber(cell.Text), -1.0, std::max(steps, 0) + 1.0);
+    double number = 0;
+    TryCellNumber(cell.Text, sgdNumber, number);
+    const double value = std::clamp(number, -1.0, std::max(steps, 0) + 1.0);
     const int position = int(std::nearbyint(value));
     DrawStatusBar(*Canvas(), cell.Rect, position, steps, iconType, colorAll, colorDone);
     cell.DrawText = false;

@@ -28,10 +28,16 @@ TGridRect TvStringGridEd::SelectedRange() const {
 void TvStringGridEd::SetSelectedRange(const TGridRect& value) {
     if (IsMultiCell(SelectedRange()))
         InvalidateCells(SelectedRange());
-    SelRangeStart.X = std::max(std::min(value.Left, value.Right), FixedCols());
-    SelRangeStart.Y = std::max(std::min(value.Top, value.Bottom), FixedRows());
-    SelRangeStop.X = std::min(std::max(value.Left, value.Right), ColCount() - 1);
-    SelRangeStop.Y = std::min(std::max(value.Top, value.Bottom), RowCount() - 1);
+    // Both corners lie in the data area, so nothing done to the range reaches outside the grid.
+    const auto clampCol = [this](int col) {
+        return std::clamp(col, FixedCols(), std::max(FixedCols(), ColCount() - 1));
+    };
+    const auto clampRow = [this](int row) {
+        return std::clamp(row, FixedRows(), std::max(FixedRows(), RowCount() - 1));
+    };
+    SelRangeStart = {clampCol(std::min(value.Left, value.Right)),
+                     clampRow(std::min(value.Top, value.Bottom))};
+    SelRangeStop = {clampCol(std::max(value.Left, value.Right)), clampRow(std::max(value.Top, value.Bottom))};
     if (IsMultiCell(SelectedRange()))
         InvalidateCells(SelectedRange());
 }

@@ -79,10 +79,11 @@ void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
         if (IsDataCell(ACol, ARow)) {
             const TvStringGridEdDataType type = GetDataType(ACol, ARow);
             const TvStringGridEdDataState state = IsValidData(ACol, ARow);
+            double number = 0;
             if (state == sdsOk || state == sdsOutOfLimit) {
                 const QString format = GetNumFormat(ACol, ARow);
-                if (IsNumberType(type)) {
-                    SetEditText(ACol, ARow, FormatFloat(format, GetNumCells(ACol, ARow)));
+                if (IsNumberType(type) && TryCellNumber(Cells(ACol, ARow), type, number)) {
+                    SetEditText(ACol, ARow, FormatFloat(format, number));
                 } else if (IsDateType(type)) {
                     const TDateTime value = ReadDateTime(Cells(ACol, ARow), format, type, Date());
                     SetEditText(ACol, ARow, DateTimeToStrByFormat(format, type == sgdTime, value));
@@ -194,6 +195,8 @@ bool TvStringGridEd::GetBoolCells(int ACol, int ARow) const {
 }
 
 void TvStringGridEd::SetBoolCells(int ACol, int ARow, bool Value) {
+    if (ACol < 0 || ACol >= ColCount() || ARow < 0 || ARow >= RowCount())
+        throw Exception(QStringLiteral("Grid index out of range"));
     CheckColumns();
     const TvStringGridEdColumn* column = FColumns->Item(ACol);
     SetEditText(ACol, ARow, Value ? column->CheckBoxTrueValue() : column->CheckBoxFalseValue());
@@ -211,6 +214,23 @@ void TvStringGridEd::SetDateTimeCells(int ACol, int ARow, TDateTime Value) {
 
 // ---- Validation
 
+// Whole numbers for the integer types; "NAN" and "INF" are no numbers for a cell.
+bool TvStringGridEd::TryCellNumber(const QString& Text, TvStringGridEdDataType DataType, double& Value) {
+    const QString text = RemoveThousandSeparators(Text);
+    if (DataType == sgdInteger || DataType == sgdStatusBar) {
+        int number = 0;
+        if (!TryStrToInt(text, number))
+            return false;
+        Value = number;
+        return true;
+    }
+    double number = 0;
+    if (!TryStrToFloat(text, number) || !std::isfinite(number))
+        return false;
+    Value = number;
+    return true;
+}
+
 TvStringGridEdDataState TvStringGridEd::IsValidData(int ACol, int ARow) {
     const QString text = Cells(ACol, ARow);
     if (text.isEmpty())
@@ -225,17 +245,11 @@ TvStringGridEdDataState TvStringGridEd::IsValidData(int ACol, int ARow) {
         case sgdText: return sdsOk;
         case sgdNumber:
         case sgdDataBar:
-            if (!TryStrToFloat(RemoveThousandSeparators(text), value))
-                return sdsInvalid;
-            break;
         case sgdInteger:
-        case sgdStatusBar: {
-            int number = 0;
-            if (!TryStrToInt(RemoveThousandSeparators(text), number))
+        case sgdStatusBar:
+            if (!TryCellNumber(text, type, value))
                 return sdsInvalid;
-            value = number;
             break;
-        }
         case sgdDate:
         case sgdDateTime:
             value = StrToDateTimeByFormatDef(text, GetNumFormat(ACol, ARow), type == sgdDate, 0);

@@ -267,13 +267,32 @@ TEST(ColumnAssign, ASourceThatFollowsTheGridFontMakesTheTargetFollowIt) {
     EXPECT_TRUE(target->ParentFont());
 }
 
+// Counts the repaints a collection asks of its grid.
+class CountedColumns : public TvStringGridEdColumns {
+public:
+    using TvStringGridEdColumns::TvStringGridEdColumns;
+    int updates = 0;
+
+protected:
+    void Update(TvStringGridEdColumn* item) override {
+        ++updates;
+        TvStringGridEdColumns::Update(item);
+    }
+};
+
 TEST(ColumnsCollection, RestoringAllColumnsRepaintsOnce) {
     TvStringGridEd grid(nullptr);
-    for (int i = 0; i < grid.Columns()->Count(); ++i)
-        grid.Columns()->Item(i)->SetTitleCaption(QString::number(i));
-    grid.Columns()->RestoreDefaults();
-    for (int i = 0; i < grid.Columns()->Count(); ++i)
-        EXPECT_EQ(grid.Columns()->Item(i)->TitleCaption(), "");
+    CountedColumns columns(&grid);
+    for (int i = 0; i < 4; ++i)
+        columns.AddColumn()->SetTitleCaption(QString::number(i));
+    columns.updates = 0;
+    columns.Item(0)->SetTitleCaption("changed");
+    EXPECT_EQ(columns.updates, 1) << "a change on its own repaints at once";
+    columns.updates = 0;
+    columns.RestoreDefaults();
+    EXPECT_EQ(columns.updates, 1);
+    for (int i = 0; i < columns.Count(); ++i)
+        EXPECT_EQ(columns.Item(i)->TitleCaption(), "");
 }
 
 TEST(ColumnsCollection, AMovedItemKeepsItsSettingsAndTheOthersTheirOrder) {

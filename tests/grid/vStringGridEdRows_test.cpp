@@ -29,6 +29,14 @@ TEST_F(RowOps, InsertedRowsArriveEmptyAndTheFormerCurrentRowStaysCurrent) {
     EXPECT_EQ(RowTag(grid->Row()), "r5");
 }
 
+TEST_F(RowOps, RowsInsertedAtTheCurrentRowPushItDown) {
+    grid->SetRow(5);
+    grid->InsertRowEx(5, 2, false);
+    EXPECT_EQ(grid->Row(), 7);
+    EXPECT_EQ(RowTag(grid->Row()), "r5");
+    EXPECT_EQ(grid->Cells(1, 5), "");
+}
+
 TEST_F(RowOps, AnActivatedInsertMakesTheFirstNewRowCurrent) {
     grid->SetRow(5);
     grid->InsertRowEx(3, 2, true);

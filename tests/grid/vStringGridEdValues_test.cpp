@@ -45,9 +45,32 @@ TEST_F(Normalise, NumbersTakeTheirFormatWithTheLocalDecimalSeparator) {
         {sgdDataBar, "0", "25,4", "25", sdsOk},
         {sgdStatusBar, "", "3", "3", sdsOk},
         {sgdText, "0.00", "3,5", "3,5", sdsOk},
+        {sgdInteger, "", "$10", "16", sdsOk},
+        {sgdNumber, "0.00", "NAN", "NAN", sdsInvalid},
+        {sgdNumber, "0.00", "-INF", "-INF", sdsInvalid},
+        {sgdDataBar, "0", "inf", "inf", sdsInvalid},
     };
     for (const NormaliseCase& c : cases)
         Check(c);
+}
+
+TEST_F(Normalise, NoNumberIsOutsideTheLimits) {
+    grid->Columns()->Item(1)->SetMinValue(1);
+    grid->Columns()->Item(1)->SetMaxValue(10);
+    Check({sgdNumber, "", "NAN", "NAN", sdsInvalid});
+    Check({sgdNumber, "", "INF", "INF", sdsInvalid});
+}
+
+TEST_F(GridTest, WritingACellFromCodeLeavesTheCurrentCellAlone) {
+    grid->Columns()->Item(2)->SetDataType(sgdInteger);
+    grid->Columns()->Item(2)->SetNumFormat("000");
+    grid->SetCol(1);
+    grid->SetRow(1);
+    grid->SetStringCells(2, 3, "0x10");
+    EXPECT_EQ(grid->Cells(2, 3), "016");
+    grid->SetStringCells(2, 4, "ten");
+    EXPECT_EQ(grid->Cells(2, 4), "ten");
+    EXPECT_EQ((TGridCoord{grid->Col(), grid->Row()}), (TGridCoord{1, 1}));
 }
 
 TEST_F(Normalise, WithADecimalPointTheCommaGroupsThousands) {
@@ -155,6 +178,18 @@ TEST_F(GridTest, SettingBoolCellsWritesTheColumnsValuesWithoutLogging) {
     grid->SetBoolCells(2, 1, false);
     EXPECT_EQ(grid->Cells(2, 1), "no");
     EXPECT_EQ(grid->ChangedCells().Count(), 0);
+}
+
+TEST_F(GridTest, BoolCellsOutsideTheGridAreRefused) {
+    for (const auto& [col, row] : {std::pair{5, 1}, std::pair{-1, 1}, std::pair{1, 5}, std::pair{1, -1}}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(col).arg(row).toStdString());
+        try {
+            grid->SetBoolCells(col, row, true);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), "Grid index out of range");
+        }
+    }
 }
 
 TEST_F(GridTest, NumCellsReadTheLocalNumberAndAnEmptyCellAsZero) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -366,6 +367,50 @@ TEST_F(GridPaintTest, RightAlignedAndCentredText) {
     EXPECT_LE(std::abs((centred.first - Cell(3, 3).Left) - (Cell(3, 3).Right - 1 - centred.second)), 2);
 }
 
+// Text lies left, numbers right, whatever the columns' own alignment says.
+TEST_F(GridPaintTest, AutomaticAlignmentPutsNumbersRight) {
+    for (int col : {2, 3}) {
+        Column(col)->SetAlignment(taCenter);
+        Column(col)->SetAutoAlignment(true);
+        grid->SetCells(col, 3, "11");
+    }
+    Column(3)->SetDataType(sgdInteger);
+    const QImage image = Shot();
+    const int middle = (Cell(2, 3).Top + Cell(2, 3).Bottom) / 2;
+    EXPECT_LE(Span(image, Cell(2, 3), middle, Dark).first, Cell(2, 3).Left + 4);
+    EXPECT_GE(Span(image, Cell(3, 3), middle, Dark).second, Cell(3, 3).Right - 5);
+}
+
+TEST_F(GridPaintTest, TitlesWrapOnlyWhenAsked) {
+    grid->SetTitleRowHeight(60);
+    Column(2)->SetTitleCaption("WWWWW WWWWW WWWWW");
+    Column(3)->SetTitleCaption("WWWWW WWWWW WWWWW");
+    Column(3)->SetTitleWordWrap(true);
+    const QImage image = Shot();
+    const auto lines = [&image](const TRect& cell) {
+        int count = 0;
+        bool inInk = false;
+        for (int y = cell.Top; y < cell.Bottom; ++y) {
+            const bool ink = Count(image, {cell.Left, y, cell.Right, y + 1}, Dark) > 0;
+            count += ink && !inInk;
+            inInk = ink;
+        }
+        return count;
+    };
+    EXPECT_EQ(lines(Cell(2, 0)), 1);
+    EXPECT_EQ(lines(Cell(3, 0)), 3);
+}
+
+TEST_F(GridPaintTest, TheCurrentCellStaysHighlightedWithoutFocusOnlyWhenAsked) {
+    grid->SetCol(2);
+    grid->SetRow(3);
+    grid->clearFocus();
+    const QColor highlight = ToQColor(clHighlight);
+    EXPECT_NE(Shot().pixelColor(Cell(2, 3).Left + 3, Cell(2, 3).Top + 3), highlight);
+    grid->SetOptionsEx(dgAlwaysShowSelection);
+    EXPECT_EQ(Shot().pixelColor(Cell(2, 3).Left + 3, Cell(2, 3).Top + 3), highlight);
+}
+
 TEST_F(GridPaintTest, RowsFollowTheirWrappedTextUpToTheCap) {
     grid->SetAutoRowHeight(true);
     Column(2)->SetWordWrap(true);
@@ -445,6 +490,20 @@ TEST_F(GridPaintTest, CheckBoxesShowTheGlyphInTheTextColour) {
     EXPECT_EQ(span.first, Cell(2, 3).Left + 3) << "2 pixels of margin, then the grey edge of the box";
 }
 
+// On the highlight the glyph keeps its black mark, whatever the column's font colour.
+TEST_F(GridPaintTest, AHighlightedCheckBoxShowsTheGlyphAsItIs) {
+    Column(1)->SetButtonStyle(sgbCheckbox);
+    Column(1)->Font()->SetColor(clBlue);
+    grid->SetCells(1, 1, "1");
+    grid->SetCells(1, 3, "1");
+    grid->SetOptionsEx(dgSelectRange);
+    grid->SetSelectedRange({1, 1, 1, 3});
+    const QImage image = Shot();
+    EXPECT_GT(Count(image, Cell(1, 3), Near(QColor(0, 0, 0), 0)), 10);
+    EXPECT_EQ(Count(image, Cell(1, 3), Near(Blue, 0)), 0);
+    EXPECT_EQ(Count(image, Cell(1, 4), Near(QColor(0, 0, 0), 0)), 0) << "outside the range";
+}
+
 TEST_F(GridPaintTest, AGlyphOnADarkCustomStyleStaysAsItIs) {
     const QPalette saved = QApplication::palette();
     QPalette dark = saved;
@@ -486,37 +545,55 @@ INSTANTIATE_TEST_SUITE_P(CellPainting, ColourSwatches,
                                            SwatchCase{"255", true}, SwatchCase{"Blue", false},
                                            SwatchCase{"no colour", false}));
 
-// A data-bar cell with a solid red bar unless the application says otherwise.
+// A data-bar cell holding 25 with a solid bar of one colour, unless the application says
+// otherwise; answer is the application's, with %1 standing for the bar's colour.
 struct DataBarCase {
     const char* name;
     TvDataBarText textMode;
     const char* answer;  // null: no handler
     double filled;       // the part of the bar filled, -1 for no bar
-    bool ink;            // text drawn
+    const char* text;    // what the cell writes, null for nothing
 };
 
-class DataBars : public GridPaintTest, public ::testing::WithParamInterface<DataBarCase> {};
+class DataBars : public GridPaintTest, public ::testing::WithParamInterface<DataBarCase> {
+protected:
+    // The cell (2, 3) painted with bars of the colour, which the application calls colourName.
+    QImage ShotWithBarColour(TColor colour, const QString& colourName) {
+        const DataBarCase& c = GetParam();
+        Column(2)->DataBar()->ColorFrom = colour;
+        Column(2)->DataBar()->ColorTo = colour;
+        offered.clear();
+        if (c.answer)
+            grid->OnGeneralEvent = [this, c, colourName](QObject*, TvStringGridEdGeneralEventType type,
+                                                         TvStringGridEdGeneralEventRec& rec, bool&) {
+                if (type != geGetDataBarParam)
+                    return;
+                offered = rec.ParamValue.toString();
+                EXPECT_EQ(rec.Col, 2);
+                EXPECT_EQ(rec.Row, 3);
+                rec.ParamValue = QString::fromUtf8(c.answer).arg(colourName);
+            };
+        return Shot();
+    }
+    // Where a cell has ink, relative to its corner.
+    static std::set<std::pair<int, int>> Ink(const QImage& image, const TRect& cell) {
+        std::set<std::pair<int, int>> ink;
+        for (int y = cell.Top; y < cell.Bottom; ++y)
+            for (int x = cell.Left; x < cell.Right; ++x)
+                if (Dark(image.pixelColor(x, y)))
+                    ink.insert({x - cell.Left, y - cell.Top});
+        return ink;
+    }
+    QString offered;
+};
 
-TEST_P(DataBars, TheBarFillsThePartOfItsValue) {
+TEST_P(DataBars, TheBarFillsThePartOfItsValueAndWritesTheTextAsked) {
     const DataBarCase& c = GetParam();
     Column(2)->SetDataType(sgdDataBar);
-    Column(2)->DataBar()->ColorFrom = clRed;
-    Column(2)->DataBar()->ColorTo = clRed;
     Column(2)->DataBar()->Text = c.textMode;
-    QString offered;
-    if (c.answer)
-        grid->OnGeneralEvent = [&](QObject*, TvStringGridEdGeneralEventType type,
-                                   TvStringGridEdGeneralEventRec& rec, bool&) {
-            if (type != geGetDataBarParam)
-                return;
-            offered = rec.ParamValue.toString();
-            EXPECT_EQ(rec.Col, 2);
-            EXPECT_EQ(rec.Row, 3);
-            rec.ParamValue = QString::fromUtf8(c.answer);
-        };
     grid->SetCells(2, 3, "25");
     const TRect cell = Cell(2, 3);
-    const QImage image = Shot();
+    QImage image = ShotWithBarColour(clRed, "Red");
     const auto bar = Span(image, cell, cell.Top + 2, [](QColor p) { return p != ToQColor(clWindow); });
     if (c.filled < 0) {
         EXPECT_EQ(bar.first, -1);
@@ -524,35 +601,27 @@ TEST_P(DataBars, TheBarFillsThePartOfItsValue) {
         EXPECT_EQ(bar.first, cell.Left + 1);
         EXPECT_NEAR(bar.second - bar.first + 1, (cell.Width() - 2) * c.filled, 1.0);
     }
-    EXPECT_EQ(Count(image, cell, Dark) > 0, c.ink);
-    if (c.answer) {
+    if (c.answer)
         EXPECT_EQ(offered, QString("0,100,%1,Red,Red").arg(int(c.textMode)));
-    }
+
+    // On a bar in the window's colour the text looks as in a text cell of that text.
+    image = ShotWithBarColour(clWhite, "White");
+    grid->SetCells(4, 3, c.text ? QString::fromUtf8(c.text) : QString());
+    const QImage reference = Shot();
+    EXPECT_FALSE(Ink(reference, Cell(4, 3)).empty() && c.text);
+    EXPECT_EQ(Ink(image, cell), Ink(reference, Cell(4, 3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CellPainting, DataBars,
-    ::testing::Values(DataBarCase{"Value", dbtValue, nullptr, 0.25, true},
-                      DataBarCase{"Percent", dbtPercent, nullptr, 0.25, true},
-                      DataBarCase{"Nothing", dbtNothing, nullptr, 0.25, false},
-                      DataBarCase{"AnsweredHalf", dbtPercent, "0;50;1;Red;Blue", 0.5, true},
-                      DataBarCase{"AnsweredNoText", dbtPercent, "0;50;7;Yellow;Yellow", 0.5, false},
-                      DataBarCase{"AnsweredSame", dbtPercent, "0,100,1,Red,Red", 0.25, true},
-                      DataBarCase{"AnsweredEmpty", dbtPercent, "", -1, true}),
+    ::testing::Values(DataBarCase{"Value", dbtValue, nullptr, 0.25, "25"},
+                      DataBarCase{"Percent", dbtPercent, nullptr, 0.25, "25%"},
+                      DataBarCase{"Nothing", dbtNothing, nullptr, 0.25, nullptr},
+                      DataBarCase{"AnsweredHalf", dbtPercent, "0;50;1;%1;%1", 0.5, "50%"},
+                      DataBarCase{"AnsweredNoText", dbtPercent, "0;50;7;%1;%1", 0.5, nullptr},
+                      DataBarCase{"AnsweredSame", dbtPercent, "0,100,1,%1,%1", 0.25, "25%"},
+                      DataBarCase{"AnsweredEmpty", dbtPercent, "", -1, "25"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GridPaintTest, APercentBarWritesItsPartAfterTheValue) {
-    Column(2)->SetDataType(sgdDataBar);
-    Column(2)->DataBar()->ColorFrom = clWhite;
-    Column(2)->DataBar()->ColorTo = clWhite;
-    grid->SetCells(2, 3, "25");
-    const TRect cell = Cell(2, 3);
-    const int middle = (cell.Top + cell.Bottom) / 2;
-    const int valueEnd = Span(Shot(), cell, middle, Dark).second;
-    Column(2)->DataBar()->Text = dbtPercent;
-    const int percentEnd = Span(Shot(), cell, middle, Dark).second;
-    EXPECT_GT(percentEnd, valueEnd + 4) << "'25%' is longer than '25'";
-}
 
 struct StatusBarCase {
     const char* name;
@@ -628,7 +697,6 @@ TEST_F(GridPaintTest, ButtonsAreRaisedUntilPressed) {
     grid->MMoveCoord = {3, 3};
     image = Shot();
     EXPECT_EQ(image.pixelColor(cell.Left, cell.Top), ToQColor(clBtnShadow));
-    EXPECT_EQ(Span(image, cell, middle + 1, Dark).first, Span(Shot(), cell, middle + 1, Dark).first);
     grid->MMoveCoord = {2, 3};
     const auto released = Span(Shot(), cell, middle, Dark);
     grid->MMoveCoord = {3, 3};

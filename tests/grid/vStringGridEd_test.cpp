@@ -1,6 +1,10 @@
 #include "vStringGridEdFixture.h"
 
+#include "FormLoader.h"
+#include "FormReader.h"
+#include "GridComponents.h"
 #include "TFont.h"
+#include "TForm.h"
 #include "VemoCompGlobalCfg.h"
 #include "vCustomGlyphs.h"
 
@@ -152,6 +156,39 @@ TEST(ResizeLastColumn, TheLastColumnTakesWhatTheOthersLeave) {
         EXPECT_EQ(grid.Columns()->Item(2)->Width(), c.lastWidth);
         EXPECT_EQ(grid.ColWidths(2), c.lastWidth);
     }
+}
+
+// A form description sets the size before the columns' widths: the last column fills the rest
+// as soon as the grid is loaded.
+TEST(ResizeLastColumn, TheLastColumnFillsTheWidthRightAfterLoading) {
+    RegisterGridComponents();
+    const char* description = R"(object Form1: TForm
+  object gr: TvStringGridEd
+    Width = 400
+    Height = 100
+    BorderStyle = bsNone
+    ScrollBars = ssNone
+    ColCount = 3
+    OptionsEx = [dgResizeLastColumn]
+    Columns = <
+      item
+        Width = 100
+      end
+      item
+        Width = 120
+      end
+      item
+        Width = 50
+      end>
+  end
+end)";
+    TForm form(nullptr);
+    LoadFormDescription(&form, ReadFormDescriptionText(QString::fromUtf8(description), "grid.dfm"),
+                        "grid.dfm");
+    auto* grid = qobject_cast<TvStringGridEd*>(form.FindComponent(u"gr")->AsObject());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Columns()->Item(2)->Width(), 172);
+    EXPECT_EQ(grid->ColWidths(2), 172);
 }
 
 TEST(ResizeLastColumn, HiddenColumnsCountWithTheirStoredWidthAndTheOptionIsNeeded) {
@@ -309,6 +346,15 @@ TEST_F(GridTest, ScalingMultipliesWidthsTitleHeightAndOwnFonts) {
     EXPECT_TRUE(grid->Columns()->Item(3)->ParentFont());
 }
 
+TEST_F(GridTest, ScalingMultipliesOwnTitleFontsAndLeavesTheOthersToTheGrid) {
+    grid->Columns()->Item(2)->TitleFont()->SetHeight(-12);
+    grid->ChangeScale(2, 1);
+    EXPECT_EQ(grid->Columns()->Item(2)->TitleFont()->Height(), -24);
+    EXPECT_FALSE(grid->Columns()->Item(2)->TitleParentFont());
+    EXPECT_EQ(grid->Columns()->Item(3)->TitleFont()->Height(), grid->Font()->Height());
+    EXPECT_TRUE(grid->Columns()->Item(3)->TitleParentFont());
+}
+
 TEST_F(GridTest, AnApplicationCanRefuseScaling) {
     grid->OnGeneralEvent = [](QObject*, TvStringGridEdGeneralEventType type, TvStringGridEdGeneralEventRec&,
                               bool& continueEvent) { continueEvent = type != geChangeScaleBefore; };
@@ -324,6 +370,24 @@ TEST_F(GridTest, TheRangeIsNormalisedAndKeptInsideTheDataCells) {
     EXPECT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 3, 4}));
     grid->SetSelectedRange({2, 2, 9, 9});
     EXPECT_EQ(grid->SelectedRange(), (TGridRect{2, 2, 4, 4}));
+    grid->SetSelectedRange({9, 9, 12, 12});
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{4, 4, 4, 4})) << "both corners stay inside the grid";
+    grid->SetSelectedRange({-5, -5, -1, -1});
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 1, 1}));
+}
+
+// A range made before the fixed rows grew reaches into them; painting takes it back to the
+// current cell.
+TEST_F(GridTest, ARangeReachingIntoTheFixedCellsIsResetWhenPainted) {
+    grid->SetOptionsEx(dgSelectRange);
+    grid->SetRowCount(6);
+    grid->SetSelectedRange({1, 1, 3, 3});
+    grid->SetFixedRows(2);
+    grid->SetCol(2);
+    grid->SetRow(4);
+    ASSERT_EQ(grid->SelectedRange().Top, 1);
+    grid->grab();
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{2, 4, 2, 4}));
 }
 
 TEST_F(GridTest, ARangeCountsOnlyWithTheOptionAndMoreThanOneCell) {
@@ -344,10 +408,21 @@ TEST_F(GridTest, ARangeCountsOnlyWithTheOptionAndMoreThanOneCell) {
     EXPECT_FALSE(grid->CellInSelectedRange(3, 2));
 }
 
-TEST_F(GridTest, SelectingTheFirstCellFinishesEditingAndResetsTheRange) {
+TEST_F(ShownGridTest, SelectingTheFirstCellFinishesEditingAndResetsTheRange) {
     grid->SetOptionsEx(dgSelectRange);
+    grid->Columns()->Item(3)->SetDataType(sgdNumber);
+    grid->Columns()->Item(3)->SetNumFormat("0.00");
+    grid->SetCol(3);
+    grid->SetRow(3);
     grid->SetSelectedRange({1, 1, 3, 3});
+    Type("4");
+    std::vector<TGridCoord> finished;
+    grid->OnFinishCellEditing = [&](QObject*, int col, int row) { finished.push_back({col, row}); };
     grid->SelectFirstCell(0, 0);
+    EXPECT_FALSE(grid->InplaceEditor()->isVisible());
+    EXPECT_EQ(finished, (std::vector<TGridCoord>{{3, 3}}));
+    EXPECT_EQ(grid->Cells(3, 3), "4,00");
+    EXPECT_EQ(grid->ChangedCells().Lines(), QStringList{"3;3"});
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(grid->Row(), 1);
     EXPECT_FALSE(grid->IsRangeSelected());
