@@ -2,9 +2,13 @@
 
 #include "DateTime.h"
 #include "FormatFloat.h"
+#include "StdEdit.h"
+#include "StdLabel.h"
 #include "TImageList.h"
 #include "vGlyphs.h"
 #include "vStringGridEd.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -58,13 +62,25 @@ constexpr RowTexts Rows[] = {
 // Glyphs of one size from the library's set: a memo and a picture, plain and labelled.
 constexpr int ImageGlyphs[] = {7, 9, 13, 15};
 
+// The editor grid: one text per column from column 1 on, for each row.
+constexpr const char* EditorRows[][15] = {
+    {"Plain text", "Ask me", "Only asks", "Apple", "High", "Red", "1", "2024-03-01", "2024-03-01 09:30",
+     "Red,Blue", "Mon,Fri", "0", "Run", "Rich", "Own"},
+    {"Tab to move", "", "", "Banana", "Low", "$0080FF00", "0", "2024-12-24", "2024-12-24 18:00", "Green",
+     "Sat,Sun", "1", "Open", "", ""},
+    {"", "", "", "", "Medium", "Navy", "1", "", "", "", "", "2", "Save", "", ""},
+    {"", "", "", "Cherry", "", "", "0", "", "", "Yellow", "Wed", "3", "Print", "", ""},
+};
+
 }  // namespace
 
 TGalleryGridForm::TGalleryGridForm(TComponent* owner) : TForm(owner) {
     LoadDescription(QStringLiteral(":/gallery/gallery_grid.dfm"));
     grid_ = qobject_cast<TvStringGridEd*>(FindComponent(QStringLiteral("grid"))->AsObject());
+    editors_ = qobject_cast<TvStringGridEd*>(FindComponent(QStringLiteral("gridEditors"))->AsObject());
     FillImages();
     FillCells();
+    FillEditors();
 }
 
 void TGalleryGridForm::FillImages() {
@@ -108,4 +124,39 @@ void TGalleryGridForm::FillCells() {
     grid.SetCol(colCentre);
     grid.SetRow(5);
     grid.SetSelectedRange({colLeft, 4, colCentre, 5});
+}
+
+// The line is also written to the standard output, so a script that drives the page can follow.
+void TGalleryGridForm::ShowStatus(const QString& text) {
+    if (auto* status = dynamic_cast<TLabel*>(FindComponent(QStringLiteral("lbStatus"))))
+        status->SetCaption(text);
+    std::fprintf(stdout, "%s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+// Every editor style to try; the line below the grid tells what the last edit and click did.
+void TGalleryGridForm::FillEditors() {
+    TvStringGridEd& grid = *editors_;
+    int row = 1;
+    for (const auto& texts : EditorRows) {
+        grid.SetCells(0, row, QString::number(row));
+        for (int col = 1; col < grid.ColCount(); ++col)
+            grid.SetCells(col, row, QString::fromUtf8(texts[col - 1]));
+        ++row;
+    }
+    grid.SetCells(0, row, QString::number(row));
+    const auto title = [&grid](int col) { return grid.Column(col)->TitleCaption(); };
+    grid.OnEllipsisClicked = [this, title](QObject*, int col, int row) {
+        ShowStatus(QStringLiteral("%1 clicked in row %2").arg(title(col)).arg(row));
+    };
+    grid.OnFinishCellEditing = [this, title, &grid](QObject*, int col, int row) {
+        ShowStatus(
+            QStringLiteral("%1 in row %2 is now \"%3\"").arg(title(col)).arg(row).arg(grid.Cells(col, row)));
+    };
+    // The last column is edited in a one-line edit of the page's own.
+    grid.CustomEditorCreate = [](QObject*, TWinControl*& editor) {
+        auto* edit = new TEdit(nullptr);
+        edit->SetColor(clInfoBk);
+        editor = edit;
+    };
 }

@@ -399,8 +399,8 @@ void TvStringGridEd::TopLeftChanged() {
 
 void TvStringGridEd::StartCellDrag(int ACol, int ARow) {
     auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setText(Cells(ACol, ARow));
-    drag->setMimeData(data);
+    auto* mime = new QMimeData;
+    mime->setText(Cells(ACol, ARow));
+    drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
 }

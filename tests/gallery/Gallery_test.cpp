@@ -1,11 +1,14 @@
 #include "GalleryForm.h"
 #include "GalleryGridForm.h"
 #include "vStringGridEd.h"
+#include "vStringGridEdColumn.h"
+#include "TStrings.h"
 
 #include <QColor>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <memory>
 
 namespace {
@@ -65,7 +68,18 @@ protected:
 };
 
 TEST(Gallery, GridPageRendersAtItsSize) {
-    EXPECT_EQ(RenderGallery(GalleryPage::Grid).size(), QSize(1240, 250));
+    EXPECT_EQ(RenderGallery(GalleryPage::Grid).size(), QSize(1240, 500));
+}
+
+TEST_F(GalleryGrid, OffersEveryEditorStyleToTry) {
+    const TvStringGridEd& grid = *form->EditorsGrid();
+    EXPECT_TRUE(grid.Options() & goEditing);
+    std::set<TvStringGridEdEditStyle> styles;
+    for (int col = grid.FixedCols(); col < grid.ColCount(); ++col)
+        styles.insert(grid.Column(col)->ButtonStyle());
+    EXPECT_EQ(styles.size(), size_t(sgbCustomEditor) + 1);
+    EXPECT_FALSE(grid.Column(4)->PickList()->Strings().isEmpty()) << "the drop-down has entries";
+    EXPECT_TRUE(bool(grid.CustomEditorCreate));
 }
 
 TEST_F(GalleryGrid, ShowsEveryKindOfCell) {
