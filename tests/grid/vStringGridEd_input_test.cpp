@@ -166,6 +166,71 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeleteKey,
                                          DeleteCase{"Button", sgbButton, false, "Red"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GridInput, WithARangeTheShortcutsActOnTheWholeRange) {
+    grid->SetOptionsEx(dgSelectRange);
+    grid->SetCells(1, 1, "a");
+    grid->SetCells(2, 1, "b");
+    grid->SetCells(1, 2, "c");
+    grid->SetCells(2, 2, "d");
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard::AsText(), "a\tb\r\nc\td");
+    for (const auto& [col, row] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{1, 2}, std::pair{2, 2}})
+        EXPECT_EQ(grid->Cells(col, row), "") << col << ", " << row;
+    Click(3, 3);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cells(3, 3), "a");
+    EXPECT_EQ(grid->Cells(4, 4), "d");
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{3, 3, 4, 4}));
+}
+
+// ---- Titles
+
+TEST_F(GridInput, TitleClicksSortAscendingThenDescendingAndAnotherColumnAscending) {
+    grid->SetOptions(grid->Options() | goFixedRowClick);
+    grid->SetOptionsEx(dgSortAfterTitleClick);
+    grid->Column(2)->SetDataType(sgdInteger);
+    const QStringList letters{"b", "d", "a", "c"};
+    const QStringList numbers{"20", "3", "100", "1"};
+    for (int row = 1; row <= 4; ++row) {
+        grid->SetCells(1, row, letters[row - 1]);
+        grid->SetCells(2, row, numbers[row - 1]);
+    }
+    const auto column = [this](int col) {
+        QStringList texts;
+        for (int row = 1; row <= 4; ++row)
+            texts << grid->Cells(col, row);
+        return texts;
+    };
+    Click(1, 0);
+    EXPECT_EQ(column(1), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(grid->LastSortColIndex(), 1);
+    EXPECT_FALSE(grid->LastSortDescend());
+    Click(1, 0);
+    EXPECT_EQ(column(1), (QStringList{"d", "c", "b", "a"}));
+    EXPECT_TRUE(grid->LastSortDescend());
+    Click(2, 0);
+    EXPECT_EQ(column(2), (QStringList{"1", "3", "20", "100"}));
+    EXPECT_FALSE(grid->LastSortDescend());
+    Click(0, 2);
+    EXPECT_EQ(column(2), (QStringList{"1", "3", "20", "100"})) << "a row header does not sort";
+}
+
+TEST_F(GridInput, ADoubleClickOnATitleBorderFitsTheColumnAndTheReleaseEndsTheRange) {
+    grid->SetOptionsEx(dgSelectRange);
+    grid->SetSelectedRange({1, 1, 2, 2});
+    grid->SetCells(2, 2, QString(80, u'W'));
+    grid->SetCells(3, 2, "ab");
+    const TRect next = grid->CellRect(4, 0);
+    DoubleClick(grid.get(), QPoint(next.Left + 1, next.Top + 5));
+    EXPECT_EQ(grid->ColWidths(3), 40 + 12) << "the left border fits the column before";
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 1, 1}));
+    const TRect title = grid->CellRect(2, 0);
+    DoubleClick(grid.get(), QPoint(title.Right - 1, title.Top + 5));
+    EXPECT_EQ(grid->ColWidths(2), grid->Width() * 2 / 3 + 12) << "two thirds of the grid at most";
+}
+
 // ---- F4 and double-clicks
 
 TEST_F(GridInput, F4OpensTheCellsPopupOrClicksItsEllipsis) {
