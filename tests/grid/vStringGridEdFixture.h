@@ -7,6 +7,7 @@
 #include "vStringGridEdInplaceEdit.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -104,6 +105,13 @@ inline void DoubleClick(QWidget* widget, QPoint pos) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// A move of the mouse with the left button held; QTest's mouseMove carries no button.
+inline void MoveWithLeftButton(QWidget* widget, QPoint pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
 }
 
 // An editable grid on the screen with the focus, 500 x 200 pixels without a border, current

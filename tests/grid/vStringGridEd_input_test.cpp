@@ -301,11 +301,8 @@ TEST_F(GridInput, ShiftAndTheArrowKeysSelectARangeThatAClickEnds) {
 TEST_F(GridInput, DraggingTheMouseSelectsARange) {
     grid->SetOptionsEx(dgSelectRange);
     QTest::mousePress(grid.get(), Qt::LeftButton, Qt::NoModifier, Centre(1, 1));
-    for (const QPoint to : {Centre(2, 2), Centre(3, 3)}) {
-        QMouseEvent move(QEvent::MouseMove, to, grid->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(grid.get(), &move);
-    }
+    for (const QPoint to : {Centre(2, 2), Centre(3, 3)})
+        MoveWithLeftButton(grid.get(), to);
     QTest::mouseRelease(grid.get(), Qt::LeftButton, Qt::NoModifier, Centre(3, 3));
     EXPECT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 3, 3}));
 }
@@ -366,9 +363,7 @@ TEST(GridDrag, APressedCellIsDraggedOnceTheMouseTravelsFarEnough) {
     const auto pressAndMove = [&](int distance) {
         QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, start);
         const QPoint to = start + QPoint(distance, 0);
-        QMouseEvent move(QEvent::MouseMove, to, grid.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&grid, &move);
+        MoveWithLeftButton(&grid, to);
         QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, to);
     };
     pressAndMove(QApplication::startDragDistance() + 2);
