@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 
 TInplaceEdit* TStringGrid::CreateEditor() {
     return new TInplaceEdit(this);
@@ -96,20 +97,15 @@ void TStringGrid::UpdateEdit() {
 void TStringGrid::HideEdit() {
     if (!editor_ || inplaceCell_.X < 0)
         return;
-    const auto hide = [this] {
+    // The editor goes even when the typed text is refused.
+    const auto hide = qScopeGuard([this] {
         const TGridCoord cell = inplaceCell_;
         inplaceCell_ = {-1, -1};
         editor_->Hide();
         InvalidateCell(cell.X, cell.Y);
-    };
-    try {
-        if (editor_->Modified())
-            UpdateText();
-    } catch (...) {
-        hide();
-        throw;
-    }
-    hide();
+    });
+    if (editor_->Modified())
+        UpdateText();
 }
 
 // A cell scrolled out of view keeps its editor, out of sight but still holding the focus.

@@ -190,16 +190,8 @@ void TStringGrid::PaintBorder() {
         return;
     TCanvas& canvas = *Canvas();
     const TRect outer{0, 0, Width(), Height()};
-    const auto frame = [&canvas](const TRect& r, TColor topLeft, TColor bottomRight) {
-        canvas.Brush()->SetColor(topLeft);
-        canvas.FillRect({r.Left, r.Top, r.Right, r.Top + 1});
-        canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom});
-        canvas.Brush()->SetColor(bottomRight);
-        canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-        canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    };
-    frame(outer, clBtnShadow, clBtnHighlight);
-    frame(outer.Inset(1), cl3DDkShadow, cl3DLight);
+    Frame3D(canvas, outer, clBtnShadow, clBtnHighlight);
+    Frame3D(canvas, outer.Inset(1), cl3DDkShadow, cl3DLight);
 }
 
 // Where a dragged column or row would land: a bar on the border it would take.

@@ -6,6 +6,8 @@
 #include "vCustomGlyphs.h"
 #include "vtoolGui.h"
 
+#include <QScopedValueRollback>
+
 TvStringGridEd::TvStringGridEd(TComponent* owner, QWidget* parent) : TStringGrid(owner, parent) {
     SetOptions(TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goColSizing));
     SetDefaultDrawing(false);
@@ -41,15 +43,11 @@ void TvStringGridEd::RegisterCellEvent(const QString& name, TvStringGridEdCellEv
 }
 
 void TvStringGridEd::Loaded() {
-    FColWidthUpdating = true;
-    try {
+    {
+        const QScopedValueRollback colWidthUpdating(FColWidthUpdating, true);
         TStringGrid::Loaded();
         ApplyColumnWidths();
-    } catch (...) {
-        FColWidthUpdating = false;
-        throw;
     }
-    FColWidthUpdating = false;
     if (!(ComponentState() & csDesigning)) {
         ResetSelectedRange();
         InvalidateEditor();
@@ -305,19 +303,15 @@ void TvStringGridEd::ChangeScale(int M, int D) {
     if (!DoGeneralEvent(geChangeScaleBefore))
         return;
     FScaleRatio = M * FScaleRatio / D;
-    FColWidthUpdating = true;
-    try {
+    {
+        const QScopedValueRollback colWidthUpdating(FColWidthUpdating, true);
         TStringGrid::ChangeScale(M, D);
         for (int i = 0; i < std::min(ColCount(), FColumns->Count()); ++i) {
             TvStringGridEdColumn* column = FColumns->Item(i);
             if (column->Width() > 0)
                 column->SetWidth(MulDiv(column->Width(), M, D));
         }
-    } catch (...) {
-        FColWidthUpdating = false;
-        throw;
     }
-    FColWidthUpdating = false;
     SetTitleRowHeight(MulDiv(FTitleRowHeight, M, D));
     for (int i = 0; i < FColumns->Count(); ++i) {
         TvStringGridEdColumn* column = FColumns->Item(i);

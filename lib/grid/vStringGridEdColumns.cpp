@@ -3,6 +3,8 @@
 #include "vStringGridEd.h"
 #include "vStringGridEdColumn.h"
 
+#include <QScopeGuard>
+
 TvStringGridEdColumns::TvStringGridEdColumns(TvStringGridEd* grid, TvStringGridEdColumnClass columnClass)
     : TCollection(grid), FGrid(grid), FColumnClass(std::move(columnClass)) {
     if (!FColumnClass)
@@ -57,14 +59,9 @@ void TvStringGridEdColumns::Move(int fromIndex, int toIndex) {
 
 void TvStringGridEdColumns::RestoreDefaults() {
     BeginUpdate();
-    try {
-        for (TvStringGridEdColumn* column : FItems)
-            column->RestoreDefaults();
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
+    for (TvStringGridEdColumn* column : FItems)
+        column->RestoreDefaults();
 }
 
 void TvStringGridEdColumns::EndUpdate() {

@@ -6,6 +6,7 @@
 #include "TFont.h"
 #include "vStringGridEdColumn.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 // ---- Edit permission
@@ -51,15 +52,8 @@ bool TvStringGridEd::CanEditModify() {
 bool TvStringGridEd::CanModifyCell(bool SkipListCheck) {
     if (SkipListCheck)
         FSkipCheckDropDownList = true;
-    bool result = false;
-    try {
-        result = CanEditModify() && (Options() & goEditing) && !(Options() & goRowSelect);
-    } catch (...) {
-        FSkipCheckDropDownList = false;
-        throw;
-    }
-    FSkipCheckDropDownList = false;
-    return result;
+    const auto resetSkip = qScopeGuard([this] { FSkipCheckDropDownList = false; });
+    return CanEditModify() && (Options() & goEditing) && !(Options() & goRowSelect);
 }
 
 bool TvStringGridEd::CanEditCell(int ACol, int ARow) {

@@ -1,5 +1,6 @@
 #include "vStringGridEd.h"
 
+#include "Exception.h"
 #include "VemoCompGlobalCfg.h"
 
 #include <QHelpEvent>
@@ -51,7 +52,7 @@ bool TvStringGridEd::event(QEvent* event) {
     if (cell.X >= 0 && cell.Y >= 0 && HintsShown(this)) {
         try {
             hint = GetCellHint(cell.X, cell.Y);
-        } catch (...) {
+        } catch (const Exception&) {
             // A failing hint handler costs the hint, nothing more.
         }
     }

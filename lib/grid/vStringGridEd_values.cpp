@@ -92,7 +92,7 @@ void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
         }
         if (FUpdateLock == 0 || FUseChangeLog)
             FChangeLog.Add(ACol, ARow);
-    } catch (...) {
+    } catch (const Exception&) {
         // The cell stays as typed.
     }
     FCellChanged = 0;
@@ -266,7 +266,7 @@ TvStringGridEdDataState TvStringGridEd::IsValidData(int ACol, int ARow) {
             (value < column->MinValue() || value > column->MaxValue()))
             return sdsOutOfLimit;
         return sdsOk;
-    } catch (...) {
+    } catch (const Exception&) {
         return sdsInvalid;
     }
 }
