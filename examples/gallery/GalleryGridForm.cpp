@@ -146,12 +146,14 @@ void TGalleryGridForm::FillEditors() {
     }
     grid.SetCells(0, row, QString::number(row));
     const auto title = [&grid](int col) { return grid.Column(col)->TitleCaption(); };
-    grid.OnEllipsisClicked = [this, title](QObject*, int col, int row) {
-        ShowStatus(QStringLiteral("%1 clicked in row %2").arg(title(col)).arg(row));
+    grid.OnEllipsisClicked = [this, title](QObject*, int col, int clickedRow) {
+        ShowStatus(QStringLiteral("%1 clicked in row %2").arg(title(col)).arg(clickedRow));
     };
-    grid.OnFinishCellEditing = [this, title, &grid](QObject*, int col, int row) {
-        ShowStatus(
-            QStringLiteral("%1 in row %2 is now \"%3\"").arg(title(col)).arg(row).arg(grid.Cells(col, row)));
+    grid.OnFinishCellEditing = [this, title, &grid](QObject*, int col, int editedRow) {
+        ShowStatus(QStringLiteral("%1 in row %2 is now \"%3\"")
+                       .arg(title(col))
+                       .arg(editedRow)
+                       .arg(grid.Cells(col, editedRow)));
     };
     // The last column is edited in a one-line edit of the page's own.
     grid.CustomEditorCreate = [](QObject*, TWinControl*& editor) {

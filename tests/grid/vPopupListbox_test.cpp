@@ -292,8 +292,9 @@ TEST_F(PickList, TheColumnsDrawingEventDrawsTheEntries) {
                                                    TOwnerDrawState state) {
         EXPECT_NE(qobject_cast<TPopupListbox*>(control), nullptr);
         drawn.push_back(index);
-        if (index == 1)
+        if (index == 1) {
             EXPECT_TRUE(state & odSelected);
+        }
     };
     grid->Column(1)->OnDropDownMeasureItemEvent = [](QObject*, int index, int& height) {
         if (index == 0)

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, DateKeys,
                                                      "15.03.2024 10:00"},
                                          DateKeyCase{"Separators", sgdDate, "", "1/2-3,4", "1.2.3.4"},
                                          DateKeyCase{"TextCellsTypeLetters", sgdText, "", "t*e", "t*e"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(EditorStyles, AShortcutSelectsTheWholeDateSoTheNextReplacesIt) {
     grid->Column(1)->SetDataType(sgdDate);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, Pasting,
                                          PasteCase{"Date", sgdDate, " 05.11.2023\r\n", "05.11.2023"},
                                          PasteCase{"Text", sgdText, " 1 234 \r\n", " 1 234 "},
                                          PasteCase{"TextKeepsInnerBreaks", sgdText, "a\nb\n", "a\nb"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(EditorStyles, PastingReplacesOnlyTheSelection) {
     grid->Column(1)->SetDataType(sgdNumber);

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EllipsisCase{"ThreeLinesInARowOfOne", {"a", "b", "c"}, 24, true},
                       EllipsisCase{"ThreeLinesInARowOfThree", {"a", "b", "c"}, 70, false},
                       EllipsisCase{"FiveLinesInARowOfThree", {"a", "b", "c", "d", "e"}, 70, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(RichCellTest, RowsFollowTheMeasuredRichText) {
     grid->SetAutoRowHeight(true);

@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      clAqua},
                       BackgroundCase{"SkipWithoutRange", clNone, clNone, TOptionsEx(dgSkipCellHighlight),
                                      clHighlight, clHighlight}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(GridPaintTest, ChangedCellsTakeTheirColour) {
     grid->SetOptionsEx(dgColorChangedCells);
@@ -601,8 +601,9 @@ TEST_P(DataBars, TheBarFillsThePartOfItsValueAndWritesTheTextAsked) {
         EXPECT_EQ(bar.first, cell.Left + 1);
         EXPECT_NEAR(bar.second - bar.first + 1, (cell.Width() - 2) * c.filled, 1.0);
     }
-    if (c.answer)
+    if (c.answer) {
         EXPECT_EQ(offered, QString("0,100,%1,Red,Red").arg(int(c.textMode)));
+    }
 
     // On a bar in the window's colour the text looks as in a text cell of that text.
     image = ShotWithBarColour(clWhite, "White");
@@ -621,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataBarCase{"AnsweredNoText", dbtPercent, "0;50;7;%1;%1", 0.5, nullptr},
                       DataBarCase{"AnsweredSame", dbtPercent, "0,100,1,%1,%1", 0.25, "25%"},
                       DataBarCase{"AnsweredEmpty", dbtPercent, "", -1, "25"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct StatusBarCase {
     const char* name;
@@ -671,7 +672,7 @@ INSTANTIATE_TEST_SUITE_P(CellPainting, StatusBars,
                                            StatusBarCase{"NoNumber", "many", nullptr, 5, 0},
                                            StatusBarCase{"AnsweredSteps", "3", "10;0;Blue;Red", 10, 3},
                                            StatusBarCase{"AnsweredEmpty", "3", "", 5, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(GridPaintTest, ButtonsAreRaisedUntilPressed) {
     Column(3)->SetButtonStyle(sgbButton);
