@@ -2,22 +2,16 @@
 // mark or a given encoding, else the ANSI code page) and parsing, then checks that the store is
 // consistent and that its text is a fixed point: parse(text(parse(x))) == text(parse(x)),
 // through SetText, SetStrings and the bytes UpdateFile would write.
+#include "FuzzSupport.h"
 #include "TMemIniFile.h"
 #include "TStringList.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace {
 
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "ini_parser_fuzz: %s\n", what);
-        std::abort();
-    }
-}
+using FuzzSupport::Check;
 
 std::optional<TEncoding> GivenEncoding(uint8_t selector) {
     switch (selector % 6) {

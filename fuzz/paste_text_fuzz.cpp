@@ -1,10 +1,8 @@
 // Input: a flags byte (growth allowed, checks skipped, separator, where the paste starts), then
 // the pasted table text. After the paste the grid must still agree with itself: one column
 // item per column, the selection range inside the grid, every cell readable.
+#include "FuzzSupport.h"
 #include "vStringGridEd.h"
-
-#include <QApplication>
-#include <cstdlib>
 
 namespace {
 
@@ -14,22 +12,12 @@ public:
     using TvStringGridEd::TvStringGridEd;
 };
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using FuzzSupport::Check;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int argc = 1;
-    static char name[] = "paste_text_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
+    FuzzSupport::EnsureGuiApplication();
     if (size == 0)
         return 0;
     const uint8_t flags = data[0];
@@ -47,18 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int startCol = (flags >> 3) & 0x03;
     grid.PasteText(startCol, 1, canExpand, skipChecks, true, text, separator);
 
-    Check(grid.Columns()->Count() == grid.ColCount());
-    if (!canExpand) {
-        Check(grid.ColCount() == 5);
-        Check(grid.RowCount() <= 6);
-    }
+    Check(grid.Columns()->Count() == grid.ColCount(), "a column without its item");
+    if (!canExpand)
+        Check(grid.ColCount() == 5 && grid.RowCount() <= 6, "a paste that may not grow grew the grid");
     const TGridRect range = grid.SelectedRange();
-    Check(range.Left >= 0 && range.Right < grid.ColCount() && range.Top >= 0 &&
-          range.Bottom < grid.RowCount());
+    Check(
+        range.Left >= 0 && range.Right < grid.ColCount() && range.Top >= 0 && range.Bottom < grid.RowCount(),
+        "the selection range leaves the grid");
     qsizetype total = 0;
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c)
             total += grid.Cells(c, r).size();
-    Check(total <= text.size() * 3 + qsizetype(grid.RowCount()) * grid.ColCount() * 32);
+    Check(total <= text.size() * 3 + qsizetype(grid.RowCount()) * grid.ColCount() * 32,
+          "the cells hold more than was pasted");
     return 0;
 }

@@ -1,34 +1,66 @@
-// Feeds arbitrary bytes to the command line's reader of rule sets as the contents of a settings
-// file: plain or compressed, decoded, parsed, read as directory, options and rule table, and the
-// rules compiled as a run would. Anything wrong must end in an Exception; the rules read may
-// never outnumber what the bytes can hold, however large the counts they claim.
+// Input: a rules file as "quorvane run --rules FILE" reads it: INI text in any encoding, or one
+// zlib stream; decoded, parsed, read as directory, options and rule table, and the rules
+// compiled as a run would. Anything wrong must end in an Exception; the rules read may never
+// outnumber what the bytes can hold, however large the counts they claim; and the same content
+// saved compressed reads as the same rules.
+#include "AnsiCodePage.h"
 #include "Exception.h"
 #include "FormUpdater.h"
+#include "FuzzSupport.h"
 #include "RunSettings.h"
 #include "SettingsCodec.h"
+#include "zlib_interface.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+
+namespace {
+
+using FuzzSupport::Check;
+
+const QString kName = QStringLiteral("rules.ini");
+
+bool SameRule(const UpdateRule& a, const UpdateRule& b) {
+    return a.ClassMask == b.ClassMask && a.PropMask == b.PropMask && a.OldValueMask == b.OldValueMask &&
+           a.NewValue == b.NewValue && a.DeleteProp == b.DeleteProp && a.CompMask == b.CompMask &&
+           a.NewClass == b.NewClass;
+}
+
+bool SameSettings(const RunSettings& a, const RunSettings& b) {
+    return a.Directory == b.Directory && a.CreateBackup == b.CreateBackup && a.LogFiles == b.LogFiles &&
+           std::equal(a.Rules.begin(), a.Rules.end(), b.Rules.begin(), b.Rules.end(), SameRule);
+}
+
+RunSettings Read(const QByteArray& bytes, QString* text = nullptr) {
+    const std::unique_ptr<TMemIniFile> store = SettingsCodec::ReadSettingsBytes(bytes, kName);
+    if (text)
+        *text = store->Text();
+    return ReadRunSettings(*store, kName);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSupport::PinFormatsAndClock();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString name = QStringLiteral("rules.ini");
+    RunSettings settings;
+    QString text;
     try {
-        const std::unique_ptr<TMemIniFile> store = SettingsCodec::ReadSettingsBytes(bytes, name);
-        const RunSettings settings = ReadRunSettings(*store, name);
-        // A count stands up to twice the entries present plus 256; compressed input may hold
-        // at most the inflating limit's worth of entries, which the store's text shows.
-        const qsizetype held = store->Text().size() + 1;
-        if (settings.Rules.size() > 2 * held + 257) {
-            std::fprintf(stderr, "rules_file_fuzz: %lld rules from %lld characters\n",
-                         static_cast<long long>(settings.Rules.size()), static_cast<long long>(held));
-            std::abort();
-        }
+        settings = Read(bytes, &text);
         TFormUpdater updater;
         updater.SetRules(settings.Rules);
     } catch (const Exception&) {
-        // A file that is not a settings file, or a rule a run would refuse.
+        // Not a settings file, or a rule a run would refuse.
+        return 0;
     }
+    // A count stands up to twice the entries present plus 256; compressed input holds at most
+    // the inflating limit's worth of entries, which the store's text shows.
+    const qsizetype held = text.size() + 1;
+    Check(settings.Rules.size() <= 2 * held + 257, "more rules than the file can hold");
+    // The compressed form holds the ANSI code page only.
+    if (!AnsiCodePage::CanEncode(text))
+        return 0;
+    Check(SameSettings(Read(CompressStringToFile(text, QString())), settings),
+          "the compressed form reads as other rules");
     return 0;
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the fuzz targets share: a check that stops the run with its reason, pinned formats and
+// clock, and the off-screen application that widgets need.
+#include "DateTime.h"
+#include "FormatSettings.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace FuzzSupport {
+
+inline void Check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// The invariant formats and a fixed "now" (15 March 2024, noon): a run does not depend on the
+// machine's locale or clock.
+inline void PinFormatsAndClock() {
+    static const bool pinned = [] {
+        SetFormatSettings(TFormatSettings::Invariant());
+        SetClock([] { return EncodeDate(2024, 3, 15) + 0.5; });
+        return true;
+    }();
+    (void)pinned;
+}
+
+// One application for the whole run, on the off-screen platform.
+inline void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+    PinFormatsAndClock();
+}
+
+}  // namespace FuzzSupport

@@ -1,0 +1,91 @@
+// Input: picture data as form descriptions carry it (the graphic's class name after its length
+// byte, then the graphic's own data), and the same bytes as a bitmap's data and as an image file.
+// Reading gives a picture or an Exception; a picture read writes data that reads back as the
+// same picture, and draws centred, stretched, tiled, scaled, resampled and recoloured.
+#include "Exception.h"
+#include "FuzzSupport.h"
+#include "TBitmap.h"
+#include "TCanvas.h"
+#include "TImageGraphic.h"
+#include "TPicture.h"
+#include "vDrawTools.h"
+
+#include <cstdint>
+
+namespace {
+
+using FuzzSupport::Check;
+
+void CheckDataReadsBack(const TPicture& picture) {
+    TPicture again;
+    again.SetData(picture.Data());
+    Check(again.Width() == picture.Width() && again.Height() == picture.Height(),
+          "picture data does not read back as the same picture");
+}
+
+void Draw(TPicture& picture) {
+    TBitmap target;
+    target.SetSize(64, 48);
+    TCanvas& canvas = *target.Canvas();
+    const TRect rect{2, 3, 61, 45};
+    for (const bool transparent : {false, true}) {
+        DrawPicture(canvas, rect, picture, transparent, false);
+        DrawPicture(canvas, rect, picture, transparent, true);
+        TilePicture(canvas, rect, picture, transparent);
+    }
+
+    TBitmap bitmap;
+    PictureToBitmap(bitmap, picture);
+    DrawBitmapAligned(canvas, rect, bitmap, taRightJustify, 2);
+    BlitBitmapCentered(canvas, rect, bitmap, true);
+    TBitmap recoloured;
+    ReplaceBitmapColor(bitmap, recoloured, clWhite, ColorToRGB(clBtnFace));
+    DrawBitmapCentered(canvas, rect, recoloured);
+    TBitmap resampled;
+    resampled.SetSize(17, 9);
+    ResampleBitmap(bitmap, resampled);
+    ResizeBitmap(bitmap, 40, 30, true);
+    DrawBitmapRect(canvas, rect, bitmap, false);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSupport::EnsureGuiApplication();
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    TPicture picture;
+    try {
+        picture.SetData(bytes);
+    } catch (const Exception&) {
+        // Not picture data: the bytes may still be a bitmap or an image file.
+    }
+    if (!picture.Empty()) {
+        CheckDataReadsBack(picture);
+        Draw(picture);
+    }
+
+    TPicture bitmapPicture;
+    TBitmap bitmap;
+    try {
+        bitmap.LoadFromData(bytes);
+        bitmapPicture.SetBitmap(&bitmap);
+    } catch (const Exception&) {
+    }
+    if (!bitmapPicture.Empty()) {
+        CheckDataReadsBack(bitmapPicture);
+        Draw(bitmapPicture);
+    }
+
+    TImageGraphic image;
+    try {
+        image.LoadFromData(bytes);
+    } catch (const Exception&) {
+        return 0;
+    }
+    TPicture imagePicture;
+    imagePicture.SetGraphic(&image);
+    CheckDataReadsBack(imagePicture);
+    Draw(imagePicture);
+    return 0;
+}
