@@ -16,6 +16,8 @@ namespace {
 
 using FuzzSupport::Check;
 
+constexpr qint64 kManyPixels = qint64(1) << 22;
+
 void CheckDataReadsBack(const TPicture& picture) {
     TPicture again;
     again.SetData(picture.Data());
@@ -28,6 +30,12 @@ void Draw(TPicture& picture) {
     target.SetSize(64, 48);
     TCanvas& canvas = *target.Canvas();
     const TRect rect{2, 3, 61, 45};
+    // A few bytes can describe a huge picture: beyond a few million pixels it is drawn once,
+    // which keeps a run short; smaller ones go through every routine.
+    if (qint64(picture.Width()) * picture.Height() > kManyPixels) {
+        DrawPicture(canvas, rect, picture, true, true);
+        return;
+    }
     for (const bool transparent : {false, true}) {
         DrawPicture(canvas, rect, picture, transparent, false);
         DrawPicture(canvas, rect, picture, transparent, true);

@@ -1,6 +1,6 @@
 // Input: a settings file's content. A form with the persistence components, set back to its
 // designed values before each input, reads it as the window does at start (its position and window state, control bounds, the values of standard
-// controls, two grids' look, counts, row heights, column widths and cells), then every key of
+// controls, three grids' look, counts, row heights, column widths and cells), then every key of
 // the file is read as every type, every section as a string list and as a font. Nothing may
 // crash or throw, and a value read must write and read back as itself, so what the window
 // read it can also save.
@@ -131,6 +131,10 @@ const char kDescription[] = R"(object Main: TFuzzForm
     Width = 200
     Height = 100
   end
+  object grLib: TvStringGridEd
+    Width = 200
+    Height = 100
+  end
   object GridsPropSave1: TGridsPropSave
     PropSaveMain = PSMain
     Components.Strings = (
@@ -140,7 +144,8 @@ const char kDescription[] = R"(object Main: TFuzzForm
   object GridsPropSave2: TGridsPropSave
     PropSaveMain = PSMain
     Components.Strings = (
-      'grFree')
+      'grFree'
+      'grLib')
   end
 end
 )";

@@ -84,9 +84,12 @@ void BlitBitmapCentered(TCanvas& canvas, const TRect& rect, const TBitmap& bitma
 void TilePicture(TCanvas& canvas, const TRect& rect, const TPicture& picture, bool transparent) {
     if (picture.Empty())
         return;
+    TBitmap source;
+    PictureToBitmap(source, picture);
+    source.SetTransparent(transparent);
+    // The transparent colour is left out once for all tiles, not once per tile.
     TBitmap bitmap;
-    PictureToBitmap(bitmap, picture);
-    bitmap.SetTransparent(transparent);
+    bitmap.SetImage(source.ImageForDrawing());
     const int columns = rect.Width() / bitmap.Width() + 1;
     const int rows = rect.Height() / bitmap.Height() + 1;
     for (int row = 0; row < rows; ++row) {

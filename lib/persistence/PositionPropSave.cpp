@@ -4,12 +4,21 @@
 #include "PropSaveFile.h"
 #include "TControl.h"
 
+#include <QWidget>
+#include <algorithm>
+
 namespace {
 
 const QString LeftKey = QStringLiteral("Left");
 const QString RightKey = QStringLiteral("Right");
 const QString TopKey = QStringLiteral("Top");
 const QString BottomKey = QStringLiteral("Bottom");
+
+// A stored coordinate within the range a window can take, so bounds and their sums stay
+// integers whatever the file says.
+int ReadCoordinate(TPropSaveFile& file, const QString& section, const QString& key, int current) {
+    return std::clamp(file.ReadInteger(section, key, current), -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
 
 }  // namespace
 
@@ -42,10 +51,10 @@ void TPositionPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* P
             PropSaveFile->DeleteKey(section, key);
         break;
     case psaRead: {
-        int left = PropSaveFile->ReadInteger(section, LeftKey, control->Left());
-        int right = PropSaveFile->ReadInteger(section, RightKey, control->Left() + control->Width());
-        int top = PropSaveFile->ReadInteger(section, TopKey, control->Top());
-        int bottom = PropSaveFile->ReadInteger(section, BottomKey, control->Top() + control->Height());
+        int left = ReadCoordinate(*PropSaveFile, section, LeftKey, control->Left());
+        int right = ReadCoordinate(*PropSaveFile, section, RightKey, control->Left() + control->Width());
+        int top = ReadCoordinate(*PropSaveFile, section, TopKey, control->Top());
+        int bottom = ReadCoordinate(*PropSaveFile, section, BottomKey, control->Top() + control->Height());
         if (FLimitToRect)
             FLimitRect->LimitBounds(left, top, right, bottom);
         control->SetBounds(left, top, right - left, bottom - top);

@@ -3,13 +3,17 @@
 #include "TFont.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// Nearest integer, ties to even (the default rounding mode).
+// Nearest integer, ties to even (the default rounding mode); a size scaled beyond the integers
+// (a damaged file, a tiny ratio) stops at their ends.
 int RoundHalfEven(double value) {
-    return int(std::nearbyint(value));
+    return int(std::clamp(std::nearbyint(value), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 const QString FontCharsetKey = QStringLiteral("FontCharset");

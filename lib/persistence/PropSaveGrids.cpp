@@ -80,19 +80,20 @@ void TGridsPropSave::ReadGrid(TPropSaveFile& file, const QString& key, TStringGr
     }
     if (FStoreRowColCount) {
         // Counts the grid cannot take (below its fixed ones) leave it as it is. Where the file
-        // holds columns and rows, a count goes no further than they do.
+        // holds columns and rows, a count goes no further than they do; no file backs one
+        // beyond the longest list it can hold.
         const bool cellsStored = FStoreStrings || FStoreMetrix;
         if (!FKeepColCount) {
             int cols = file.ReadInteger(key, ColCountKey, grid.ColCount());
             if (cellsStored)
                 cols = file.ColumnsHeld(key, cols);
-            if (cols > grid.FixedCols())
+            if (cols > grid.FixedCols() && cols <= SettingsCodec::MaxListCount)
                 grid.SetColCount(cols);
         }
         int rows = file.ReadInteger(key, RowCountKey, grid.RowCount());
         if (cellsStored)
             rows = file.RowsHeld(key, rows);
-        if (rows > grid.FixedRows())
+        if (rows > grid.FixedRows() && rows <= SettingsCodec::MaxListCount)
             grid.SetRowCount(rows);
     }
     if (FStoreMetrix)

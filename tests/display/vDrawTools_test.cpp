@@ -481,6 +481,21 @@ TEST_F(BitmapDrawTest, TilePictureCoversTheRectangleAndBeyond) {
     EXPECT_EQ(At(11, 9), clWhite);
 }
 
+TEST_F(BitmapDrawTest, TilePictureTransparentLeavesOutTheBottomLeftColourOfEveryTile) {
+    TPicture picture;
+    QImage image = Coordinates(4, 3);
+    image.setPixel(0, 2, qRgb(9, 9, 9));
+    image.setPixel(2, 0, qRgb(9, 9, 9));
+    source.SetImage(image);
+    picture.SetGraphic(&source);
+    TilePicture(canvas(), {0, 0, 10, 7}, picture, true);
+    for (const TPoint tile : {TPoint{0, 0}, TPoint{4, 3}, TPoint{8, 6}}) {
+        EXPECT_EQ(At(tile.X, tile.Y + 2), clWhite) << tile.X << "," << tile.Y;
+        EXPECT_EQ(At(tile.X + 2, tile.Y), clWhite) << tile.X << "," << tile.Y;
+        EXPECT_EQ(At(tile.X + 1, tile.Y + 1), SourcePixel(1, 1)) << tile.X << "," << tile.Y;
+    }
+}
+
 TEST_F(BitmapDrawTest, DrawPictureCentresAPicture) {
     TPicture picture;
     DrawPicture(canvas(), {0, 0, 40, 40}, picture, false, false);

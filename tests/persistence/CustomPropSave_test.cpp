@@ -10,6 +10,8 @@
 #include "StdPanel.h"
 #include "TStrings.h"
 
+#include <climits>
+
 namespace {
 
 // A form with nested panels, an unnamed panel and a label (a kind no saver stores values of);
@@ -253,6 +255,9 @@ TEST(TLimitRect, PullsBoundsIntoTheRectangle) {
         // Too narrow at the right edge: grows past it.
         {QRect(0, 0, 800, 600), 30, {790, 590, 795, 595}, {790, 590, 820, 620}},
         {QRect(-1920, 0, 3840, 1080), 120, {5000, 100, 5400, 400}, {1520, 100, 1920, 400}},
+        // Bounds as far apart as integers go, as a damaged settings file may hold them.
+        {QRect(0, 0, 800, 600), 30, {-32000, 10, INT_MAX, 20}, {0, 10, 800, 40}},
+        {QRect(0, 0, 800, 600), 30, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 800, 600}},
     };
     for (const Case& c : cases) {
         TLimitRect limit;
@@ -287,6 +292,21 @@ TEST_F(CustomPropSaveTest, PositionSaverStoresBoundsInItsOwnSection) {
 
     positions.ProcComps(psaDelete);
     EXPECT_EQ(IniText(*file_), "[Main.pnOuter_XY]\n") << "the keys go, the section stays";
+}
+
+TEST_F(CustomPropSaveTest, PositionSaverKeepsStoredBoundsWithinWindowCoordinates) {
+    TPositionPropSave& positions = *main_->CtrlPosition();
+    SetEntries(positions, {"pnOuter"});
+    file_->WriteInteger("Main.pnOuter_XY", "Left", INT_MIN);
+    file_->WriteInteger("Main.pnOuter_XY", "Right", INT_MAX);
+    file_->WriteInteger("Main.pnOuter_XY", "Top", -32000);
+    file_->WriteInteger("Main.pnOuter_XY", "Bottom", 0x7FFFFFF0);
+    positions.ProcComps(psaRead);
+    auto* panel = Find<TPanel>(*form_, "pnOuter");
+    EXPECT_EQ(panel->Left(), -QWIDGETSIZE_MAX);
+    EXPECT_EQ(panel->Width(), 2 * QWIDGETSIZE_MAX);
+    EXPECT_EQ(panel->Top(), -32000);
+    EXPECT_EQ(panel->Height(), QWIDGETSIZE_MAX + 32000);
 }
 
 }  // namespace

@@ -309,6 +309,20 @@ TEST_F(TypedValues, StringLists) {
     EXPECT_TRUE(read.IsEmpty());
 }
 
+TEST_F(TypedValues, ReadHandlerSeesEveryItemOfAListTheMissingOnesToo) {
+    file_.WriteSection("L", TStringList(QStringList{"ItemsCount=3", "Item1=b_#9_c"}));
+    QStringList seen;
+    file_.OnReadValue = [&](const QString&, const QString& ident, QVariant& value) {
+        seen << ident + u'=' + value.toString();
+        if (ident == u"Item0")
+            value = QStringLiteral("filled in");
+    };
+    TStringList read;
+    file_.ReadStrings("L", read);
+    EXPECT_EQ(seen, (QStringList{"ItemsCount=3", "Item0=", "Item1=b\tc", "Item2="}));
+    EXPECT_EQ(read.Lines(), (QStringList{"filled in", "b\tc", ""}));
+}
+
 TEST_F(TypedValues, FontsScaleWithTheRatioRoundingHalfToEven) {
     TFont font;
     font.SetCharset(Graphics::EASTEUROPE_CHARSET);
@@ -339,6 +353,18 @@ TEST_F(TypedValues, FontsScaleWithTheRatioRoundingHalfToEven) {
     file_.ReadFont("F", sized, 1.5);
     EXPECT_EQ(sized.Size(), 4) << "4.5 rounds to even";
     EXPECT_EQ(sized.Style(), Graphics::fsItalic) << "no FontStyle: the style stays";
+}
+
+TEST_F(TypedValues, FontSizesScaledBeyondTheIntegersStopAtTheirEnds) {
+    file_.WriteSection("F", TStringList(QStringList{"FontHeight=-2000000000"}));
+    TFont read;
+    file_.ReadFont("F", read, 1.5);
+    EXPECT_EQ(read.Height(), std::numeric_limits<int>::min());
+
+    TFont font;
+    font.SetHeight(2000000000);
+    file_.WriteFont("W", font, 0.5);
+    EXPECT_EQ(file_.ReadInteger("W", "FontHeight", 0), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -234,6 +234,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
+// With neither cells nor sizes stored nothing backs the counts: beyond any list a settings file
+// holds, they leave the grid as it is.
+TEST_F(GridsPropSaveTest, CountsNoFileCouldHoldLeaveTheGridAsItIs) {
+    saver_->SetStoreStrings(false);
+    saver_->SetStoreMetrix(false);
+    SetStore("[Main.gr]\nColCount=1000001\nRowCount=2147483647");
+    main_->ReadProperties();
+    EXPECT_EQ(grid_->ColCount(), 3);
+    EXPECT_EQ(grid_->RowCount(), 3);
+}
+
 TEST_F(GridsPropSaveTest, KeepColCountTakesStoredWidthsAndKeepsTheDesignedWidthOfAColumnNotStored) {
     saver_->SetKeepColCount(true);
     grid_->SetColWidths(2, 66);

@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 // The settings file format in one place: how texts, integers, dates and lists are written,
@@ -31,6 +32,9 @@ bool ParseDateTime(const QString& text, TDateTime& value, const TFormatSettings&
 // A list in a section of its own: the count and one key per item.
 extern const QString ItemsCountKey;
 QString ItemKey(int index);
+// The longest list, and so the most rows or columns of a grid, that a settings file holds: a
+// larger count comes from a damaged file and is read as an unreadable one.
+constexpr int MaxListCount = 1000000;
 
 // A component's section below its owner's: "Main" and "gr" give "Main.gr".
 QString SubSection(const QString& section, const QString& name);

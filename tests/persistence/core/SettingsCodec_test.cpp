@@ -109,6 +109,20 @@ TEST(TSettingsValues, ListsReadAndDeleteNoMoreThanTheStoreHolds) {
     EXPECT_EQ(store.Text(), QStringLiteral("[L]\r\nOther=1\r\n\r\n"));
 }
 
+TEST(SettingsCodec, ItemIndexReadsTheKeysItemKeyWrites) {
+    const struct {
+        const char* key;
+        int index;
+    } cases[] = {
+        {"Item0", 0},   {"item12", 12}, {"ITEM2147483647", 2147483647},
+        {"Item", -1},   {"Item01", -1}, {"Item+1", -1},
+        {"Item-1", -1}, {"Item1x", -1}, {"Item2147483648", -1},
+        {"Items1", -1}, {"Width", -1},  {"Item\u0661", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SettingsCodec::ItemIndex(QString::fromUtf8(c.key)), c.index) << c.key;
+}
+
 class SettingsFiles : public testing::Test {
 protected:
     QString Write(const QByteArray& bytes) {

@@ -1,0 +1,78 @@
+// Input: a name or number as form descriptions, settings and the application write colours,
+// cursors, modal results and shortcuts. Every reader answers without crashing, and what one
+// reads its writer writes back to the same value.
+#include "FuzzSupport.h"
+#include "IntegerIdents.h"
+#include "ModalResults.h"
+#include "ShortCuts.h"
+#include "StandardIdents.h"
+#include "TColor.h"
+#include "TCursor.h"
+#include "vDrawTools.h"
+
+#include <cstdint>
+
+namespace {
+
+using FuzzSupport::Check;
+
+void CheckColorIdent(QStringView text) {
+    TColor color = 0;
+    if (!IdentToColor(text, color))
+        return;
+    QString name;
+    TColor again = 0;
+    Check(ColorToIdent(color, name) && IdentToColor(name, again) && again == color,
+          "a colour name does not read back");
+}
+
+void CheckCursorIdent(QStringView text) {
+    TCursor cursor = 0;
+    if (!IdentToCursor(text, cursor))
+        return;
+    QString name;
+    TCursor again = 0;
+    Check(CursorToIdent(cursor, name) && IdentToCursor(name, again) && again == cursor,
+          "a cursor name does not read back");
+}
+
+// Table colours come back by name, any other as its RGB value.
+void CheckColorText(QStringView text) {
+    const TColor color = TextToColor(text);
+    if (color == clNone)
+        return;
+    const TColor expected = IndexOfColor(color) >= 0 ? color : ColorToRGB(color);
+    for (const bool displayName : {false, true})
+        Check(TextToColor(ColorToText(color, displayName)) == expected, "a colour text does not read back");
+    const int index = IndexOfColorName(text);
+    Check(index < 0 || ColorFromIndex(index) == color, "a colour name reads as another colour");
+}
+
+void CheckShortCut(const QString& text) {
+    const TShortCut shortCut = KeySequenceToShortCut(QKeySequence::fromString(text));
+    if (shortCut == scNone)
+        return;
+    Check(KeySequenceToShortCut(ShortCutToKeySequence(shortCut)) == shortCut,
+          "a shortcut does not read back");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzSupport::EnsureGuiApplication();
+    RegisterStandardIdents();
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    CheckColorIdent(text);
+    CheckCursorIdent(text);
+    CheckColorText(text);
+    CheckShortCut(text);
+    TModalResult result = mrNone;
+    IdentToModalResult(text, result);
+    int value = 0;
+    IntegerIdents::Resolve(text, value);
+    quint32 hex = 0;
+    if (ReadHexNumber(text, hex))
+        Check(TextToColor(u'$' + text) == TColor(hex) || IndexOfColorName(u'$' + text) >= 0,
+              "a hexadecimal colour reads as another");
+    return 0;
+}
