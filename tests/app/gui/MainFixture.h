@@ -59,14 +59,35 @@ protected:
         ASSERT_TRUE(ended.wait(120000)) << "the run did not end";
     }
 
-    // The rule rows, put in through the grid's cells (title row, rows, the automatic new row).
-    void SetRules(const QList<QStringList>& rows) {
+    // The rule rows typed into the grid as a user does: a click on a cell, its text key by key
+    // (the first key opens the editor) and Enter; a click on the "Delete" cell ticks it for a
+    // "1". The grid adds the empty row after the last rule itself.
+    void TypeRules(const QList<QStringList>& rows) {
         TvStringGridEd& grid = Grid();
-        grid.SetRowCount(int(rows.size()) + 2);
+        QApplication::setActiveWindow(window_.get());
+        grid.setFocus();
+        ASSERT_TRUE(grid.hasFocus());
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 7; ++c) {
+                const QString text = rows[r].value(c);
+                if (text.isEmpty())
+                    continue;
+                QTest::mouseClick(&grid, Qt::LeftButton, Qt::NoModifier,
+                                  grid.CellRect(c, r + 1).ToQRect().center());
+                if (c == kDeleteColumn) {
+                    ASSERT_EQ(text, "1") << "the check box only ticks";
+                    continue;
+                }
+                for (const QChar key : text)
+                    QTest::keyClicks(QApplication::focusWidget(), QString(key));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        ASSERT_EQ(grid.RowCount(), rows.size() + 2);
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < 7; ++c)
-                grid.SetCells(c, r + 1, rows[r].value(c));
+                ASSERT_EQ(grid.Cells(c, r + 1), rows[r].value(c)) << r << "," << c;
     }
+    static constexpr int kDeleteColumn = 4;
 
     static void CopyTree(const QString& from, const QString& to) { TestFiles::CopyTree(from, to); }
     // count folders below dir, each holding a copy of the form file form.

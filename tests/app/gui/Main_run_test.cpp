@@ -35,7 +35,7 @@ QByteArray AsLogFile(const QString& memoText) {
 TEST_F(MainWindowRun, TestRunShowsTheLogTheCommandLinePrintsAndChangesNothing) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     const QByteArray before = ReadFile(forms_ + QStringLiteral("/MainForm.dfm"));
     RunAndWait("btTest");
 
@@ -57,7 +57,7 @@ TEST_F(MainWindowRun, UpdateRewritesTheFormsAsTheCommandLineDoes) {
     CopyTree(forms_, twin);
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     RunAndWait("btRun");
     EXPECT_TRUE(Find<TMemo>("m")->Text().endsWith(QStringLiteral("FINISHED.")));
     Close();
@@ -78,7 +78,7 @@ TEST_F(MainWindowRun, UpdateRewritesTheFormsAsTheCommandLineDoes) {
 TEST_F(MainWindowRun, ControlsAreDisabledWhileARunWorksAndProgressIsShown) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     QSignalSpy ended(window_.get(), &TMain::RunEnded);
     ClickButton("btTest");
     EXPECT_TRUE(window_->Running());
@@ -104,7 +104,7 @@ TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
     const QByteArray original = ReadFile(forms_ + QStringLiteral("/MainForm.dfm"));
     Open();
     Find<TEdit>("eDir")->SetText(big);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     QSignalSpy ended(window_.get(), &TMain::RunEnded);
     ClickButton("btRun");
     ASSERT_TRUE(window_->Running());
@@ -142,7 +142,7 @@ TEST_F(MainWindowRun, RestoreARunPutsItsFormsBack) {
     CopyTree(forms_, before);
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     RunAndWait("btTest");  // a test run has nothing to restore and is not listed
     RunAndWait("btRun");
     const QStringList runLog = Find<TMemo>("m")->Text().split(u'\n');
@@ -177,7 +177,7 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
     // A rule for the form alone: under the exact scope its children's fonts stay.
-    SetRules({{"TMainForm", "Font.Name", "", "'Segoe UI'"}});
+    TypeRules({{"TMainForm", "Font.Name", "", "'Segoe UI'"}});
     RunAndWait("btTest");
     const int firstEnd = int(Find<TMemo>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
     QTest::mouseClick(Find<TCheckBox>("chExactScope")->Widget(), Qt::LeftButton);
@@ -194,7 +194,7 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
 TEST_F(MainWindowRun, DoubleClickOnAFormInTheLogShowsItsChanges) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     RunAndWait("btTest");
     auto* log = qobject_cast<QPlainTextEdit*>(Find<TMemo>("m")->Widget());
     ASSERT_NE(log, nullptr);
@@ -228,7 +228,7 @@ TEST_F(MainWindowRun, DoubleClickOnAFormInTheLogShowsItsChanges) {
 TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
-    SetRules({{"T[", "Tag", "", "1"}});
+    TypeRules({{"T[", "Tag", "", "1"}});
     QString caption;
     QStringList texts;
     DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& box) {
@@ -249,7 +249,7 @@ TEST_F(MainWindowRun, ClosingWhileARunWorksStopsItFirst) {
     Replicate(forms_ + QStringLiteral("/MainForm.dfm"), big, 100);
     Open();
     Find<TEdit>("eDir")->SetText(big);
-    SetRules(kFontRules);
+    TypeRules(kFontRules);
     ClickButton("btRun");
     window_->close();
     EXPECT_FALSE(window_->Running());

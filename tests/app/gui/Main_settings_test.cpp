@@ -12,7 +12,7 @@ using MainWindowSettings = MainWindowFixture;
 const QList<QStringList> kRules = {
     {"TButton", "Caption", "'OK'", "'Fine'", "", "btOk", ""},
     {"T*Label", "Transparent", "", "", "1", "", "TLabelEx"},
-    {"TEdit", "Text", "", "'tab\there'", "", "", ""},
+    {"TEdit", "Text", "", "'tab here'", "", "", ""},
 };
 
 TEST_F(MainWindowSettings, FirstStartShowsTheDesignValuesAndClosingWritesTheSettingsFile) {
@@ -35,7 +35,11 @@ TEST_F(MainWindowSettings, RestartRestoresDirectoryOptionsRulesWidthsAndPosition
     Find<TEdit>("eDir")->SetText(forms_);
     Find<TCheckBox>("chBackup")->SetChecked(false);
     Find<TCheckBox>("chLogFiles")->SetChecked(true);
-    SetRules(kRules);
+    TypeRules(kRules);
+    // A tab cannot be typed into a cell (the key leaves the grid), but a loaded file can hold one.
+    QList<QStringList> saved = kRules;
+    saved[2][3] = QStringLiteral("'tab\there'");
+    Grid().SetCells(3, 3, saved[2][3]);
     Grid().SetColWidths(2, 140);
     first.SetBounds(40, 50, 700, 520);  // within the off-screen monitor of 800 x 600
     Close();
@@ -45,9 +49,9 @@ TEST_F(MainWindowSettings, RestartRestoresDirectoryOptionsRulesWidthsAndPosition
     EXPECT_FALSE(Find<TCheckBox>("chBackup")->Checked());
     EXPECT_TRUE(Find<TCheckBox>("chLogFiles")->Checked());
     EXPECT_EQ(Grid().RowCount(), 5);
-    for (int r = 0; r < kRules.size(); ++r)
+    for (int r = 0; r < saved.size(); ++r)
         for (int c = 0; c < 7; ++c)
-            EXPECT_EQ(Grid().Cells(c, r + 1), kRules[r].value(c)) << r << "," << c;
+            EXPECT_EQ(Grid().Cells(c, r + 1), saved[r].value(c)) << r << "," << c;
     EXPECT_EQ(second.Rules().size(), 3);
     EXPECT_TRUE(second.Rules()[1].DeleteProp);
     EXPECT_EQ(Grid().ColWidths(2), 140);
@@ -76,7 +80,7 @@ TEST_F(MainWindowSettings, SaveSettingWritesTheChosenFileAndExitSavesThereToo) {
     const QByteArray defaultBefore = ReadFile(settings_);
     Open();
     Find<TEdit>("eDir")->SetText(QStringLiteral("/saved/dir"));
-    SetRules(kRules);
+    TypeRules(kRules);
     const QString chosen = temp_.filePath(QStringLiteral("rules.ini"));
     DialogSeam::Script(DialogSeam::Kind::SaveFile, DialogSeam::Answer::Files({chosen}));
     ClickLink("btSave");
@@ -110,7 +114,7 @@ TEST_F(MainWindowSettings, ClearSettingEmptiesTheRulesButKeepsDirectoryAndOption
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
     Find<TCheckBox>("chLogFiles")->SetChecked(true);
-    SetRules(kRules);
+    TypeRules(kRules);
     ClickLink("btClear");
     EXPECT_EQ(Grid().RowCount(), 2);
     EXPECT_EQ(Grid().ColCount(), 7);
@@ -127,7 +131,7 @@ TEST_F(MainWindowSettings, AFileTheWindowWroteRunsUnchangedWithTheCommandLine) {
         Open();
         Find<TPropSaveFile>("PSFile")->SetCompressFile(compressed);
         Find<TEdit>("eDir")->SetText(forms_);
-        SetRules({{"*", "Font.Name", "", "'Segoe UI'"}, {"TMemo", "Font.Name", "", "'Consolas'"}});
+        TypeRules({{"*", "Font.Name", "", "'Segoe UI'"}, {"TMemo", "Font.Name", "", "'Consolas'"}});
         Close();
         EXPECT_EQ(SettingsCodec::LooksCompressed(ReadFile(settings_)), compressed);
         const auto [status, out] = RunProgram({"run", "--rules", settings_, "--test"});
