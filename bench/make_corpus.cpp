@@ -1,5 +1,5 @@
 // Writes a corpus of form files for the benchmarks:
-//   make_corpus --out DIR --size-mb N [--seed S]
+//   make_corpus --out DIR --size-mb N [--seed S] [--real-sizes]
 // The same seed and size give the same files, byte for byte. DIR must be empty or new; a
 // summary "corpus.txt" is written last, so its presence means the corpus is complete.
 
@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -28,7 +30,8 @@ constexpr int kFilesPerProject = 250;
 
 class CorpusWriter {
 public:
-    CorpusWriter(const QString& root, quint32 seed) : root_(root), random_(seed), forms_(random_) {}
+    CorpusWriter(const QString& root, quint32 seed, bool realSizes)
+        : root_(root), realSizes_(realSizes), random_(seed), forms_(random_) {}
 
     // Writes files until their sizes add up to at least totalBytes.
     void Write(qint64 totalBytes) {
@@ -44,8 +47,12 @@ private:
     int Between(int low, int high) { return int(random_.bounded(low, high + 1)); }
     const QString& Pick(const QStringList& items) { return items[int(random_.bounded(int(items.size())))]; }
 
-    // Most forms are 10 to 60 KB; a few are tiny, a few are large.
+    // Most forms are 10 to 60 KB; a few are tiny, a few are large. With real sizes, as measured
+    // on 1,400 forms of real projects: median 3.5 KB, 10th percentile 0.8 KB, 90th 46 KB,
+    // largest 1.9 MB; a log-normal with a wider upper half.
     int FileSize() {
+        if (realSizes_)
+            return RealFileSize();
         const int roll = Between(0, 99);
         if (roll < 8)
             return Between(1'000, 10'000);
@@ -54,6 +61,18 @@ private:
         if (roll < 97)
             return Between(60'000, 250'000);
         return Between(250'000, 1'000'000);
+    }
+
+    int RealFileSize() {
+        constexpr double kMedian = 2'500, kLowerSigma = 1.5, kUpperSigma = 2.1;
+        constexpr double kSmallest = 100, kLargest = 1'900'000;
+        // The generator overshoots small targets by a root object's worth, hence the lower median
+        // asked for. Box-Muller: a standard normal value from two uniform ones.
+        const double u1 = std::max(random_.generateDouble(), 1e-12);
+        const double u2 = random_.generateDouble();
+        const double z = std::sqrt(-2 * std::log(u1)) * std::cos(2 * M_PI * u2);
+        const double size = kMedian * std::exp(z * (z < 0 ? kLowerSigma : kUpperSigma));
+        return int(std::clamp(size, kSmallest, kLargest));
     }
 
     FormStyle Style(bool utf8) {
@@ -140,6 +159,7 @@ private:
     }
 
     QString root_;
+    bool realSizes_;
     QRandomGenerator random_;
     FormGenerator forms_;
     QSet<QString> unitNames_;
@@ -157,6 +177,7 @@ int main(int argc, char* argv[]) {
     parser.addOption({"out", "Directory to fill (new or empty).", "DIR"});
     parser.addOption({"size-mb", "Total size of the corpus in MiB.", "N"});
     parser.addOption({"seed", "Seed of the random source (default 1).", "S", "1"});
+    parser.addOption({"real-sizes", "File sizes as in real projects: many small forms."});
     parser.process(app);
 
     bool sizeOk = false, seedOk = false;
@@ -174,7 +195,7 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        CorpusWriter writer(dir.absolutePath(), seed);
+        CorpusWriter writer(dir.absolutePath(), seed, parser.isSet("real-sizes"));
         writer.Write(sizeMb * 1024 * 1024);
         const QString summary = QStringLiteral("files=%1\nbytes=%2\nsize-mb=%3\nseed=%4\n")
                                     .arg(writer.Files())

@@ -28,7 +28,7 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: quorvane run [DIR] [--rules FILE] [--test] [--backup|--no-backup]\n"
         "                    [--log-files|--no-log-files] [--scope exact|first-end]\n"
-        "                    [--diff PATCH]\n"
+        "                    [--diff PATCH] [--threads N]\n"
         "       quorvane restore RUNFOLDER [--test] [--force]\n"
         "\n"
         "Applies the update rules of a settings file to every *.dfm form file in DIR and its\n"
@@ -51,6 +51,8 @@ QString UsageText() {
         "  --diff PATCH        write the changes as a unified diff to PATCH (\"-\": standard\n"
         "                      output, the log then goes to standard error); paths are\n"
         "                      relative to DIR, for \"patch -p1\" or \"git apply\" in DIR\n"
+        "  --threads N         apply the rules to N forms at once (default: one per core);\n"
+        "                      the log and the files are the same however many\n"
         "  -h, --help          show this help\n"
         "  --version           show the version\n"
         "\n"
@@ -156,6 +158,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                 return UsageError(
                     QStringLiteral("--scope needs \"exact\" or \"first-end\", not \"%1\"").arg(scope));
             run.scope = scope == u"exact" ? ObjectScope::Exact : ObjectScope::FirstEnd;
+        } else if (arg == u"--threads" || arg.startsWith(QStringLiteral("--threads="))) {
+            if (arg == u"--threads" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--threads needs a number"));
+            const QString count = arg == u"--threads" ? arguments[i] : arg.mid(10);
+            bool ok = false;
+            run.threads = count.toInt(&ok);
+            if (!ok || run.threads < 1 || run.threads > 256)
+                return UsageError(
+                    QStringLiteral("--threads needs a number from 1 to 256, not \"%1\"").arg(count));
         } else if (arg == u"--diff" || arg.startsWith(QStringLiteral("--diff="))) {
             if (arg == u"--diff" && ++i >= arguments.size())
                 return UsageError(QStringLiteral("--diff needs a file name or \"-\""));
@@ -236,6 +247,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     options.CreateBackup = command.createBackup.value_or(settings.CreateBackup);
     options.LogFiles = command.logFiles.value_or(settings.LogFiles);
     options.Scope = command.scope.value_or(settings.Scope);
+    options.Threads = command.threads;
 
     std::optional<PatchOutput> patch;
     if (command.diffFile) {

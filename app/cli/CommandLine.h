@@ -17,6 +17,7 @@ struct RunCommand {
     std::optional<bool> logFiles;
     std::optional<ObjectScope> scope;
     std::optional<QString> diffFile;  // "-": standard output
+    int threads = 0;                  // forms worked on at once; 0: one per core
 };
 
 // The parsed command line of "quorvane restore".

@@ -3,6 +3,7 @@
 #include "AnsiCodePage.h"
 #include "UnifiedDiff.h"
 
+#include <deque>
 #include <vector>
 
 namespace {
@@ -60,53 +61,61 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     diff.appliesToFile = !utf16;
     diff.textEncoding = encoding.kind == TEncoding::Ansi ? TEncoding::ANSI() : TEncoding::UTF8(false);
     // The old side: the bytes after the byte-order mark, or the UTF-8 of a UTF-16 text.
-    QByteArray oldBytes = utf16 ? EncodeText(DecodeText(bytes, encoding).text, diff.textEncoding)
-                                : bytes.sliced(EncodeText(QStringView(), encoding).size()).toByteArray();
-    const std::vector<ByteLine> old = SplitLines(oldBytes);
+    QByteArray utf8OfUtf16;
+    if (utf16)
+        utf8OfUtf16 = EncodeText(DecodeText(bytes, encoding).text, diff.textEncoding);
+    const QByteArrayView oldView =
+        utf16 ? QByteArrayView(utf8OfUtf16) : bytes.sliced(EncodeText(QStringView(), encoding).size());
+    const std::vector<ByteLine> old = SplitLines(oldView);
     Q_ASSERT(old.size() == size_t(lines.Count()));
 
-    // The new side: each line kept, in the same encoding, ending in CR LF; where a line was
-    // not rewritten, its bytes are the old ones.
-    QByteArray newBytes;
-    newBytes.reserve(oldBytes.size() + 2 * qsizetype(old.size()));
-    std::vector<qsizetype> newEnd(old.size());
-    for (int i = 0; i < lines.Count(); ++i) {
-        const ByteLine& line = old[size_t(i)];
-        if (!lines.Line(i).isEmpty()) {
-            if (lines.IsReplaced(i))
-                newBytes += EncodeLine(lines.Line(i), diff.textEncoding);
-            else
-                newBytes += QByteArrayView(oldBytes).sliced(line.start, line.textEnd - line.start);
-            newBytes += "\r\n";
-        }
-        newEnd[size_t(i)] = newBytes.size();
-    }
+    // The new side of a line: left out when empty; otherwise its text (its old bytes unless it
+    // was rewritten, in the same encoding) ending in CR LF. Most lines keep text and line end;
+    // only the others get bytes of their own, kept where the views of the diff find them.
+    std::deque<QByteArray> written;
+    const auto unchanged = [&](size_t i) {
+        const ByteLine& line = old[i];
+        return !lines.IsReplaced(int(i)) && !lines.Line(int(i)).isEmpty() && line.end - line.textEnd == 2 &&
+               oldView[line.textEnd] == '\r';
+    };
+    const auto appendNew = [&](QByteArray& out, size_t i) {
+        if (lines.Line(int(i)).isEmpty())
+            return;
+        const ByteLine& line = old[i];
+        if (lines.IsReplaced(int(i)))
+            out += EncodeLine(lines.Line(int(i)), diff.textEncoding);
+        else
+            out += oldView.sliced(line.start, line.textEnd - line.start);
+        out += "\r\n";
+    };
 
     // A patch tool knows only LF as a line end: old lines that end in a lone CR are one line
     // with the lines up to the next LF. Such a line is the same on both sides, or taken out and
     // replaced by what the run writes for the lines it holds.
     UnifiedDiff unified;
-    const QByteArrayView oldView(oldBytes);
-    const QByteArrayView newView(newBytes);
-    qsizetype newStart = 0;
     for (size_t first = 0; first < old.size();) {
         size_t last = first;
         while (last + 1 < old.size() && oldView[old[last].end - 1] == '\r')
             ++last;
         const QByteArrayView before = oldView.sliced(old[first].start, old[last].end - old[first].start);
-        const QByteArrayView after = newView.sliced(newStart, newEnd[last] - newStart);
-        if (before == after) {
+        if (first == last && unchanged(first)) {
             unified.Same(before);
         } else {
-            unified.Removed(before);
-            for (qsizetype start = 0; start < after.size();) {
-                qsizetype end = after.indexOf('\n', start);
-                end = end < 0 ? after.size() : end + 1;
-                unified.Added(after.sliced(start, end - start));
-                start = end;
+            QByteArray& after = written.emplace_back();
+            for (size_t i = first; i <= last; ++i)
+                appendNew(after, i);
+            if (before == after) {
+                unified.Same(before);
+            } else {
+                unified.Removed(before);
+                for (qsizetype start = 0; start < after.size();) {
+                    qsizetype end = after.indexOf('\n', start);
+                    end = end < 0 ? after.size() : end + 1;
+                    unified.Added(QByteArrayView(after).sliced(start, end - start));
+                    start = end;
+                }
             }
         }
-        newStart = newEnd[last];
         first = last + 1;
     }
     diff.hunks = unified.Hunks();

@@ -10,3 +10,5 @@
 // page, characters it lacks are written as character codes: such lines are rewritten in lines
 // first, so that what is shown of the change is what is written.
 QByteArray FormFileBytes(FormLines& lines, TEncoding encoding);
+// Only the rewriting in character codes, for a run that shows the changes but writes nothing.
+void WriteCharacterCodes(FormLines& lines, TEncoding encoding);

@@ -27,15 +27,19 @@ FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rul
     for (const CompiledRule& rule : rules)
         outcome.changes += rewrite.ApplyRule(rule, scope);
     outcome.message = std::move(rewrite.UpdMsg);
-    if (outcome.changes > 0 && (needs.bytes || needs.diff)) {
-        // Written bytes first: they may rewrite lines in character codes, which the diff shows.
+    if (outcome.changes == 0)
+        return outcome;
+    // Written bytes first: they may rewrite lines in character codes, which the diff shows.
+    if (needs.bytes || needs.hash) {
         QByteArray bytes = FormFileBytes(rewrite.mFile, form.encoding);
-        if (needs.diff)
-            outcome.diff = DiffForm(form.bytes, form.encoding, rewrite.mFile);
         if (needs.hash)
             outcome.newHash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         if (needs.bytes)
             outcome.newBytes = std::move(bytes);
+    } else if (needs.diff) {
+        WriteCharacterCodes(rewrite.mFile, form.encoding);
     }
+    if (needs.diff)
+        outcome.diff = DiffForm(form.bytes, form.encoding, rewrite.mFile);
     return outcome;
 }

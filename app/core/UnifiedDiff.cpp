@@ -61,10 +61,13 @@ QByteArray UnifiedDiff::Hunks() const {
 void UnifiedDiff::AppendHunk(QByteArray& out, size_t begin, size_t end, int oldStart, int newStart) const {
     int oldCount = 0;
     int newCount = 0;
+    qsizetype bytes = 0;
     for (size_t k = begin; k < end; ++k) {
         oldCount += ops_[k].kind != Op::Added ? 1 : 0;
         newCount += ops_[k].kind != Op::Removed ? 1 : 0;
+        bytes += ops_[k].line.size() + 1;
     }
+    out.reserve(out.size() + bytes + 64);
     out += "@@ -" + Range(oldStart, oldCount) + " +" + Range(newStart, newCount) + " @@\n";
     const auto append = [&out](const Op& op) {
         out += char(op.kind);

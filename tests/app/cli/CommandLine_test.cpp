@@ -431,6 +431,7 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
         {{"run", "--rules", QStringLiteral(QUORVANE_EXAMPLES "/rules/fonts.ini")}, "no directory given"},
         {{"run", "x", "--scope", "loose"}, "--scope needs \"exact\" or \"first-end\", not \"loose\""},
         {{"run", "x", "--diff"}, "--diff needs a file name"},
+        {{"run", "x", "--threads", "0"}, "--threads needs a number from 1 to 256, not \"0\""},
         {{"restore"}, "restore needs a run folder"},
         {{"restore", "a", "b"}, "more than one run folder"},
         {{"restore", "a", "--undo"}, "unknown option \"--undo\""},
@@ -475,13 +476,14 @@ TEST_F(CommandLineRun, RunNeverLoadsTheWindowSystem) {
 
 TEST(CommandLine, ParsesFlags) {
     const ParsedCommandLine parsed =
-        ParseCommandLine({"run", "--test", "--backup", "--no-log-files", "--", "-dir"});
+        ParseCommandLine({"run", "--test", "--backup", "--no-log-files", "--threads=3", "--", "-dir"});
     ASSERT_EQ(parsed.action, ParsedCommandLine::Run);
     EXPECT_TRUE(parsed.run.testRun);
     EXPECT_EQ(parsed.run.createBackup, true);
     EXPECT_EQ(parsed.run.logFiles, false);
     EXPECT_EQ(parsed.run.directory, QStringLiteral("-dir"));
     EXPECT_FALSE(parsed.run.rulesFile);
+    EXPECT_EQ(parsed.run.threads, 3);
 }
 
 }  // namespace
