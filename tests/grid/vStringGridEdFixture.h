@@ -4,6 +4,7 @@
 
 #include "DateTime.h"
 #include "FormatSettings.h"
+#include "ShowAndFocus.h"
 #include "vStringGridEdInplaceEdit.h"
 
 #include <QApplication>
@@ -78,16 +79,6 @@ protected:
 private:
     TFormatSettings savedSettings_;
 };
-
-// Shows the window active and gives focus the focus.
-inline bool ShowAndFocus(QWidget* window, QWidget* focus) {
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    focus->setFocus();
-    return focus->hasFocus();
-}
 
 // Each character goes where the focus is then, as a user's keys do: the first one typed on the
 // grid opens the editor, which takes the rest.
