@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -88,6 +89,20 @@ protected:
                 ASSERT_EQ(grid.Cells(c, r + 1), rows[r].value(c)) << r << "," << c;
     }
     static constexpr int kDeleteColumn = 4;
+
+    // Drags the right border of a column's title by the given pixels, as a user resizes it.
+    void DragTitleBorder(int col, int by) {
+        TvStringGridEd& grid = Grid();
+        const TRect title = grid.CellRect(col, 0);
+        const QPoint from(title.Right, title.Top + title.Height() / 2);
+        const QPoint to = from + QPoint(by, 0);
+        QTest::mousePress(&grid, Qt::LeftButton, Qt::NoModifier, from);
+        // QTest's mouseMove carries no button.
+        QMouseEvent move(QEvent::MouseMove, to, grid.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&grid, &move);
+        QTest::mouseRelease(&grid, Qt::LeftButton, Qt::NoModifier, to);
+    }
 
     static void CopyTree(const QString& from, const QString& to) { TestFiles::CopyTree(from, to); }
     // count folders below dir, each holding a copy of the form file form.

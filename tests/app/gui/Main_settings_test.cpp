@@ -40,7 +40,9 @@ TEST_F(MainWindowSettings, RestartRestoresDirectoryOptionsRulesWidthsAndPosition
     QList<QStringList> saved = kRules;
     saved[2][3] = QStringLiteral("'tab\there'");
     Grid().SetCells(3, 3, saved[2][3]);
-    Grid().SetColWidths(2, 140);
+    ASSERT_EQ(Grid().ColWidths(2), 92);
+    DragTitleBorder(2, 48);
+    ASSERT_EQ(Grid().ColWidths(2), 140);
     first.SetBounds(40, 50, 700, 520);  // within the off-screen monitor of 800 x 600
     Close();
 
