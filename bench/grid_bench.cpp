@@ -3,16 +3,37 @@
 // empty cell costs. Painting must cost the same whatever the row count, because only the visible
 // cells are touched; moving a row must move it as a whole, never copying its texts.
 
+#include "BenchStats.h"
 #include "vStringGridEd.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <memory>
+#include <new>
 #include <vector>
+
+// Every allocation through operator new is counted, so a row move that copies the row (a new row
+// with its arrays of cells, even if the texts are shared) shows.
+static std::atomic<long> gAllocations{0};
+
+void* operator new(size_t size) {
+    ++gAllocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -21,8 +42,10 @@ constexpr int kBigRows = 100'000;
 constexpr int kSmallRows = 100;
 constexpr int kPaints = 200;
 
+// Blocks from the heap and blocks mapped on their own (large ones, such as a table of 100,000 rows).
 size_t HeapInUse() {
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 std::unique_ptr<TvStringGridEd> MakeGrid(int rows) {
@@ -41,22 +64,9 @@ void Fill(TvStringGridEd& grid) {
             grid.SetCells(col, row, QStringLiteral("Cell %1/%2").arg(col).arg(row));
 }
 
-// Median milliseconds of painting the whole visible grid into an image.
-double PaintScreen(TvStringGridEd& grid) {
-    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<double> times;
-    for (int i = 0; i < kPaints; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        grid.render(&image);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(times.begin(), times.begin() + kPaints / 2, times.end());
-    return times[kPaints / 2];
-}
-
-const char* Verdict(bool met) {
-    return met ? "met" : "MISSED";
+// Milliseconds of painting the whole visible grid into an image.
+double PaintOnce(TvStringGridEd& grid, QImage& image) {
+    return Milliseconds([&] { grid.render(&image); });
 }
 
 }  // namespace
@@ -84,34 +94,49 @@ int main(int argc, char** argv) {
 
     auto small = MakeGrid(kSmallRows);
     Fill(*small);
-    const double smallPaint = PaintScreen(*small);
-    const double bigTopPaint = PaintScreen(*big);
-    big->SetTopRow(kBigRows - big->VisibleRowCount());
-    const double bigEndPaint = PaintScreen(*big);
+    // The three cases take turns round by round, so a change in the machine's load hits them
+    // alike.
+    QImage image(small->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> smallTimes, topTimes, endTimes;
+    for (int i = 0; i < kPaints; ++i) {
+        smallTimes.push_back(PaintOnce(*small, image));
+        big->SetTopRow(1);
+        topTimes.push_back(PaintOnce(*big, image));
+        big->SetTopRow(kBigRows - big->VisibleRowCount());
+        endTimes.push_back(PaintOnce(*big, image));
+    }
+    const double smallPaint = Median(smallTimes);
+    const double bigTopPaint = Median(topTimes);
+    const double bigEndPaint = Median(endTimes);
 
     // Rows move as a whole: a text keeps its storage through moves to the far end and back.
     const QString probe = big->Cells(3, 1);
     const void* storage = probe.constData();
     timer.restart();
     constexpr int kMoves = 100;
+    const long allocationsBefore = gAllocations;
     for (int i = 0; i < kMoves; ++i) {
         big->MoveRow(1, kBigRows - 1);
         big->MoveRow(kBigRows - 1, 1);
     }
+    const double allocationsPerMove = double(gAllocations - allocationsBefore) / (2 * kMoves);
     const double moveMs = double(timer.nsecsElapsed()) / 1e6 / (2 * kMoves);
-    const bool textsMoved = big->Cells(3, 1).constData() == storage;
+    // A copy of a row allocates the row and its arrays of cells on every move.
+    const bool textsMoved = big->Cells(3, 1).constData() == storage && allocationsPerMove < 1;
 
     const double worst = std::max(bigTopPaint, bigEndPaint);
     std::printf("grid of %d x %d cells\n", kBigRows, kColumns);
     std::printf("  fill every cell:                  %8.1f ms\n", fillMs);
-    std::printf("  paint a screen, %6d rows:       %8.3f ms (median of %d)\n", kSmallRows, smallPaint,
-                kPaints);
+    std::printf("  paint a screen, %6d rows:       %8.3f ms (medians of %d rounds, cases alternating)\n",
+                kSmallRows, smallPaint, kPaints);
     std::printf("  paint a screen, %6d rows, top:  %8.3f ms\n", kBigRows, bigTopPaint);
     std::printf("  paint a screen, %6d rows, end:  %8.3f ms\n", kBigRows, bigEndPaint);
     std::printf("  paint cost, big / small grid:     %8.2f   (target <= 1.2: %s)\n", worst / smallPaint,
                 Verdict(worst <= 1.2 * smallPaint));
-    std::printf("  move row 1 <-> %d:              %8.3f ms per move; texts kept, not copied: %s\n",
-                kBigRows - 1, moveMs, textsMoved ? "yes" : "NO");
+    std::printf(
+        "  move row 1 <-> %d:              %8.3f ms per move, %.2f allocations per move;\n"
+        "    texts kept, not copied: %s\n",
+        kBigRows - 1, moveMs, allocationsPerMove, textsMoved ? "yes" : "NO");
     std::printf("  heap per empty cell, never written: %6.2f bytes\n", emptyBytes);
     std::printf("  heap per empty cell, row touched:   %6.2f bytes\n", touchedBytes);
     return textsMoved ? 0 : 1;

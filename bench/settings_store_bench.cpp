@@ -46,14 +46,20 @@ void WriteTable(TPropSaveFile& file) {
     }
 }
 
-int ReadTable(TPropSaveFile& file) {
-    int cells = 0;
-    TStringList column;
-    for (int c = 0; c < kColumns; ++c) {
-        file.ReadStrings(ColumnSection(c), column);
-        cells += column.Count();
-    }
-    return cells;
+std::vector<TStringList> ReadTable(TPropSaveFile& file) {
+    std::vector<TStringList> columns(kColumns);
+    for (int c = 0; c < kColumns; ++c)
+        file.ReadStrings(ColumnSection(c), columns[size_t(c)]);
+    return columns;
+}
+
+// Every cell as written, in its column and row: a count alone would hide a lost column that
+// another made up for.
+bool SameAsTable(const std::vector<TStringList>& columns) {
+    for (int c = 0; c < kColumns; ++c)
+        if (columns[size_t(c)].Lines() != Table()[size_t(c)].Lines())
+            return false;
+    return true;
 }
 
 // Filling the store with the table and writing it to disk; Arg 1 compresses the file.
@@ -89,8 +95,11 @@ void ReadRuleTable(benchmark::State& state) {
         TPropSaveFile file(nullptr);
         file.SetCompressFile(state.range(0) != 0);
         file.LoadFile(path);
-        if (ReadTable(file) != kRows * kColumns)
-            state.SkipWithError("cells lost");
+        const std::vector<TStringList> columns = ReadTable(file);
+        state.PauseTiming();
+        if (!SameAsTable(columns))
+            state.SkipWithError("cells lost or changed");
+        state.ResumeTiming();
         file.SetDisableAll(true);  // no save on destruction
     }
 }
