@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QString>
 
 // Files for tests: copies of example trees and whole-file reads.
@@ -24,6 +26,17 @@ inline void CopyTree(const QString& from, const QString& to) {
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below dir, hidden ones too, by its path below dir, with its bytes.
+inline QMap<QString, QByteArray> TreeBytes(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(dir).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
 }
 
 // The one time-stamped folder that runs in dir have written; empty unless there is exactly one.

@@ -2,7 +2,6 @@
 #include "TestFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QStandardPaths>
 #include <QFile>
@@ -56,16 +55,7 @@ using TestFiles::ReadFile;
 
 using TestFiles::OnlyLogFolder;
 
-// Every file below dir by its path, with its bytes.
-QMap<QString, QByteArray> TreeBytes(const QString& dir) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(dir).relativeFilePath(path), ReadFile(path));
-    }
-    return files;
-}
+using TestFiles::TreeBytes;
 
 class CommandLineRun : public testing::Test {
 protected:

@@ -1,10 +1,10 @@
 #include "Exception.h"
 #include "FormUpdater.h"
+#include "TestFiles.h"
 #include "TextEncoding.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QFile>
 #include <QFileInfo>
@@ -522,16 +522,11 @@ void WriteGeneratedTree(const QString& dir, int count) {
     }
 }
 
-// Every file below dir by its path, with its bytes; the log's mentions of dir read "DIR".
-QMap<QString, QByteArray> TreeBytes(const QString& dir) {
-    QMap<QString, QByteArray> files;
-    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        files.insert(QDir(dir).relativeFilePath(path), file.readAll().replace(dir.toUtf8(), "DIR"));
-    }
+// Every file below dir with its bytes; the log's mentions of dir read "DIR".
+QMap<QString, QByteArray> TreeWithoutDir(const QString& dir) {
+    QMap<QString, QByteArray> files = TestFiles::TreeBytes(dir);
+    for (QByteArray& bytes : files)
+        bytes.replace(dir.toUtf8(), "DIR");
     return files;
 }
 
@@ -560,7 +555,7 @@ RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const Q
     }
     for (const QString& line : updater.Log.Lines())
         outcome.log.append(QString(line).replace(dir, QStringLiteral("DIR")));
-    outcome.tree = TreeBytes(dir);
+    outcome.tree = TreeWithoutDir(dir);
     return outcome;
 }
 
