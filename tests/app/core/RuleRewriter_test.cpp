@@ -293,7 +293,7 @@ TEST_P(RewriteTest, ChangesLinesAndReportsEachChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RewriteTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class ExactScopeTest : public testing::TestWithParam<RewriteCase> {};
 
@@ -302,7 +302,7 @@ TEST_P(ExactScopeTest, ChangesOnlyTheMatchedObjectsOwnLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ExactScopeTest, testing::ValuesIn(kExactCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RewriteSequence, LaterRulesSeeEarlierChanges) {
     FormLines lines;
