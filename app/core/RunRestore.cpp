@@ -195,6 +195,9 @@ QString LogCounts(const QString& logPath) {
 
 std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {
     std::vector<RestorableRun> runs;
+    // No directory is none, not the current one.
+    if (directory.isEmpty())
+        return runs;
     const QDir folder(QDir(directory).filePath(QFile::decodeName(BackupManifest::RunsFolder)));
     const QStringList names =
         folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);

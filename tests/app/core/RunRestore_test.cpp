@@ -75,4 +75,37 @@ TEST(RunRestore, PathsOutOfTheDirectoryAreRefused) {
     }
 }
 
+TEST(RunRestore, OnlyRealRunsWithBackupsAreListedLatestFirst) {
+    QTemporaryDir temp;
+    const QString runs = temp.filePath(QStringLiteral("_backup_log"));
+    const struct {
+        const char* name;
+        const char* log;
+        bool backups;
+    } folders[] = {
+        {"20260304_050607", "x\r\nFiles to update: 2; Properties to update: 5\r\nFINISHED.\r\n", true},
+        {"20260304_050607_2", "", true},
+        {"20260305_000000", "Files to update: 0; Properties to update: 0\r\nFINISHED.\r\n", false},
+    };
+    for (const auto& f : folders) {
+        const QString folder = runs + u'/' + QLatin1StringView(f.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile log(folder + QStringLiteral("/_log.txt"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(f.log);
+        if (f.backups) {
+            QFile list(folder + QStringLiteral("/_backups.txt"));
+            ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        }
+    }
+    const std::vector<RestorableRun> listed = ListRestorableRuns(temp.path());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].Folder, runs + QStringLiteral("/20260304_050607_2"));
+    EXPECT_EQ(listed[0].Started, "2026-03-04 05:06:07_2");
+    EXPECT_EQ(listed[0].Counts, QString());
+    EXPECT_EQ(listed[1].Started, "2026-03-04 05:06:07");
+    EXPECT_EQ(listed[1].Counts, "Files to update: 2; Properties to update: 5");
+    EXPECT_TRUE(ListRestorableRuns(QString()).empty());
+}
+
 }  // namespace
