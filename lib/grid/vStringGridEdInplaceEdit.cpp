@@ -167,7 +167,7 @@ void TvStringGridEdInplaceEdit::WatchWindow() {
 }
 
 bool TvStringGridEdInplaceEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (CustomEditorKey(watched, event))
+    if (OverlayEditorKey(watched, event))
         return true;
     if (watched == FWatchedWindow.data()) {
         switch (event->type()) {

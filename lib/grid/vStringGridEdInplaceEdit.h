@@ -13,6 +13,7 @@ class TBitmap;
 class TCanvas;
 class TPopupListbox;
 class TvPopupMonthCalendar;
+class TvRichEdit;
 class TvStringGridEd;
 class TWinControl;
 
@@ -54,7 +55,7 @@ public:
     TRect ButtonRect() const;
     bool ButtonPressed() const { return FPressed; }
 
-    // ---- Editors laid over the cell instead of this one (vStringGridEdInplaceEdit_editors.cpp)
+    // ---- Editors laid over the cell instead of this one (_editors.cpp, _richtext.cpp)
     // sgbRichText: the rich-text editor shows the cell's rich text in Rect and takes the focus.
     virtual void ShowRichEditor(const TRect& Rect);
     // Hides it, writing its text to the cell when Accept.
@@ -68,6 +69,8 @@ public:
     // Hides it, writing its value to the cell it edits when Accept.
     virtual void HideCustomEditor(bool Accept);
     bool RichEditorVisible() const { return FRichEditorVisible; }
+    // The rich-text editor, made on first need; null before.
+    TvRichEdit* RichEditor() const { return FRichEditor; }
     bool CustomEditorVisible() const { return FCustomEditorVisible; }
     TWinControl* CustomEditor() const { return FCustomEditor; }
 
@@ -115,8 +118,13 @@ private:
     // "*", "T", "E", "S" and the date separators; true when the key was used.
     bool DoDateShortcut(QChar& Key);
     bool LeavesCellAt(int Key) const;
-    // Escape and Ctrl+Enter in the application's editor; true when the key was used.
-    bool CustomEditorKey(QObject* watched, QEvent* event);
+    // Escape and Ctrl+Enter in the rich-text or the application's editor; true when the key was used.
+    bool OverlayEditorKey(QObject* watched, QEvent* event);
+
+    // ---- Rich text (vStringGridEdInplaceEdit_richtext.cpp)
+    TvRichEdit& EnsureRichEditor();
+    // The confirm and cancel commands of its menu.
+    void RichEditorMenuClick(QObject* Sender);
 
     // ---- Pop-ups
     void DropDownList();
@@ -153,6 +161,7 @@ private:
     TDateTime FOrigDateTime = 0;
     TPopupListbox* FPickList = nullptr;
     TvPopupMonthCalendar* FPopupCalendar = nullptr;
+    TvRichEdit* FRichEditor = nullptr;
     TWinControl* FCustomEditor = nullptr;
     TGridCoord FCustomEditCoord{-1, -1};
     QWidget* FActiveList = nullptr;

@@ -4,18 +4,10 @@
 
 #include "StdEdit.h"
 #include "TWinControl.h"
+#include "vRichEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-
-// ---- Rich text: the rich-text editor comes with the library's rich edit control; until then a
-// rich-text cell is edited here as plain text.
-
-void TvStringGridEdInplaceEdit::ShowRichEditor(const TRect&) {}
-
-void TvStringGridEdInplaceEdit::HideRichEditor(bool) {
-    FRichEditorVisible = false;
-}
 
 // ---- The application's editor
 
@@ -103,18 +95,28 @@ void TvStringGridEdInplaceEdit::HideCustomEditor(bool Accept) {
         FOwnerGrid->SetFocus();
 }
 
-// Keys of the application's editor that end its editing.
-bool TvStringGridEdInplaceEdit::CustomEditorKey(QObject* watched, QEvent* event) {
-    if (!FCustomEditorVisible || event->type() != QEvent::KeyPress || !FCustomEditor ||
-        (watched != FCustomEditor && !FCustomEditor->isAncestorOf(qobject_cast<QWidget*>(watched))))
+// Keys of the rich-text or the application's editor that end its editing.
+bool TvStringGridEdInplaceEdit::OverlayEditorKey(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto within = [watched](const QWidget* overlay) {
+        return overlay && (watched == overlay || overlay->isAncestorOf(qobject_cast<QWidget*>(watched)));
+    };
+    const bool rich = FRichEditorVisible && within(FRichEditor);
+    if (!rich && !(FCustomEditorVisible && within(FCustomEditor)))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    bool accept = false;
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
-        HideCustomEditor(false);
+        accept = false;
     else if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
-        HideCustomEditor(true);
+        accept = true;
     else
         return false;
+    if (rich)
+        HideRichEditor(accept);
+    else
+        HideCustomEditor(accept);
     return true;
 }
