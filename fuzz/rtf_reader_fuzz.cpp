@@ -1,12 +1,12 @@
 // Input: a rich text stream, one byte a character as the editor reads it. Reading never fails,
 // and whatever is read writes back to text that reads again to the same document.
+#include "FuzzSupport.h"
+
 #include "AnsiCodePage.h"
 #include "RtfReader.h"
 #include "RtfWriter.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
-#include <cstdlib>
 
 namespace {
 
@@ -18,14 +18,7 @@ void Prepare(QTextDocument& document) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static int argc = 1;
-    static char name[] = "rtf_reader_fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+    FuzzSupport::EnsureGuiApplication();
     const QString rtf =
         AnsiCodePage::Decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     QTextDocument first;
@@ -35,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QTextDocument second;
     Prepare(second);
     Rtf::ReadDocument(written, second);
-    if (second.toRawText() != first.toRawText() || Rtf::WriteDocument(second) != written)
-        std::abort();
+    FuzzSupport::Check(second.toRawText() == first.toRawText(), "the written text reads to the same text");
+    FuzzSupport::Check(Rtf::WriteDocument(second) == written, "the text read back writes the same");
     return 0;
 }

@@ -74,7 +74,7 @@ void TvStringGridEdInplaceEdit::ShowCustomEditor(const TRect& Rect) {
         if (auto* edit = dynamic_cast<TCustomEdit*>(FCustomEditor))
             edit->SelectAll();
         if (const QChar typed = FOwnerGrid->StartEditKey(); !typed.isNull() && QApplication::focusWidget())
-            TStringGrid::TypeChar(QApplication::focusWidget(), typed);
+            TvStringGridEd::TypeChar(QApplication::focusWidget(), typed);
     }
     FCustomEditorVisible = true;
 }

@@ -75,7 +75,7 @@ void TvStringGridEdInplaceEdit::ShowRichEditor(const TRect& Rect) {
     editor.setTextCursor(cursor);
     editor.ensureCursorVisible();
     if (const QChar typed = FOwnerGrid->StartEditKey(); !typed.isNull())
-        TStringGrid::TypeChar(&editor, typed);
+        TvStringGridEd::TypeChar(&editor, typed);
 }
 
 // Accepting text the user left as it was keeps the cell's own rich text, which another writer

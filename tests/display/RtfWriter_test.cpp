@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                          c.insertBlock();
                          c.insertText(QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
                      }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Whatever a reader makes of a text, writing it and reading that again changes nothing.
 TEST(RtfRoundTrip, ForeignTextReachesAFixedPoint) {

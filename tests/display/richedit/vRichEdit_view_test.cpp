@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("{\\rtf1 a {\\field{\\*\\fldinst{HYPERLINK \"javascript:alert(1)\"}}"
                                 "{\\fldrslt here}} b}"),
                  true, 4, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RichEditKeys, ShortcutsWorkInTheFocusedEditorOnly) {
     TForm form(nullptr);
