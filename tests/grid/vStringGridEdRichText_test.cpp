@@ -1,5 +1,7 @@
 #include "vStringGridEd.h"
 
+#include "GridPixels.h"
+
 #include "VemoCompGlobalCfg.h"
 #include "vRichEdit.h"
 
@@ -51,13 +53,6 @@ protected:
     TRect Cell(int col, int row) const { return grid->CellRect(col, row); }
     QImage Shot() const { return grid->grab().toImage(); }
 
-    static int Count(const QImage& image, const TRect& rect, const std::function<bool(QColor)>& test) {
-        int count = 0;
-        for (int y = rect.Top; y < rect.Bottom; ++y)
-            for (int x = rect.Left; x < rect.Right; ++x)
-                count += test(image.pixelColor(x, y));
-        return count;
-    }
     static bool Dark(QColor c) { return c.lightness() < 100; }
     static bool Reddish(QColor c) { return c.red() > 150 && c.green() < 100 && c.blue() < 100; }
     static bool Bluish(QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 100; }

@@ -1,5 +1,7 @@
 #include "vStringGridEd.h"
 
+#include "GridPixels.h"
+
 #include "DateTime.h"
 #include "FormatSettings.h"
 #include "StyleColors.h"
@@ -74,14 +76,6 @@ protected:
     TRect Cell(int col, int row) const { return grid->CellRect(col, row); }
     QImage Shot() const { return grid->grab().toImage(); }
 
-    // Pixels of rect that pass test.
-    static int Count(const QImage& image, const TRect& rect, const std::function<bool(QColor)>& test) {
-        int count = 0;
-        for (int y = rect.Top; y < rect.Bottom; ++y)
-            for (int x = rect.Left; x < rect.Right; ++x)
-                count += test(image.pixelColor(x, y));
-        return count;
-    }
     static std::function<bool(QColor)> Near(QColor colour, int tolerance = 60) {
         return [colour, tolerance](QColor c) {
             return std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
