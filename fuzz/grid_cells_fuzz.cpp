@@ -9,7 +9,10 @@
 #include "FuzzSupport.h"
 #include "vStringGridEd.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +55,32 @@ void SetUp(TvStringGridEd& grid, const QStringList& lines) {
         grid.SetCells(i % kColumns, 1 + i / kColumns, cells[i]);
 }
 
+// Formats that write what they read. A number format of placeholders in one section: literals
+// such as digits or signs read as part of another number, and a negative section may drop the
+// sign. A date format of parts in digits, each at most once and apart from the others (packed
+// parts are read by the length a typist uses, not the one the format writes).
+bool ReadsBackAsWritten(const QString& format, bool isDate) {
+    static const QRegularExpression placeholders(QStringLiteral("^[#0.,]*$"));
+    if (!isDate)
+        return placeholders.match(format).hasMatch();
+    // Days, months, years and times in digits, between plain separators.
+    static const QRegularExpression digitParts(QStringLiteral("^[dmyhns.:/ ]*$"));
+    static const QRegularExpression names(QStringLiteral("ddd|mmm"));
+    if (!digitParts.match(format).hasMatch() || format.contains(names))
+        return false;
+    static const QRegularExpression part(QStringLiteral("([dmyhns])\\1*"));
+    QString seen;
+    qsizetype end = -1;
+    for (const QRegularExpressionMatch& match : part.globalMatch(format)) {
+        const QChar letter = match.captured(1).front();
+        if (seen.contains(letter) || match.capturedStart() == end)
+            return false;
+        seen += letter;
+        end = match.capturedEnd();
+    }
+    return true;
+}
+
 void ReadEveryWay(TvStringGridEd& grid, int col, int row) {
     const TvStringGridEdDataState state = grid.IsValidData(col, row);
     try {
@@ -69,9 +98,15 @@ void ReadEveryWay(TvStringGridEd& grid, int col, int row) {
     grid.SetCells(col, row, QString());
     grid.SetStringCells(col, row, typed);
     const QString finished = grid.Cells(col, row);
-    if (state == sdsOk || state == sdsOutOfLimit) {
+    const TvStringGridEdDataType type = kColumnTypes[col];
+    const bool stable = ReadsBackAsWritten(grid.Columns()->Item(col)->NumFormat(),
+                                           type == sgdDate || type == sgdTime || type == sgdDateTime);
+    if (stable && (state == sdsOk || state == sdsOutOfLimit)) {
         grid.SetCells(col, row, QString());
         grid.SetStringCells(col, row, finished);
+        if (grid.Cells(col, row) != finished)
+            std::fprintf(stderr, "column %d: \"%s\" finished as \"%s\", then as \"%s\"\n", col,
+                         qPrintable(typed), qPrintable(finished), qPrintable(grid.Cells(col, row)));
         Check(grid.Cells(col, row) == finished, "a finished cell finishes to another text");
     }
 }

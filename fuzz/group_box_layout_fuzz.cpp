@@ -13,6 +13,8 @@
 #include "StdLabel.h"
 #include "vGroupBox.h"
 
+#include <QRegularExpression>
+
 #include <cstdint>
 #include <memory>
 
@@ -63,8 +65,13 @@ void CheckPositionStrings(const TvGroupBox& host, const QString& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::EnsureGuiApplication();
-    const QStringList lines =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)).split(u'\n');
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Numbers of three digits at most and at most 64 shares per axis: the layout's arithmetic is
+    // in integers, and spacings and shares far beyond any screen overflow it.
+    static const QRegularExpression longNumber(QStringLiteral("\\d{4}"));
+    if (text.contains(longNumber) || text.section(u'\n', 0, 1).count(u',') > 128)
+        return 0;
+    const QStringList lines = text.split(u'\n');
 
     const auto host = std::make_unique<TvGroupBox>(nullptr);
     host->SetFrameType(ftNone);
@@ -97,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     first->AutoResizeChild()->SetAutoResizeActive(true);
     layout.SetAutoResizeActive(true);
     host->RefreshAutoPosition();
-    // A scale as a move to another screen gives it, within what screens have.
+    // A scale as a move to another screen gives it, up to four times.
     const int m = IntegerField(scale, 0), d = IntegerField(scale, 1);
-    if (m > 0 && m <= 400 && d > 0 && d <= 400) {
+    if (m > 0 && d > 0 && m <= 4 * d) {
         host->ChangeScale(m, d, true);
         host->RefreshAutoPosition();
     }

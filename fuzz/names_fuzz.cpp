@@ -71,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int value = 0;
     IntegerIdents::Resolve(text, value);
     quint32 hex = 0;
-    if (ReadHexNumber(text, hex))
-        Check(TextToColor(u'$' + text) == TColor(hex) || IndexOfColorName(u'$' + text) >= 0,
+    if (ReadHexNumber(text, hex)) {
+        const QString dollar = u'$' + text;
+        Check(TextToColor(dollar) == TColor(hex) || IndexOfColorName(dollar) >= 0,
               "a hexadecimal colour reads as another");
+    }
     return 0;
 }

@@ -170,6 +170,9 @@ public:
     TMovedEvent OnColumnMoved;
     TMovedEvent OnRowMoved;
 
+    // Sends target the key press that types Ch (also for editors the application shows).
+    static void TypeChar(QWidget* target, QChar Ch);
+
 protected:
     // ---- Hooks
     // May the cell become current; the default asks OnSelectCell.
@@ -230,8 +233,6 @@ protected:
     void ExchangeRows(int ARow1, int ARow2);
     // Opens the editor and types Ch into it, as a key pressed on the grid does.
     void ShowEditorChar(QChar Ch);
-    // Sends target the key press that types Ch.
-    static void TypeChar(QWidget* target, QChar Ch);
     // Stores the editor's text in the cell it edits.
     void UpdateText();
     // Ends a sizing or moving drag of the mouse where it is, without a further change.

@@ -73,7 +73,9 @@ TShortCut KeySequenceToShortCut(const QKeySequence& sequence) {
         return scNone;
     const QKeyCombination combination = sequence[0];
     const int vk = KeyCodeFromQt(combination.key(), combination.keyboardModifiers());
-    if (vk == 0)
+    // A key no shortcut is written with, such as a modifier pressed alone, makes none.
+    Qt::KeyboardModifiers unused;
+    if (vk == 0 || QtKeyOf(vk, unused) == 0)
         return scNone;
     return ShortCut(vk, ShiftStateFromQt(combination.keyboardModifiers()));
 }

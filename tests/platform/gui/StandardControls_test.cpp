@@ -601,6 +601,9 @@ TEST_F(StandardControlsTest, MenuItemsCheckRadioGroupsAndConvertShortcuts) {
         EXPECT_EQ(ShortCutToKeySequence(c.shortCut), c.sequence) << c.shortCut;
         EXPECT_EQ(KeySequenceToShortCut(c.sequence), c.shortCut) << c.shortCut;
     }
+    // Modifiers alone are no shortcut: none could be written back.
+    for (const char* modifiers : {"Ctrl+Shift", "Shift", "Alt+Ctrl"})
+        EXPECT_EQ(KeySequenceToShortCut(QKeySequence::fromString(modifiers)), scNone) << modifiers;
 }
 
 TEST_F(StandardControlsTest, RightClickShowsTheControlsPopupMenu) {
