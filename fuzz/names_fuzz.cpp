@@ -16,24 +16,16 @@ namespace {
 
 using FuzzSupport::Check;
 
-void CheckColorIdent(QStringView text) {
-    TColor color = 0;
-    if (!IdentToColor(text, color))
+// A name one of the identifier tables reads writes back as a name that reads the same.
+template <class T>
+void CheckIdent(QStringView text, bool (*toValue)(QStringView, T&), bool (*toName)(T, QString&),
+                const char* what) {
+    T value = 0;
+    if (!toValue(text, value))
         return;
     QString name;
-    TColor again = 0;
-    Check(ColorToIdent(color, name) && IdentToColor(name, again) && again == color,
-          "a colour name does not read back");
-}
-
-void CheckCursorIdent(QStringView text) {
-    TCursor cursor = 0;
-    if (!IdentToCursor(text, cursor))
-        return;
-    QString name;
-    TCursor again = 0;
-    Check(CursorToIdent(cursor, name) && IdentToCursor(name, again) && again == cursor,
-          "a cursor name does not read back");
+    T again = 0;
+    Check(toName(value, name) && toValue(name, again) && again == value, what);
 }
 
 // Table colours come back by name, any other as its RGB value.
@@ -62,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::EnsureGuiApplication();
     RegisterStandardIdents();
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    CheckColorIdent(text);
-    CheckCursorIdent(text);
+    CheckIdent<TColor>(text, IdentToColor, ColorToIdent, "a colour name does not read back");
+    CheckIdent<TCursor>(text, IdentToCursor, CursorToIdent, "a cursor name does not read back");
     CheckColorText(text);
     CheckShortCut(text);
     TModalResult result = mrNone;
