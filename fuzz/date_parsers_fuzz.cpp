@@ -2,6 +2,7 @@
 // what they accept must be a value the writers can write and (for floats) read back.
 #include "DateTime.h"
 #include "FormatSettings.h"
+#include "NumberText.h"
 #include "vstring.h"
 #include "vtool.h"
 

@@ -1,9 +1,9 @@
 // Input: a number as a user types it, a line feed, then a number picture. Typed numbers are
 // read as a number cell reads them and written back by the picture, as finishing a cell does;
 // the picture is also applied to values at the edges of the double range.
-#include "DateTime.h"
 #include "FormatFloat.h"
 #include "FormatSettings.h"
+#include "NumberText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "FormLines.h"
 
 #include "AsciiCase.h"
+#include "LineBreaks.h"
 
 #include <algorithm>
 
@@ -31,19 +32,8 @@ bool IsWord(QStringView line, Part part, QLatin1StringView word) {
     return AsciiCase::Equals(line.sliced(part.begin, part.end - part.begin), word);
 }
 
-// Texts are searched in blocks of this many characters: the search of a whole block has no
-// early exit, so it vectorises, and it finds the first character of interest in one go.
-constexpr int kBlock = 32;
-
-// The position of the first CR or LF in the block, or kBlock.
-int FirstLineBreakInBlock(const char16_t* s) {
-    short first = kBlock;
-    for (short k = 0; k < kBlock; ++k) {
-        const bool lineBreak = (s[k] == u'\n') | (s[k] == u'\r');
-        first = std::min<short>(first, lineBreak ? k : short(kBlock));
-    }
-    return first;
-}
+// Values are searched in blocks like line breaks (see LineBreaks.h).
+constexpr int kBlock = LineBreaks::kBlock;
 
 // The position of the first quote or bracket ("'", "(", ")", "[", "]", "{", "}", "<", ">") in
 // the block, or kBlock.
@@ -165,38 +155,13 @@ LineToken Classify(QStringView line, int index, ValueScan& scan) {
     return token;
 }
 
-// Splits text into lines at CR LF, LF and CR; a final line break adds no empty line.
-template <typename AddLine>
-void SplitLines(QStringView text, AddLine addLine) {
-    const char16_t* s = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (n - i >= kBlock) {
-            const int offset = FirstLineBreakInBlock(s + i);
-            i += offset;
-            if (offset == kBlock)
-                continue;
-        } else if (s[i] != u'\r' && s[i] != u'\n') {
-            ++i;
-            continue;
-        }
-        addLine(start, i - start);
-        if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n')
-            ++i;
-        start = ++i;
-    }
-    if (start < n)
-        addLine(start, n - start);
-}
-
 }  // namespace
 
 void FormLines::SetText(QString text) {
     text_ = std::move(text);
     spans_.clear();
     replaced_.clear();
-    SplitLines(text_, [this](qsizetype start, qsizetype length) {
+    ForEachLineSpan(text_, [this](qsizetype start, qsizetype length) {
         spans_.push_back({start, int(length), false});
     });
     Tokenise();

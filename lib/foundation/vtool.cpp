@@ -1,5 +1,6 @@
 #include "vtool.h"
 
+#include "NumberText.h"
 #include "vstring.h"
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "GridSortKey.h"
 
 #include "DateTime.h"
+#include "NumberText.h"
 #include "vtool.h"
 #include "vstring.h"
 

@@ -1,7 +1,7 @@
 #include "vStringGridEdPaint.h"
 
-#include "DateTime.h"
 #include "Frame3D.h"
+#include "NumberText.h"
 #include "StyleColors.h"
 #include "TInplaceEdit.h"
 #include "vDrawTools.h"

@@ -1,8 +1,8 @@
 #include "vStringGridEdPaint.h"
 
-#include "DateTime.h"
-#include "GridLook.h"
 #include "FormatFloat.h"
+#include "GridLook.h"
+#include "NumberText.h"
 #include "StyleColors.h"
 #include "TBitmap.h"
 #include "vDrawTools.h"

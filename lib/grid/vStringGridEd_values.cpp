@@ -4,6 +4,7 @@
 #include "DateTime.h"
 #include "Exception.h"
 #include "FormatFloat.h"
+#include "NumberText.h"
 #include "TrimText.h"
 #include "vstring.h"
 #include "vtool.h"

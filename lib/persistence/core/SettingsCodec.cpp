@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "FileAccess.h"
+#include "NumberText.h"
 #include "zlib_interface.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,6 @@
 #include "TSettingsValues.h"
 
+#include "NumberText.h"
 #include "SettingsCodec.h"
 
 #include <QDateTime>

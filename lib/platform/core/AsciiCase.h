@@ -3,9 +3,17 @@
 #include <QLatin1StringView>
 #include <QStringView>
 
-// Case folding of the letters a to z only: the rule of masks and form-file keywords, which
-// must not depend on the locale.
+// Case folding of the letters a to z only, and the ASCII character classes: the rule of masks,
+// form-file keywords and number texts, which must not depend on the locale.
 namespace AsciiCase {
+
+constexpr bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+constexpr bool IsLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 
 constexpr char16_t ToUpper(char16_t c) {
     return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;

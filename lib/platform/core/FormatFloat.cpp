@@ -1,6 +1,5 @@
 #include "FormatFloat.h"
-
-#include "DateTime.h"
+#include "NumberText.h"
 
 #include <QStringList>
 #include <charconv>
