@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "PropSaveFile.h"
 #include "RunSettings.h"
+#include "XDisplayCheck.h"
 #include "vGroupBox.h"
 
 #include <QApplication>
@@ -66,9 +67,16 @@ std::optional<WindowOptions> ParseWindowOptions(const QStringList& arguments) {
     return options;
 }
 
-bool HasDisplay() {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+// Empty when a window can be opened, otherwise why not.
+QString DisplayProblem() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        return QStringLiteral("no display to open the window on");
+    if (!XDisplayAcceptsConnection())
+        return QStringLiteral("cannot open the display \"%1\"").arg(display);
+    return {};
 }
 
 QString SettingsFileFor(const WindowOptions& options) {
@@ -120,10 +128,9 @@ int RunWindow(int& argc, char** argv) {
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
-    if (!HasDisplay()) {
-        PrintError(
-            QStringLiteral("no display to open the window on; use \"quorvane run\" for the command "
-                           "line, or --screenshot FILE.png to render the window"));
+    if (const QString problem = DisplayProblem(); !problem.isEmpty()) {
+        PrintError(problem + QStringLiteral("; use \"quorvane run\" for the command line, or --screenshot "
+                                            "FILE.png to render the window"));
         return 2;
     }
     QApplication app(argc, argv);

@@ -447,13 +447,18 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, WithoutACommandOrDisplayTheUsageIsShown) {
-    const Result r =
-        RunQuorvane({}, Environment({{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}));
-    EXPECT_EQ(r.status, 2);
-    const QString reason = r.err.section(u'\n', 0, 0);
-    EXPECT_TRUE(reason.contains("quorvane run") && reason.contains("--screenshot")) << r.err.toStdString();
-    EXPECT_TRUE(r.err.section(u'\n', 1).startsWith("Usage: quorvane run [DIR]")) << r.err.toStdString();
-    EXPECT_TRUE(r.out.isEmpty());
+    // No display at all, and one that names an X server nobody runs (Qt would abort on it).
+    for (const char* display : {"", ":4242"}) {
+        const Result r = RunQuorvane(
+            {}, Environment({{"QT_QPA_PLATFORM", ""}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", ""}}));
+        EXPECT_EQ(r.status, 2) << display;
+        const QString reason = r.err.section(u'\n', 0, 0);
+        EXPECT_TRUE(reason.contains("quorvane run") && reason.contains("--screenshot"))
+            << r.err.toStdString();
+        EXPECT_TRUE(reason.contains(display)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.section(u'\n', 1).startsWith("Usage: quorvane run [DIR]")) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
 }
 
 TEST_F(CommandLineRun, RunNeverLoadsTheWindowSystem) {
