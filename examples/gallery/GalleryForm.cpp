@@ -52,7 +52,7 @@ QImage RenderPage(int passes = 1) {
 QImage RenderGallery(GalleryPage page) {
     RegisterGalleryClasses();
     switch (page) {
-    case GalleryPage::Display: return RenderPage<TGalleryDisplayForm>();
+    case GalleryPage::DisplayComponents: return RenderPage<TGalleryDisplayForm>();
     case GalleryPage::Grid: return RenderPage<TGalleryGridForm>(2);
     case GalleryPage::Rich: return RenderPage<TGalleryRichForm>(2);
     case GalleryPage::Controls: break;

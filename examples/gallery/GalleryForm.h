@@ -22,7 +22,7 @@ public:
 // Registers the classes the gallery's descriptions name.
 void RegisterGalleryClasses();
 
-enum class GalleryPage { Controls, Display, Grid, Rich };
+enum class GalleryPage { Controls, DisplayComponents, Grid, Rich };
 
 // A gallery window drawn off-screen, as a person would see it.
 QImage RenderGallery(GalleryPage page = GalleryPage::Controls);

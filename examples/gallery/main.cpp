@@ -22,7 +22,7 @@ std::optional<GalleryPage> PageNamed(const QString& name) {
     if (name == u"controls")
         return GalleryPage::Controls;
     if (name == u"display")
-        return GalleryPage::Display;
+        return GalleryPage::DisplayComponents;
     if (name == u"grid")
         return GalleryPage::Grid;
     if (name == u"rich")
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
     }
     RegisterGalleryClasses();
     switch (arguments->page) {
-    case GalleryPage::Display: return ShowPage<TGalleryDisplayForm>();
+    case GalleryPage::DisplayComponents: return ShowPage<TGalleryDisplayForm>();
     case GalleryPage::Grid: return ShowPage<TGalleryGridForm>();
     case GalleryPage::Rich: return ShowPage<TGalleryRichForm>();
     case GalleryPage::Controls: break;

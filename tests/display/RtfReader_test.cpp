@@ -1,5 +1,6 @@
 // Samples written by hand from the rich text format's published rules.
 #include "RtfReader.h"
+#include "CaseName.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ControlCharactersAreNoText",
                  QStringLiteral("{\\rtf1 a") + QChar(1) + QChar(0x1F) + QChar(0x7F) + QStringLiteral("\tb}"),
                  {"a\tb"}}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 TEST(RtfReader, RecognisesRichText) {
     EXPECT_TRUE(Rtf::IsRtf(u"{\\rtf1\\ansi x}"));
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("é")},
         CodePageCase{"UnicodeBesideCodePage", QStringLiteral("{\\rtf1\\ansicpg1251 \\'cf\\u1046?\\'cf}"),
                      QStringLiteral("ПЖП")}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 TEST(RtfReader, CharacterFormats) {
     QTextDocument document;

@@ -1,4 +1,5 @@
 #include "RtfReader.h"
+#include "CaseName.h"
 #include "RtfWriter.h"
 
 #include <QTextBlock>
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                          c.insertBlock();
                          c.insertText(QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
                      }}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 // Whatever a reader makes of a text, writing it and reading that again changes nothing.
 TEST(RtfRoundTrip, ForeignTextReachesAFixedPoint) {

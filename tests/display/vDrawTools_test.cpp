@@ -1,5 +1,6 @@
 #include "vDrawTools.h"
 
+#include "CaseName.h"
 #include "TBitmap.h"
 #include "TCanvas.h"
 #include "TControl.h"
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         DataBarCase{"BelowTheMinimumDrawsNothing", -5, 0, 100, clRed, clRed, 0.0, {{1, 5, clWhite}}},
         DataBarCase{"AboveTheMaximumIsFull", 150, 0, 100, clRed, clRed, 1.0, {{100, 5, clRed}}},
         DataBarCase{"EqualLimitsDrawNothing", 5, 5, 5, clRed, clRed, 0.0, {{1, 5, clWhite}}}),
-    [](const testing::TestParamInfo<DataBarCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct StatusBarCase {
     const char* name;
@@ -377,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
                       sbtPie,
                       {{31, 11, Done}, {31, 31, Done}, {11, 31, Done}, {11, 11, All}}},
         StatusBarCase{"NoStepsDrawNothing", Strip, 0, 0, sbtDots, {{5, 5, None}, {1, 1, None}}}),
-    [](const testing::TestParamInfo<StatusBarCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- Bitmaps and pictures
 

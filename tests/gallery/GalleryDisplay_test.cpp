@@ -12,7 +12,7 @@ namespace {
 TEST(Gallery, DisplayPageShowsBoxesOnTheirGridAndMarkup) {
     RegisterGalleryClasses();
     TGalleryDisplayForm form(nullptr);
-    const QImage image = RenderGallery(GalleryPage::Display);
+    const QImage image = RenderGallery(GalleryPage::DisplayComponents);
     ASSERT_EQ(image.size(), QSize(1000, 640));
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.Show();

@@ -1,4 +1,5 @@
 #include "GridTestSupport.h"
+#include "CaseName.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationCase{"TabWrapsToTheNextRow", {4, 2}, Qt::Key_Tab, Qt::NoModifier, {1, 3}},
         NavigationCase{"ShiftTabWrapsBack", {1, 3}, Qt::Key_Backtab, Qt::ShiftModifier, {4, 2}},
         NavigationCase{"TabStaysInTheLastCell", {4, 5}, Qt::Key_Tab, Qt::NoModifier, {4, 5}}),
-    [](const testing::TestParamInfo<NavigationCase>& tested) { return tested.param.name; });
+    CaseName());
 
 TEST(GridTab, LeavesTheGridWithoutGoTabs) {
     QWidget window;
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FixedClickCase{"RowHeaderWithRowClick", goFixedRowClick, {0, 3}, false},
                     FixedClickCase{"CornerWithEither", goFixedColClick, {0, 0}, true},
                     FixedClickCase{"NoOption", TGridOptions(), {2, 0}, false}),
-    [](const testing::TestParamInfo<FixedClickCase>& tested) { return tested.param.name; });
+    CaseName());
 
 TEST_F(GridFixture, AFixedCellDraggedAwayIsNoClick) {
     grid->SetOptions(grid->Options() | goFixedRowClick);

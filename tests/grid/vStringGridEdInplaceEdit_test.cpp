@@ -1,5 +1,6 @@
 #include "vStringGridEdFixture.h"
 
+#include "CaseName.h"
 #include "Clipboard.h"
 #include "GridLook.h"
 #include "StdEdit.h"
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, DateKeys,
                                                      "15.03.2024 10:00"},
                                          DateKeyCase{"Separators", sgdDate, "", "1/2-3,4", "1.2.3.4"},
                                          DateKeyCase{"TextCellsTypeLetters", sgdText, "", "t*e", "t*e"}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 TEST_F(EditorStyles, AShortcutSelectsTheWholeDateSoTheNextReplacesIt) {
     grid->Column(1)->SetDataType(sgdDate);
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Editor, Pasting,
                                          PasteCase{"Date", sgdDate, " 05.11.2023\r\n", "05.11.2023"},
                                          PasteCase{"Text", sgdText, " 1 234 \r\n", " 1 234 "},
                                          PasteCase{"TextKeepsInnerBreaks", sgdText, "a\nb\n", "a\nb"}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 TEST_F(EditorStyles, PastingReplacesOnlyTheSelection) {
     grid->Column(1)->SetDataType(sgdNumber);

@@ -1,5 +1,6 @@
 #include "vStringGridEd.h"
 
+#include "CaseName.h"
 #include "GridPixels.h"
 
 #include "VemoCompGlobalCfg.h"
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EllipsisCase{"ThreeLinesInARowOfOne", {"a", "b", "c"}, 24, true},
                       EllipsisCase{"ThreeLinesInARowOfThree", {"a", "b", "c"}, 70, false},
                       EllipsisCase{"FiveLinesInARowOfThree", {"a", "b", "c", "d", "e"}, 70, true}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 TEST_F(RichCellTest, RowsFollowTheMeasuredRichText) {
     grid->SetAutoRowHeight(true);

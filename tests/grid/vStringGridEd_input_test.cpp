@@ -1,5 +1,6 @@
 #include "vStringGridEdFixture.h"
 
+#include "CaseName.h"
 #include "Clipboard.h"
 #include "StdEdit.h"
 #include "vPopupListbox.h"
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, CheckBoxClicks,
                                          CheckClickCase{"DoubleClickTogglesOnce", false, true, true, "1"},
                                          CheckClickCase{"ClickWhenDoubleIsAsked", true, false, true, "0"},
                                          CheckClickCase{"DoubleClickWhenAsked", true, true, true, "1"}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 struct SpaceCase {
     const char* name;
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CheckBoxSpace,
                          testing::Values(SpaceCase{"Editable", true, false, "yes"},
                                          SpaceCase{"ReadOnly", true, true, "no"},
                                          SpaceCase{"NotEditing", false, false, "no"}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 // ---- Button cells
 
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeleteKey,
                                          DeleteCase{"ListOnlyThatMayBeCleared", sgbDropDownList, true, ""},
                                          DeleteCase{"ColourList", sgbDropDownColor, false, "Red"},
                                          DeleteCase{"Button", sgbButton, false, "Red"}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 TEST_F(GridInput, WithARangeTheShortcutsActOnTheWholeRange) {
     grid->SetOptionsEx(dgSelectRange);
@@ -336,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(Mouse, FixedCellClicks,
                          testing::Values(FixedClickCase{"Corner", 0, 0, {1, 1, 4, 4}, {1, 1}},
                                          FixedClickCase{"Title", 2, 0, {2, 1, 2, 4}, {2, 1}},
                                          FixedClickCase{"RowHeader", 0, 2, {1, 2, 4, 2}, {1, 2}}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 TEST_F(GridInput, ARightClickMakesTheCellCurrent) {
     QTest::mouseClick(grid.get(), Qt::RightButton, Qt::NoModifier, Centre(3, 2));

@@ -1,5 +1,6 @@
 #include "vStringGridEd.h"
 
+#include "CaseName.h"
 #include "GridPixels.h"
 
 #include "DateTime.h"
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      clAqua},
                       BackgroundCase{"SkipWithoutRange", clNone, clNone, TOptionsEx(dgSkipCellHighlight),
                                      clHighlight, clHighlight}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 TEST_F(GridPaintTest, ChangedCellsTakeTheirColour) {
     grid->SetOptionsEx(dgColorChangedCells);
@@ -616,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DataBarCase{"AnsweredNoText", dbtPercent, "0;50;7;%1;%1", 0.5, nullptr},
                       DataBarCase{"AnsweredSame", dbtPercent, "0,100,1,%1,%1", 0.25, "25%"},
                       DataBarCase{"AnsweredEmpty", dbtPercent, "", -1, "25"}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 struct StatusBarCase {
     const char* name;
@@ -666,7 +667,7 @@ INSTANTIATE_TEST_SUITE_P(CellPainting, StatusBars,
                                            StatusBarCase{"NoNumber", "many", nullptr, 5, 0},
                                            StatusBarCase{"AnsweredSteps", "3", "10;0;Blue;Red", 10, 3},
                                            StatusBarCase{"AnsweredEmpty", "3", "", 5, -1}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName());
 
 TEST_F(GridPaintTest, ButtonsAreRaisedUntilPressed) {
     Column(3)->SetButtonStyle(sgbButton);

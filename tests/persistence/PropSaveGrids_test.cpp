@@ -1,5 +1,6 @@
 #include "PropSaveGrids.h"
 
+#include "CaseName.h"
 #include "GridComponents.h"
 #include "PropSaveAssertion.h"
 #include "PropSaveMainFixture.h"
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                  3,
                  {"r0c0", "r1c0", "r2c0"},
                  {}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // With neither cells nor sizes stored nothing backs the counts: beyond any list a settings file
 // holds, they leave the grid as it is.

@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "CaseName.h"
 #include "RuleRewriter.h"
 
 #include <gtest/gtest.h>
@@ -292,8 +293,7 @@ TEST_P(RewriteTest, ChangesLinesAndReportsEachChange) {
     ExpectRewrite(GetParam(), ObjectScope::FirstEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RewriteTest, testing::ValuesIn(kCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, RewriteTest, testing::ValuesIn(kCases), CaseName());
 
 class ExactScopeTest : public testing::TestWithParam<RewriteCase> {};
 
@@ -301,8 +301,7 @@ TEST_P(ExactScopeTest, ChangesOnlyTheMatchedObjectsOwnLines) {
     ExpectRewrite(GetParam(), ObjectScope::Exact);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ExactScopeTest, testing::ValuesIn(kExactCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, ExactScopeTest, testing::ValuesIn(kExactCases), CaseName());
 
 TEST(RewriteSequence, LaterRulesSeeEarlierChanges) {
     FormLines lines;

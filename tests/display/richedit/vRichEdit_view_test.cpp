@@ -1,5 +1,6 @@
 // What the editor shows and does on screen: measured and drawn text, links, keys and files.
 #include "ShowAndFocus.h"
+#include "CaseName.h"
 #include "vRichEditFixture.h"
 
 #include "StdMenus.h"
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("{\\rtf1 a {\\field{\\*\\fldinst{HYPERLINK \"javascript:alert(1)\"}}"
                                 "{\\fldrslt here}} b}"),
                  true, 4, ""}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName());
 
 TEST(RichEditKeys, ShortcutsWorkInTheFocusedEditorOnly) {
     TForm form(nullptr);

@@ -1,5 +1,6 @@
 #include "TMemIniFile.h"
 
+#include "CaseName.h"
 #include "Exception.h"
 
 #include <QDir>
@@ -232,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                   u"[S]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"sv},
         ParseCase{"ControlCharactersTrimmedNulKeptInside", u"\0[S]\0\n\0a\0b=\0c\0\n"sv,
                   u"[S]\r\na\0b=c\r\n\r\n"sv}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TMemIniFile, ParsedKeysAreFoundWithoutRegardToCase) {
     TMemIniFile ini;
@@ -337,9 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Encodings, TMemIniFileRoundTrip,
                                            RoundTripCase{"Utf8WithBom", TEncoding::UTF8()},
                                            RoundTripCase{"Utf16LittleEndian", TEncoding::Unicode()},
                                            RoundTripCase{"Utf16BigEndian", TEncoding::BigEndianUnicode()}),
-                         [](const ::testing::TestParamInfo<RoundTripCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(TMemIniFileFiles, TheWrittenTextIsNormalisedToCrLf) {
     const QString path = Path("lf.ini");

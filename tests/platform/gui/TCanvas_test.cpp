@@ -1,4 +1,5 @@
 #include "TBitmap.h"
+#include "CaseName.h"
 #include "TCanvas.h"
 
 #include "Exception.h"
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       c.FillRect({0, 0, 40, 40});
                   },
                   {{39, 39, clRed}}}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CanvasTest, LineToMovesThePenPosition) {
     canvas().MoveTo(1, 2);

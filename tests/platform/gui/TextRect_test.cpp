@@ -1,4 +1,5 @@
 #include "TBitmap.h"
+#include "CaseName.h"
 #include "TCanvas.h"
 
 #include <QFontInfo>
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"DoublePrefixShowsOneAmpersand", "A&&B", tfSingleLine, {}, 10, {"A&B"}},
         LayoutCase{"NoPrefixShowsEveryAmpersand", "&File", tfSingleLine | tfNoPrefix, {}, 10, {"&File"}},
         LayoutCase{"EmptyTextIsOneEmptyLine", "", tfLeft, {}, 10, {""}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(TextTest, ExpandedTabsMoveToMultiplesOfEightAverageCharacters) {
     TRect rect{0, 0, 200, 100};
@@ -158,16 +159,16 @@ TEST_P(PlacementTest, InkLiesInsideTheExpectedCell) {
     EXPECT_GT(ink.Width(), w / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Placements, PlacementTest,
-    testing::Values(PlacementCase{"TopLeft", tfLeft, PlacementCase::Start, PlacementCase::Start},
-                    PlacementCase{"Centre", tfCenter | tfSingleLine | tfVerticalCenter, PlacementCase::Middle,
-                                  PlacementCase::Middle},
-                    PlacementCase{"BottomRight", tfRight | tfSingleLine | tfBottom, PlacementCase::End,
-                                  PlacementCase::End},
-                    PlacementCase{"VerticalCentreNeedsSingleLine", tfVerticalCenter, PlacementCase::Start,
-                                  PlacementCase::Start}),
-    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Placements, PlacementTest,
+                         testing::Values(PlacementCase{"TopLeft", tfLeft, PlacementCase::Start,
+                                                       PlacementCase::Start},
+                                         PlacementCase{"Centre", tfCenter | tfSingleLine | tfVerticalCenter,
+                                                       PlacementCase::Middle, PlacementCase::Middle},
+                                         PlacementCase{"BottomRight", tfRight | tfSingleLine | tfBottom,
+                                                       PlacementCase::End, PlacementCase::End},
+                                         PlacementCase{"VerticalCentreNeedsSingleLine", tfVerticalCenter,
+                                                       PlacementCase::Start, PlacementCase::Start}),
+                         CaseName());
 
 TEST_F(TextTest, EllipsisDrawsTheShortenedText) {
     TRect rect{0, 0, W(QStringLiteral("Hello w...")), 20};
