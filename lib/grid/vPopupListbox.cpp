@@ -4,7 +4,7 @@
 #include "vStringGridEdColumn.h"
 #include "vStringGridEdInplaceEdit.h"
 
-#include "DateTime.h"
+#include "NumberText.h"
 #include "StyleColors.h"
 #include "TBitmap.h"
 #include "TImageList.h"
