@@ -1,18 +1,19 @@
 #include "CommandLine.h"
 #include "RunSettings.h"
 #include "StandardConsole.h"
-#include "StartUp.h"
+#include "WindowArguments.h"
+#include "WindowModuleLoader.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
     // The window and its options; everything else is the command line, which needs no display
-    // and never loads the window system.
+    // and never loads the window system's libraries.
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given << QString::fromLocal8Bit(argv[i]);
     if (IsWindowCommandLine(given)) {
-        const int status = RunWindow(argc, argv);
+        const int status = RunWindowModule(argc, argv);
         // A bare quorvane fails only for want of a display: show what works without one.
         if (given.isEmpty() && status == 2)
             StandardConsole().err(UsageText());

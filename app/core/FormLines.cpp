@@ -1,6 +1,7 @@
 #include "FormLines.h"
 
 #include "AsciiCase.h"
+#include "CharBlock.h"
 #include "LineBreaks.h"
 
 #include <algorithm>
@@ -21,31 +22,19 @@ Part TrimmedPart(QStringView line, int begin, int end) {
     return {begin, end};
 }
 
-int IndexOf(QStringView line, char16_t c, int from, int to) {
-    for (int i = from; i < to; ++i)
-        if (line[i] == c)
-            return i;
-    return -1;
+template <char16_t C>
+int IndexOf(QStringView line, int from, int to) {
+    const int i = int(CharBlock::FindFirst<C>(line.utf16(), from, to));
+    return i < to ? i : -1;
 }
 
 bool IsWord(QStringView line, Part part, QLatin1StringView word) {
     return AsciiCase::Equals(line.sliced(part.begin, part.end - part.begin), word);
 }
 
-// Values are searched in blocks like line breaks (see LineBreaks.h).
-constexpr int kBlock = LineBreaks::kBlock;
-
-// The position of the first quote or bracket ("'", "(", ")", "[", "]", "{", "}", "<", ">") in
-// the block, or kBlock.
-int FirstValueSyntaxInBlock(const char16_t* s) {
-    short first = kBlock;
-    for (short k = 0; k < kBlock; ++k) {
-        const char16_t c = s[k];
-        const bool syntax =
-            (char16_t(c - u'\'') <= 2) | ((c | 0x20) == u'{') | ((c | 0x20) == u'}') | ((c | 2) == u'>');
-        first = std::min<short>(first, syntax ? k : short(kBlock));
-    }
-    return first;
+// The position of the first quote or bracket in s[from, to), or to.
+int FirstValueSyntax(const char16_t* s, int from, int to) {
+    return int(CharBlock::FindFirst<u'\'', u'(', u')', u'[', u']', u'{', u'}', u'<', u'>'>(s, from, to));
 }
 
 // The brackets a value leaves open, and whether it ends in a '+' that joins the next line.
@@ -58,13 +47,10 @@ struct ValueScan {
     void Scan(QStringView line, Part part) {
         const char16_t* s = line.utf16();
         bool quoted = false;
-        for (int i = part.begin; i < part.end;) {
-            if (part.end - i >= kBlock) {
-                const int offset = FirstValueSyntaxInBlock(s + i);
-                i += offset;
-                if (offset == kBlock)
-                    continue;
-            }
+        for (int i = part.begin;;) {
+            i = FirstValueSyntax(s, i, part.end);
+            if (i == part.end)
+                break;
             const char16_t c = s[i++];
             if (c == u'\'') {
                 quoted = !quoted;
@@ -97,10 +83,10 @@ struct ValueScan {
 
 void ParseHeader(QStringView line, LineToken& token) {
     const Part w = token.trimmed;
-    const int space = IndexOf(line, u' ', w.begin, w.end);
+    const int space = IndexOf<u' '>(line, w.begin, w.end);
     token.parts[0] = TrimmedPart(line, w.begin, space < 0 ? w.end : space);
     const int restBegin = space < 0 ? w.end : space + 1;
-    const int colon = IndexOf(line, u':', restBegin, w.end);
+    const int colon = IndexOf<u':'>(line, restBegin, w.end);
     if (colon < 0) {
         token.parts[1] = TrimmedPart(line, restBegin, w.end);
         token.parts[2] = token.parts[3] = {w.end, w.end};
@@ -108,7 +94,7 @@ void ParseHeader(QStringView line, LineToken& token) {
     }
     token.parts[1] = TrimmedPart(line, restBegin, colon);
     const Part classAndRest = TrimmedPart(line, colon + 1, w.end);
-    const int classEnd = IndexOf(line, u' ', classAndRest.begin, classAndRest.end);
+    const int classEnd = IndexOf<u' '>(line, classAndRest.begin, classAndRest.end);
     if (classEnd < 0) {
         token.parts[2] = classAndRest;
         token.parts[3] = {classAndRest.end, classAndRest.end};
@@ -126,7 +112,7 @@ LineToken Classify(QStringView line, int index, ValueScan& scan) {
     const Part w = token.trimmed;
     if (w.begin == w.end)
         return token;
-    const int space = IndexOf(line, u' ', w.begin, w.end);
+    const int space = IndexOf<u' '>(line, w.begin, w.end);
     const Part firstWord{w.begin, space < 0 ? w.end : space};
     if (IsWord(line, firstWord, QLatin1StringView("object")) ||
         IsWord(line, firstWord, QLatin1StringView("inherited"))) {
@@ -134,7 +120,7 @@ LineToken Classify(QStringView line, int index, ValueScan& scan) {
         ParseHeader(line, token);
     } else if (IsWord(line, w, QLatin1StringView("end"))) {
         token.kind = LineToken::End;
-    } else if (const int eq = IndexOf(line, u'=', w.begin, w.end); eq >= 0) {
+    } else if (const int eq = IndexOf<u'='>(line, w.begin, w.end); eq >= 0) {
         token.kind = LineToken::Property;
         token.parts[0] = TrimmedPart(line, w.begin, eq);
         token.parts[1] = TrimmedPart(line, eq + 1, w.end);

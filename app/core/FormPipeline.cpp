@@ -6,7 +6,7 @@ namespace {
 
 // Forms in the window per thread: enough that a thread rarely waits for a slow form ahead of it
 // to be handed out.
-constexpr size_t kWindowPerThread = 3;
+constexpr size_t kWindowPerThread = 16;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ FormPipeline::~FormPipeline() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
-    changed_.notify_all();
+    windowFreed_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
 }
@@ -42,8 +42,10 @@ void FormPipeline::WorkOnForms() {
         size_t index = 0;
         {
             std::unique_lock lock(mutex_);
-            changed_.wait(
+            ++threadsWaiting_;
+            windowFreed_.wait(
                 lock, [this] { return stop_ || taken_ == entries_.size() || taken_ < handed_ + window_; });
+            --threadsWaiting_;
             if (stop_ || taken_ == entries_.size())
                 return;
             index = taken_++;
@@ -57,22 +59,39 @@ void FormPipeline::WorkOnForms() {
             // sequential one would.
             processed.error = std::current_exception();
         }
+        bool wake = false;
         {
             std::lock_guard lock(mutex_);
             done_[index % window_] = std::move(processed);
+            wake = takerWaiting_ && TakerShouldWake();
         }
-        changed_.notify_all();
+        if (wake)
+            formDone_.notify_one();
     }
+}
+
+bool FormPipeline::TakerShouldWake() const {
+    // The taker is quicker than the threads, so it is woken for a batch of forms rather than for
+    // each; at the end of the list, or when the window is full, for what there is.
+    const size_t batch = std::max<size_t>(1, window_ / 2);
+    size_t ready = 0;
+    while (ready < batch && done_[(handed_ + ready) % window_].has_value())
+        ++ready;
+    return ready == batch || (ready > 0 && taken_ == entries_.size());
 }
 
 ProcessedForm FormPipeline::Next() {
     std::unique_lock lock(mutex_);
     std::optional<ProcessedForm>& slot = done_[handed_ % window_];
-    changed_.wait(lock, [&slot] { return slot.has_value(); });
+    takerWaiting_ = true;
+    formDone_.wait(lock, [&slot] { return slot.has_value(); });
+    takerWaiting_ = false;
     ProcessedForm processed = std::move(*slot);
     slot.reset();
     ++handed_;
+    const bool wake = threadsWaiting_ > 0;
     lock.unlock();
-    changed_.notify_all();
+    if (wake)
+        windowFreed_.notify_one();
     return processed;
 }

@@ -42,17 +42,23 @@ public:
 
 private:
     void WorkOnForms();
+    bool TakerShouldWake() const;
 
     const DirectoryHandle& root_;
     const std::vector<FormEntry> entries_;
     const Work work_;
     const size_t window_;
 
+    // Each side is woken only when the other has what it waits for: a wake-up per form costs
+    // about as much as working on a small form.
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable formDone_;                // the taker waits for the form at handed_
+    std::condition_variable windowFreed_;             // threads wait for room in the window
     size_t taken_ = 0;                                // forms taken up by a thread
     size_t handed_ = 0;                               // forms handed out
     std::vector<std::optional<ProcessedForm>> done_;  // by list index modulo the window
+    bool takerWaiting_ = false;
+    int threadsWaiting_ = 0;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "PropSaveFile.h"
 #include "RunSettings.h"
+#include "WindowArguments.h"
 #include "XDisplayCheck.h"
 #include "vGroupBox.h"
 
@@ -19,9 +20,6 @@
 
 namespace {
 
-const QStringList kWindowOptions = {QStringLiteral("--settings"), QStringLiteral("--screenshot"),
-                                    QStringLiteral("--size")};
-
 struct WindowOptions {
     QString settingsFile;
     QString screenshot;
@@ -35,9 +33,10 @@ void PrintError(const QString& text) {
 // nullopt after printing the reason of a usage error.
 std::optional<WindowOptions> ParseWindowOptions(const QStringList& arguments) {
     WindowOptions options;
+    const QStringList& names = WindowOptionNames();
     for (qsizetype i = 0; i < arguments.size(); i += 2) {
         const QString& option = arguments[i];
-        if (!kWindowOptions.contains(option)) {
+        if (!names.contains(option)) {
             PrintError(QStringLiteral("unknown option \"%1\" (see quorvane --help)").arg(option));
             return std::nullopt;
         }
@@ -46,9 +45,9 @@ std::optional<WindowOptions> ParseWindowOptions(const QStringList& arguments) {
             return std::nullopt;
         }
         const QString& value = arguments[i + 1];
-        if (option == kWindowOptions[0]) {
+        if (option == names[0]) {
             options.settingsFile = QFileInfo(value).absoluteFilePath();
-        } else if (option == kWindowOptions[1]) {
+        } else if (option == names[1]) {
             options.screenshot = value;
         } else {
             const QRegularExpressionMatch size =
@@ -108,10 +107,6 @@ int RenderScreenshot(const WindowOptions& options) {
 }
 
 }  // namespace
-
-bool IsWindowCommandLine(const QStringList& arguments) {
-    return arguments.isEmpty() || kWindowOptions.contains(arguments.first());
-}
 
 int RunWindow(int& argc, char** argv) {
     QStringList arguments;

@@ -2,10 +2,6 @@
 
 #include <QStringList>
 
-// Whether the arguments (without the program name) ask for the window rather than the
-// command line: none at all, or only the window's options.
-bool IsWindowCommandLine(const QStringList& arguments);
-
 // quorvane [--settings FILE] [--screenshot FILE.png [--size WxH]]: opens the main window, or
 // renders it off-screen into FILE.png. Returns the exit status: 0, 1 when the screenshot cannot
 // be written, 2 for a usage error or when there is no display to open the window on.

@@ -1,26 +1,8 @@
 #pragma once
 
+#include "CharBlock.h"
+
 #include <QStringView>
-
-#include <algorithm>
-
-namespace LineBreaks {
-
-// Texts are searched in blocks of this many characters: the search of a whole block has no
-// early exit, so it vectorises, and it finds the first line break in one go.
-constexpr int kBlock = 32;
-
-// The position of the first CR or LF in the block, or kBlock.
-inline int FirstInBlock(const char16_t* s) {
-    short first = kBlock;
-    for (short k = 0; k < kBlock; ++k) {
-        const bool lineBreak = (s[k] == u'\n') | (s[k] == u'\r');
-        first = std::min<short>(first, lineBreak ? k : short(kBlock));
-    }
-    return first;
-}
-
-}  // namespace LineBreaks
 
 // Calls addLine(start, length) for each line of text; lines end at CR LF, LF or CR, and a final
 // line break adds no empty line.
@@ -29,20 +11,12 @@ void ForEachLineSpan(QStringView text, AddLine addLine) {
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (n - i >= LineBreaks::kBlock) {
-            const int offset = LineBreaks::FirstInBlock(s + i);
-            i += offset;
-            if (offset == LineBreaks::kBlock)
-                continue;
-        } else if (s[i] != u'\r' && s[i] != u'\n') {
-            ++i;
-            continue;
-        }
+    for (qsizetype i = CharBlock::FindFirst<u'\n', u'\r'>(s, 0, n); i < n;
+         i = CharBlock::FindFirst<u'\n', u'\r'>(s, start, n)) {
         addLine(start, i - start);
         if (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n')
             ++i;
-        start = ++i;
+        start = i + 1;
     }
     if (start < n)
         addLine(start, n - start);

@@ -462,11 +462,29 @@ TEST(CommandLine, WithoutACommandOrDisplayTheUsageIsShown) {
 }
 
 TEST_F(CommandLineRun, RunNeverLoadsTheWindowSystem) {
-    // A window system plugin that does not exist would end any program that loads one.
-    const Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--test"},
-                                 Environment({{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", ""}}));
+    // A window system plugin that does not exist would end any program that loads one; the
+    // loader's trace shows that the window's libraries are not even loaded.
+    const Result r = RunQuorvane(
+        {"run", forms_, "--rules", Rules("fonts.ini"), "--test"},
+        Environment({{"QT_QPA_PLATFORM", "no-such-platform"}, {"DISPLAY", ""}, {"LD_DEBUG", "files"}}));
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.endsWith("FINISHED.\n"));
+    ASSERT_TRUE(r.err.contains("libQt6Core.so")) << "no trace of the loader";
+    for (const char* library : {"libQt6Gui.so", "libQt6Widgets.so", "quorvane_window.so"})
+        EXPECT_FALSE(r.err.contains(library)) << library;
+}
+
+TEST(CommandLine, WithoutItsWindowModuleTheWindowCannotOpen) {
+    // The program copied without the module that holds its window: the command line still works.
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("quorvane"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVANE_CLI_PATH), program));
+    const Result window = RunQuorvane({"--screenshot", dir.filePath("window.png")}, {}, program);
+    EXPECT_EQ(window.status, 2);
+    EXPECT_TRUE(window.err.startsWith("quorvane: cannot load the window: not found"))
+        << window.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("window.png")));
+    EXPECT_EQ(RunQuorvane({"--version"}, {}, program).status, 0);
 }
 
 TEST(CommandLine, ParsesFlags) {

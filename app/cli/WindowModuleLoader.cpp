@@ -1,0 +1,50 @@
+#include "WindowModuleLoader.h"
+
+#include "StandardConsole.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
+
+namespace {
+
+constexpr char kModuleName[] = "quorvane_window.so";
+constexpr char kEntryName[] = "QuorvaneRunWindow";
+
+using WindowEntry = int (*)(int* argc, char** argv);
+
+// Beside the program in the build tree, where the install puts it from an installed one.
+QStringList ModuleCandidates() {
+    const QDir programDir = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).dir();
+    const QDir installedDir(programDir.filePath(QStringLiteral(QUORVANE_WINDOW_MODULE_FROM_PROGRAM)));
+    return {programDir.filePath(QLatin1StringView(kModuleName)),
+            QDir::cleanPath(installedDir.filePath(QLatin1StringView(kModuleName)))};
+}
+
+}  // namespace
+
+int RunWindowModule(int& argc, char** argv) {
+    QString problem;
+    for (const QString& candidate : ModuleCandidates()) {
+        if (!QFileInfo::exists(candidate))
+            continue;
+        // Never closed: the window's libraries stay until the program ends.
+        void* module = ::dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            problem = QString::fromLocal8Bit(::dlerror());
+            break;
+        }
+        const auto entry = reinterpret_cast<WindowEntry>(::dlsym(module, kEntryName));
+        if (!entry) {
+            problem = QStringLiteral("%1 has no %2").arg(candidate, QLatin1StringView(kEntryName));
+            break;
+        }
+        return entry(&argc, argv);
+    }
+    if (problem.isEmpty())
+        problem =
+            QStringLiteral("not found (looked for %1)").arg(ModuleCandidates().join(QStringLiteral(" and ")));
+    StandardConsole().err(QStringLiteral("quorvane: cannot load the window: %1\n").arg(problem));
+    return 2;
+}

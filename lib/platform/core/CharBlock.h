@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Searches texts a block of 16 UTF-16 code units at a time: one mask says which units of the
+// block are any of a few characters, so the first of them is found without a test per unit.
+namespace CharBlock {
+
+constexpr int kSize = 16;
+
+// Bit k is set when s[k] is one of Cs; s holds at least kSize units.
+template <char16_t... Cs>
+inline quint32 Matches(const char16_t* s) {
+#if defined(__SSE2__)
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    __m128i lowHits = _mm_setzero_si128();
+    __m128i highHits = _mm_setzero_si128();
+    ((lowHits = _mm_or_si128(lowHits, _mm_cmpeq_epi16(low, _mm_set1_epi16(short(Cs)))),
+      highHits = _mm_or_si128(highHits, _mm_cmpeq_epi16(high, _mm_set1_epi16(short(Cs))))),
+     ...);
+    // Each hit is 0xFFFF, which packs to the byte 0xFF.
+    return quint32(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
+#else
+    quint32 mask = 0;
+    for (int k = 0; k < kSize; ++k)
+        mask |= quint32(((s[k] == Cs) || ...)) << k;
+    return mask;
+#endif
+}
+
+// The position of the first of Cs in s[from, to), or to.
+template <char16_t... Cs>
+inline qsizetype FindFirst(const char16_t* s, qsizetype from, qsizetype to) {
+    qsizetype i = from;
+    for (; to - i >= kSize; i += kSize)
+        if (const quint32 mask = Matches<Cs...>(s + i))
+            return i + std::countr_zero(mask);
+    for (; i < to; ++i)
+        if (((s[i] == Cs) || ...))
+            return i;
+    return to;
+}
+
+}  // namespace CharBlock
