@@ -65,10 +65,11 @@ void DecodeAnsi(benchmark::State& state) {
 }
 BENCHMARK(DecodeAnsi);
 
+// Each form in lines of its own, as a run reads it.
 void Tokenise(benchmark::State& state) {
-    FormLines lines;
     for (auto _ : state)
         for (const QString& text : Forms()) {
+            FormLines lines;
             lines.SetText(text);
             benchmark::DoNotOptimize(lines.Count());
         }

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using Part = LineToken::Part;
@@ -32,9 +36,39 @@ bool IsWord(QStringView line, Part part, QLatin1StringView word) {
     return AsciiCase::Equals(line.sliced(part.begin, part.end - part.begin), word);
 }
 
+// Quotes and brackets: "'", "(", ")", "[", "]", "{", "}", "<", ">".
+bool IsValueSyntax(char16_t c) {
+    return char16_t(c - u'\'') <= 2 || (c | 0x20) == u'{' || (c | 0x20) == u'}' || (c | 2) == u'>';
+}
+
+// The same for a block of characters: bit k for s[k]. Values are mostly long runs of hex digits,
+// so this test is the inner loop of reading a form.
+quint32 ValueSyntaxMask(const char16_t* s) {
+#if defined(__SSE2__)
+    const auto half = [](__m128i c) {
+        // c - "'" <= 2 unsigned: the saturating subtraction of 2 leaves zero.
+        const __m128i quoteOrParen = _mm_cmpeq_epi16(
+            _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16('\'')), _mm_set1_epi16(2)), _mm_setzero_si128());
+        const __m128i lower = _mm_or_si128(c, _mm_set1_epi16(0x20));
+        const __m128i braces = _mm_or_si128(_mm_cmpeq_epi16(lower, _mm_set1_epi16('{')),
+                                            _mm_cmpeq_epi16(lower, _mm_set1_epi16('}')));
+        const __m128i angles = _mm_cmpeq_epi16(_mm_or_si128(c, _mm_set1_epi16(2)), _mm_set1_epi16('>'));
+        return _mm_or_si128(quoteOrParen, _mm_or_si128(braces, angles));
+    };
+    const __m128i low = half(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
+    const __m128i high = half(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
+    return quint32(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+#else
+    quint32 mask = 0;
+    for (int k = 0; k < CharBlock::kSize; ++k)
+        mask |= quint32(IsValueSyntax(s[k])) << k;
+    return mask;
+#endif
+}
+
 // The position of the first quote or bracket in s[from, to), or to.
 int FirstValueSyntax(const char16_t* s, int from, int to) {
-    return int(CharBlock::FindFirst<u'\'', u'(', u')', u'[', u']', u'{', u'}', u'<', u'>'>(s, from, to));
+    return int(CharBlock::FindFirstWhere(s, from, to, ValueSyntaxMask, IsValueSyntax));
 }
 
 // The brackets a value leaves open, and whether it ends in a '+' that joins the next line.
@@ -104,21 +138,32 @@ void ParseHeader(QStringView line, LineToken& token) {
     }
 }
 
-// Classifies a line seen on its own; scan receives what its value leaves open.
-LineToken Classify(QStringView line, int index, ValueScan& scan) {
-    LineToken token;
+// Whether the word may be one of the keywords "object", "inherited", "inline", "item" and "end"
+// (any case), told by its first letter: most lines are properties and skip the comparisons.
+bool MayBeKeyword(QStringView line, Part word) {
+    const char16_t first = line[word.begin].unicode() | 0x20;
+    return first == u'o' || first == u'i' || first == u'e';
+}
+
+// Classifies a line seen on its own into token, which is as default-constructed; scan receives
+// what its value leaves open.
+void Classify(QStringView line, int index, ValueScan& scan, LineToken& token) {
     token.trimmed = TrimmedPart(line, 0, int(line.size()));
     token.valueLast = index;
     const Part w = token.trimmed;
     if (w.begin == w.end)
-        return token;
-    const int space = IndexOf<u' '>(line, w.begin, w.end);
-    const Part firstWord{w.begin, space < 0 ? w.end : space};
-    if (IsWord(line, firstWord, QLatin1StringView("object")) ||
-        IsWord(line, firstWord, QLatin1StringView("inherited"))) {
+        return;
+    Part firstWord{w.begin, w.begin};
+    const bool keyword = MayBeKeyword(line, w);
+    if (keyword) {
+        const int space = IndexOf<u' '>(line, w.begin, w.end);
+        firstWord.end = space < 0 ? w.end : space;
+    }
+    if (keyword && (IsWord(line, firstWord, QLatin1StringView("object")) ||
+                    IsWord(line, firstWord, QLatin1StringView("inherited")))) {
         token.kind = LineToken::Header;
         ParseHeader(line, token);
-    } else if (IsWord(line, w, QLatin1StringView("end"))) {
+    } else if (keyword && IsWord(line, w, QLatin1StringView("end"))) {
         token.kind = LineToken::End;
     } else if (const int eq = IndexOf<u'='>(line, w.begin, w.end); eq >= 0) {
         token.kind = LineToken::Property;
@@ -128,29 +173,86 @@ LineToken Classify(QStringView line, int index, ValueScan& scan) {
         // Nothing after "=": the value starts on the next line.
         if (token.parts[1].begin == token.parts[1].end)
             scan.endsWithPlus = true;
-    } else if (IsWord(line, firstWord, QLatin1StringView("inline"))) {
-        // Not a header of the design's rules, which never match inline frames; only the exact
-        // object scope counts it.
+    } else if (keyword && IsWord(line, firstWord, QLatin1StringView("inline"))) {
+        // Not a header for the first-end scope, whose rules never match inline frames; only the
+        // exact object scope counts it.
         token.kind = LineToken::Inline;
         ParseHeader(line, token);
         scan.Scan(line, w);
     } else {
-        token.kind = IsWord(line, firstWord, QLatin1StringView("item")) ? LineToken::Item : LineToken::Other;
+        token.kind = keyword && IsWord(line, firstWord, QLatin1StringView("item")) ? LineToken::Item
+                                                                                   : LineToken::Other;
         scan.Scan(line, w);
     }
-    return token;
 }
+
+// Works out the tokens of a form's lines one after the other, carrying from line to line what
+// a value leaves open.
+class LineTokeniser {
+public:
+    LineTokeniser(std::vector<LineToken>& tokens, std::vector<int>& headers)
+        : tokens_(tokens), headers_(headers) {}
+
+    void Add(QStringView line) {
+        const int i = int(tokens_.size());
+        LineToken& token = tokens_.emplace_back();
+        if (continued_ >= 0) {
+            token.kind = LineToken::Continuation;
+            token.trimmed = TrimmedPart(line, 0, int(line.size()));
+            token.owner = continued_;
+            tokens_[size_t(continued_)].valueLast = i;
+            ValueScan scan{depth_};
+            scan.Scan(line, token.trimmed);
+            depth_ = scan.depth;
+            if (depth_ == 0 && !scan.endsWithPlus)
+                continued_ = -1;
+            return;
+        }
+        ValueScan scan;
+        Classify(line, i, scan, token);
+        if (token.kind == LineToken::Header)
+            headers_.push_back(i);
+        if (token.kind == LineToken::Property) {
+            if (scan.depth > 0 || scan.endsWithPlus) {
+                continued_ = i;
+                depth_ = scan.depth;
+            }
+            if (scan.angle > 0)
+                openCollections_.push_back(i);
+        } else if (scan.angle < 0 && !openCollections_.empty()) {
+            tokens_[size_t(openCollections_.back())].valueLast = i;
+            openCollections_.pop_back();
+        }
+    }
+
+private:
+    std::vector<LineToken>& tokens_;
+    std::vector<int>& headers_;
+    int continued_ = -1;  // the property whose value goes on in the next line
+    int depth_ = 0;
+    std::vector<int> openCollections_;
+};
 
 }  // namespace
 
 void FormLines::SetText(QString text) {
     text_ = std::move(text);
     spans_.clear();
+    tokens_.clear();
+    headers_.clear();
+    headersChanged_ = false;
     replaced_.clear();
-    ForEachLineSpan(text_, [this](qsizetype start, qsizetype length) {
+    // Lines are split and tokenised in one pass, while the line is in the cache. Typical forms
+    // average some 40 characters a line.
+    const qsizetype expectedLines = text_.size() / 40 + 1;
+    spans_.reserve(size_t(expectedLines));
+    tokens_.reserve(size_t(expectedLines));
+    LineTokeniser tokeniser(tokens_, headers_);
+    const QStringView all(text_);
+    ForEachLineSpan(all, [&](qsizetype start, qsizetype length) {
         spans_.push_back({start, int(length), false});
+        tokeniser.Add(all.sliced(start, length));
     });
-    Tokenise();
 }
 
 void FormLines::SetLines(const QStringList& lines) {
@@ -173,52 +275,13 @@ QStringView FormLines::Part(int index, int part) const {
     return Line(index).sliced(p.begin, p.end - p.begin);
 }
 
-void FormLines::Tokenise() {
-    tokens_.assign(spans_.size(), LineToken());
-    headers_.clear();
-    headersChanged_ = false;
-    int continued = -1;  // the property whose value goes on in the next line
-    int depth = 0;
-    std::vector<int> openCollections;
-    for (int i = 0; i < Count(); ++i) {
-        const QStringView line = Original(i);
-        LineToken& token = tokens_[size_t(i)];
-        if (continued >= 0) {
-            token.kind = LineToken::Continuation;
-            token.trimmed = TrimmedPart(line, 0, int(line.size()));
-            token.owner = continued;
-            tokens_[size_t(continued)].valueLast = i;
-            ValueScan scan{depth};
-            scan.Scan(line, token.trimmed);
-            depth = scan.depth;
-            if (depth == 0 && !scan.endsWithPlus)
-                continued = -1;
-            continue;
-        }
-        ValueScan scan;
-        token = Classify(line, i, scan);
-        if (token.kind == LineToken::Header)
-            headers_.push_back(i);
-        if (token.kind == LineToken::Property) {
-            if (scan.depth > 0 || scan.endsWithPlus) {
-                continued = i;
-                depth = scan.depth;
-            }
-            if (scan.angle > 0)
-                openCollections.push_back(i);
-        } else if (scan.angle < 0 && !openCollections.empty()) {
-            tokens_[size_t(openCollections.back())].valueLast = i;
-            openCollections.pop_back();
-        }
-    }
-}
-
 void FormLines::ReplaceLine(int index, const QString& text) {
     replaced_.insert(index, text);
     spans_[size_t(index)].replaced = true;
     ValueScan ignored;
     const bool wasHeader = tokens_[size_t(index)].kind == LineToken::Header;
-    tokens_[size_t(index)] = Classify(text, index, ignored);
+    tokens_[size_t(index)] = LineToken();
+    Classify(text, index, ignored, tokens_[size_t(index)]);
     if (wasHeader != (tokens_[size_t(index)].kind == LineToken::Header))
         headersChanged_ = true;
 }

@@ -69,8 +69,6 @@ private:
         bool replaced;  // the line's text is in replaced_
     };
 
-    void Tokenise();
-
     QString text_;
     std::vector<Span> spans_;
     std::vector<LineToken> tokens_;

@@ -35,17 +35,25 @@ inline quint32 Matches(const char16_t* s) {
 #endif
 }
 
+// The position of the first unit in s[from, to) that isMatch accepts, or to; maskOf gives the
+// same answer for a whole block, as Matches does.
+template <typename MaskOf, typename IsMatch>
+inline qsizetype FindFirstWhere(const char16_t* s, qsizetype from, qsizetype to, MaskOf maskOf,
+                                IsMatch isMatch) {
+    qsizetype i = from;
+    for (; to - i >= kSize; i += kSize)
+        if (const quint32 mask = maskOf(s + i))
+            return i + std::countr_zero(mask);
+    for (; i < to; ++i)
+        if (isMatch(s[i]))
+            return i;
+    return to;
+}
+
 // The position of the first of Cs in s[from, to), or to.
 template <char16_t... Cs>
 inline qsizetype FindFirst(const char16_t* s, qsizetype from, qsizetype to) {
-    qsizetype i = from;
-    for (; to - i >= kSize; i += kSize)
-        if (const quint32 mask = Matches<Cs...>(s + i))
-            return i + std::countr_zero(mask);
-    for (; i < to; ++i)
-        if (((s[i] == Cs) || ...))
-            return i;
-    return to;
+    return FindFirstWhere(s, from, to, Matches<Cs...>, [](char16_t c) { return ((c == Cs) || ...); });
 }
 
 }  // namespace CharBlock
