@@ -26,13 +26,6 @@
 #include <QScopeGuard>
 #include <limits>
 
-namespace {
-
-// Milliseconds between two looks at what a run has reported: often enough for a log that seems
-// to flow, seldom enough to leave the interface thread free.
-constexpr int kShowInterval = 40;
-
-}  // namespace
 
 void RegisterMainWindowClasses() {
     RegisterStandardControls();

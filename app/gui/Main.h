@@ -107,6 +107,9 @@ private:
     int UpdFiles = 0;
     int UpdProps = 0;
 
+    // Milliseconds between two looks at what a run has reported: often enough for a log that
+    // seems to flow, seldom enough to leave the interface thread free.
+    static constexpr int kShowInterval = 40;
     TRunWorker worker_;
     QTimer showTimer_;
     // The result of a run whose thread has ended while its log is still being shown.

@@ -13,6 +13,7 @@
 #include "vURLLabel.h"
 #include "vdlg.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -21,6 +22,9 @@ namespace {
 
 // The log lines the memo takes at one time: few enough to show well within a frame.
 constexpr qsizetype kLinesPerShow = 2000;
+// How long the memo may go on taking lines before the window handles its events again: it
+// keeps up with a fast run and the window still answers within a few frames.
+constexpr qint64 kShowBudgetMs = 30;
 
 // The library's message box: an error with its picture, and one "Ok" button.
 constexpr int kInfoMessage = 1;
@@ -102,7 +106,13 @@ void TMain::btCancelClick(QObject*) {
 }
 
 void TMain::ShowReport() {
-    ShowLines(kLinesPerShow);
+    QElapsedTimer spent;
+    spent.start();
+    do
+        ShowLines(kLinesPerShow);
+    while (worker_.PendingLines() > 0 && !spent.hasExpired(kShowBudgetMs));
+    // Lines still waiting are taken as soon as the events in between are handled.
+    showTimer_.setInterval(worker_.PendingLines() > 0 ? 0 : kShowInterval);
     // The run has ended once its thread has and the memo holds its whole log.
     if (finishing_ && worker_.PendingLines() == 0)
         FinishRun();

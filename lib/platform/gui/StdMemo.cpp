@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 
 TCustomMemo::TCustomMemo(TComponent* owner)
     : TCustomEdit(owner, new QPlainTextEdit), lines_(new TStrings(this)) {
@@ -32,11 +33,17 @@ void TCustomMemo::AppendLines(const QStringList& lines) {
     QScrollBar* const bar = TextEdit()->verticalScrollBar();
     const bool followEnd = wasEmpty || bar->value() == bar->maximum();
     showingLines_ = true;
+    // Like SetText, an append is no step to undo; recording one per line would cost more than
+    // the insertion itself.
+    QTextDocument* const document = TextEdit()->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
     const QString block = lines.join(u'\n');
     if (wasEmpty)
         TextEdit()->setPlainText(block);
     else
         TextEdit()->appendPlainText(block);
+    document->setUndoRedoEnabled(undo);
     showingLines_ = false;
     if (followEnd)
         bar->setValue(bar->maximum());
