@@ -1,6 +1,7 @@
 #include "FormDiff.h"
 
 #include "AnsiCodePage.h"
+#include "CharBlock.h"
 #include "UnifiedDiff.h"
 
 #include <deque>
@@ -20,10 +21,8 @@ std::vector<ByteLine> SplitLines(QByteArrayView bytes) {
     std::vector<ByteLine> lines;
     const qsizetype n = bytes.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; (i = CharBlock::FindFirstByte<'\r', '\n'>(bytes.data(), i, n)) < n; ++i) {
         const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
         const qsizetype textEnd = i;
         if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
             ++i;

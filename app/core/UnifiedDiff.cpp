@@ -1,6 +1,7 @@
 #include "UnifiedDiff.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -59,21 +60,34 @@ QByteArray UnifiedDiff::Hunks() const {
 }
 
 void UnifiedDiff::AppendHunk(QByteArray& out, size_t begin, size_t end, int oldStart, int newStart) const {
+    static constexpr QByteArrayView kNoNewline = "\n\\ No newline at end of file\n";
     int oldCount = 0;
     int newCount = 0;
     qsizetype bytes = 0;
     for (size_t k = begin; k < end; ++k) {
+        const QByteArrayView line = ops_[k].line;
         oldCount += ops_[k].kind != Op::Added ? 1 : 0;
         newCount += ops_[k].kind != Op::Removed ? 1 : 0;
-        bytes += ops_[k].line.size() + 1;
+        bytes += 1 + line.size() + (line.endsWith('\n') ? 0 : kNoNewline.size());
     }
-    out.reserve(out.size() + bytes + 64);
-    out += "@@ -" + Range(oldStart, oldCount) + " +" + Range(newStart, newCount) + " @@\n";
-    const auto append = [&out](const Op& op) {
-        out += char(op.kind);
-        out += op.line;
+    const QByteArray header = "@@ -" + Range(oldStart, oldCount) + " +" + Range(newStart, newCount) + " @@\n";
+    // The lines are copied into place: appending them one by one cost more than the diff itself.
+    // The text grows by at least half at a time, as exact sizes would copy it for every hunk.
+    const qsizetype start = out.size() + header.size();
+    if (const qsizetype needed = start + bytes; needed > out.capacity())
+        out.reserve(std::max(needed, out.capacity() + out.capacity() / 2));
+    out += header;
+    out.resize(start + bytes);
+    char* at = out.data() + start;
+    const auto put = [&at](QByteArrayView text) {
+        std::memcpy(at, text.data(), size_t(text.size()));
+        at += text.size();
+    };
+    const auto append = [&](const Op& op) {
+        *at++ = char(op.kind);
+        put(op.line);
         if (!op.line.endsWith('\n'))
-            out += "\n\\ No newline at end of file\n";
+            put(kNoNewline);
     };
     for (size_t k = begin; k < end;) {
         if (ops_[k].kind == Op::Same) {
@@ -90,4 +104,5 @@ void UnifiedDiff::AppendHunk(QByteArray& out, size_t begin, size_t end, int oldS
                     append(ops_[j]);
         k = runEnd;
     }
+    Q_ASSERT(at == out.data() + out.size());
 }

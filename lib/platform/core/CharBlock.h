@@ -8,8 +8,9 @@
 #include <emmintrin.h>
 #endif
 
-// Searches texts a block of 16 UTF-16 code units at a time: one mask says which units of the
-// block are any of a few characters, so the first of them is found without a test per unit.
+// Searches texts a block of 16 UTF-16 code units (or bytes) at a time: one mask says which units
+// of the block are any of a few characters, so the first of them is found without a test per
+// unit.
 namespace CharBlock {
 
 constexpr int kSize = 16;
@@ -35,11 +36,26 @@ inline quint32 Matches(const char16_t* s) {
 #endif
 }
 
+// The same for 16 bytes.
+template <char... Cs>
+inline quint32 MatchesBytes(const char* s) {
+#if defined(__SSE2__)
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    __m128i hits = _mm_setzero_si128();
+    ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Cs)))), ...);
+    return quint32(_mm_movemask_epi8(hits));
+#else
+    quint32 mask = 0;
+    for (int k = 0; k < kSize; ++k)
+        mask |= quint32(((s[k] == Cs) || ...)) << k;
+    return mask;
+#endif
+}
+
 // The position of the first unit in s[from, to) that isMatch accepts, or to; maskOf gives the
 // same answer for a whole block, as Matches does.
-template <typename MaskOf, typename IsMatch>
-inline qsizetype FindFirstWhere(const char16_t* s, qsizetype from, qsizetype to, MaskOf maskOf,
-                                IsMatch isMatch) {
+template <typename Unit, typename MaskOf, typename IsMatch>
+inline qsizetype FindFirstWhere(const Unit* s, qsizetype from, qsizetype to, MaskOf maskOf, IsMatch isMatch) {
     qsizetype i = from;
     for (; to - i >= kSize; i += kSize)
         if (const quint32 mask = maskOf(s + i))
@@ -54,6 +70,12 @@ inline qsizetype FindFirstWhere(const char16_t* s, qsizetype from, qsizetype to,
 template <char16_t... Cs>
 inline qsizetype FindFirst(const char16_t* s, qsizetype from, qsizetype to) {
     return FindFirstWhere(s, from, to, Matches<Cs...>, [](char16_t c) { return ((c == Cs) || ...); });
+}
+
+// The position of the first of the bytes Cs in s[from, to), or to.
+template <char... Cs>
+inline qsizetype FindFirstByte(const char* s, qsizetype from, qsizetype to) {
+    return FindFirstWhere(s, from, to, MatchesBytes<Cs...>, [](char c) { return ((c == Cs) || ...); });
 }
 
 }  // namespace CharBlock
