@@ -34,6 +34,13 @@ void AtomicFileWriter::FailWith(int error) const {
 void AtomicFileWriter::Write(QByteArrayView bytes) {
     if (const int error = WriteAll(file_.Get(), bytes))
         FailWith(error);
+    written_ += bytes.size();
+    // A long file is handed to the disk as it grows, so the sync of Commit does not wait for all
+    // of it at once; the hint only starts the writing, so it may fail.
+    if (written_ - handedToDisk_ >= kWritebackChunk) {
+        ::sync_file_range(file_.Get(), handedToDisk_, written_ - handedToDisk_, SYNC_FILE_RANGE_WRITE);
+        handedToDisk_ = written_;
+    }
 }
 
 void AtomicFileWriter::TakeModeAndOwner(const FileIdentity& original) {

@@ -32,6 +32,9 @@ private:
     QString shownPath_;
     QByteArray temporaryName_;
     UniqueFd file_;
+    static constexpr qint64 kWritebackChunk = 4 << 20;
+    qint64 written_ = 0;
+    qint64 handedToDisk_ = 0;  // bytes whose writing to the disk has been started
 };
 
 // Replaces a file read earlier by new bytes, keeping its mode bits and, where the process may,
