@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QStringBuilder>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,15 +36,21 @@ FileIdentity IdentityOf(const struct stat& st) {
 
 // Reads to the end; errno or 0.
 int ReadAll(int fd, qint64 expectedSize, QByteArray& bytes) {
-    bytes.reserve(qsizetype(expectedSize) + 1);
-    char buffer[1 << 16];
+    // Read into the array itself, sized for what the file held plus a byte that tells whether it
+    // grew meanwhile; one that did is read on to its end.
+    bytes.resize(qsizetype(expectedSize) + 1);
+    qsizetype size = 0;
     for (;;) {
-        const ssize_t n = RetryOnInterrupt([&] { return ::read(fd, buffer, sizeof buffer); });
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return 0;
-        bytes.append(buffer, qsizetype(n));
+        if (size == bytes.size())
+            bytes.resize(size + std::max<qsizetype>(size / 2, 1 << 16));
+        const ssize_t n =
+            RetryOnInterrupt([&] { return ::read(fd, bytes.data() + size, size_t(bytes.size() - size)); });
+        if (n <= 0) {
+            const int error = n < 0 ? errno : 0;
+            bytes.resize(size);
+            return error;
+        }
+        size += n;
     }
 }
 
