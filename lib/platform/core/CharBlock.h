@@ -15,6 +15,16 @@ namespace CharBlock {
 
 constexpr int kSize = 16;
 
+// Bit k is set when s[k] is one of Cs, tested a unit at a time: what the vector forms below give,
+// and what builds without SSE2 use.
+template <typename Unit, Unit... Cs>
+inline quint32 MatchesEachUnit(const Unit* s) {
+    quint32 mask = 0;
+    for (int k = 0; k < kSize; ++k)
+        mask |= quint32(((s[k] == Cs) || ...)) << k;
+    return mask;
+}
+
 // Bit k is set when s[k] is one of Cs; s holds at least kSize units.
 template <char16_t... Cs>
 inline quint32 Matches(const char16_t* s) {
@@ -29,10 +39,7 @@ inline quint32 Matches(const char16_t* s) {
     // Each hit is 0xFFFF, which packs to the byte 0xFF.
     return quint32(_mm_movemask_epi8(_mm_packs_epi16(lowHits, highHits)));
 #else
-    quint32 mask = 0;
-    for (int k = 0; k < kSize; ++k)
-        mask |= quint32(((s[k] == Cs) || ...)) << k;
-    return mask;
+    return MatchesEachUnit<char16_t, Cs...>(s);
 #endif
 }
 
@@ -45,10 +52,7 @@ inline quint32 MatchesBytes(const char* s) {
     ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(block, _mm_set1_epi8(Cs)))), ...);
     return quint32(_mm_movemask_epi8(hits));
 #else
-    quint32 mask = 0;
-    for (int k = 0; k < kSize; ++k)
-        mask |= quint32(((s[k] == Cs) || ...)) << k;
-    return mask;
+    return MatchesEachUnit<char, Cs...>(s);
 #endif
 }
 

@@ -17,12 +17,15 @@ TEST(CharBlock, FindFirstFindsTheFirstMatchWhereverItStands) {
         if (at + 1 < kLength)
             text[at + 1] = u':';  // a later match does not count
         const char16_t* s = QStringView(text).utf16();
+        const QByteArray bytes = text.toLatin1();
         for (qsizetype from = 0; from <= kLength; from += 7) {
             for (qsizetype to = from; to <= kLength; to += 5) {
                 const qsizetype expected =
                     at >= from && at < to ? at : (at + 1 >= from && at + 1 < to ? at + 1 : to);
                 ASSERT_EQ((CharBlock::FindFirst<u':', u'='>(s, from, to)), expected)
                     << "match at " << at << " in [" << from << ", " << to << ")";
+                ASSERT_EQ((CharBlock::FindFirstByte<':', '='>(bytes.constData(), from, to)), expected)
+                    << "bytes, match at " << at << " in [" << from << ", " << to << ")";
             }
         }
     }
@@ -30,11 +33,19 @@ TEST(CharBlock, FindFirstFindsTheFirstMatchWhereverItStands) {
 
 TEST(CharBlock, MatchesTellsEachUnitOfTheBlock) {
     const QString text = QStringLiteral("a(b)c[d]e{f}g<h>");
-    const quint32 mask = CharBlock::Matches<u'(', u')', u'<', u'>'>(QStringView(text).utf16());
-    EXPECT_EQ(mask, (1u << 1) | (1u << 3) | (1u << 13) | (1u << 15));
-    // Units above the ASCII range are not taken for their low byte.
+    const char16_t* s = QStringView(text).utf16();
+    const quint32 expected = (1u << 1) | (1u << 3) | (1u << 13) | (1u << 15);
+    EXPECT_EQ((CharBlock::Matches<u'(', u')', u'<', u'>'>(s)), expected);
+    EXPECT_EQ((CharBlock::MatchesEachUnit<char16_t, u'(', u')', u'<', u'>'>(s)), expected);
+    const QByteArray bytes = text.toLatin1();
+    EXPECT_EQ((CharBlock::MatchesBytes<'(', ')', '<', '>'>(bytes.constData())), expected);
+    EXPECT_EQ((CharBlock::MatchesEachUnit<char, '(', ')', '<', '>'>(bytes.constData())), expected);
+    // Units above the ASCII range are not taken for their low byte, nor bytes above 0x7F for
+    // negative numbers.
     const QString wide(CharBlock::kSize, QChar(0x0128));
     EXPECT_EQ(CharBlock::Matches<u'('>(QStringView(wide).utf16()), 0u);
+    const QByteArray high(CharBlock::kSize, char(0xA8));
+    EXPECT_EQ(CharBlock::MatchesBytes<'('>(high.constData()), 0u);
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> ReferenceLines(const QString& text) {
