@@ -7,19 +7,21 @@
 // The hunks of a unified diff, built from an alignment the caller already knows: lines that are
 // the same on both sides, and lines taken out or put in. Lines are bytes that end in '\n',
 // except perhaps the last line of a side; nothing is re-encoded, so a CR before the '\n' shows
-// as it is. The views must stay valid until Hunks is called.
+// as it is. Hunks are written as soon as they end, so only the lines of the open hunk and the
+// context before it are kept; their views must stay valid until the hunk is written (at the
+// latest when Hunks is called).
 class UnifiedDiff {
 public:
     explicit UnifiedDiff(int context = 3) : context_(context) {}
 
-    void Same(QByteArrayView line) { ops_.push_back({Op::Same, line}); }
-    void Removed(QByteArrayView line) { ops_.push_back({Op::Removed, line}); }
-    void Added(QByteArrayView line) { ops_.push_back({Op::Added, line}); }
+    void Same(QByteArrayView line);
+    void Removed(QByteArrayView line) { Change(Op::Removed, line); }
+    void Added(QByteArrayView line) { Change(Op::Added, line); }
 
-    bool HasChanges() const;
+    bool HasChanges() const { return changed_; }
     // "@@ -a,b +c,d @@" and its lines, for every group of changes with its context; empty when
-    // both sides are the same.
-    QByteArray Hunks() const;
+    // both sides are the same. Ends the diff: lines given after it are not shown.
+    QByteArray Hunks();
 
 private:
     struct Op {
@@ -28,8 +30,18 @@ private:
         QByteArrayView line;
     };
 
-    void AppendHunk(QByteArray& out, size_t begin, size_t end, int oldStart, int newStart) const;
+    void Change(Op::Kind kind, QByteArrayView line);
+    // Writes the open hunk up to op end, leaving out the same lines after it.
+    void WriteHunk(size_t end);
 
-    int context_;
-    std::vector<Op> ops_;
+    const int context_;
+    int oldLine_ = 1;  // the number of the next line on each side
+    int newLine_ = 1;
+    std::vector<QByteArrayView> leading_;  // the last same lines while no hunk is open
+    std::vector<Op> hunk_;                 // the open hunk, empty while there is none
+    int hunkOldStart_ = 0;
+    int hunkNewStart_ = 0;
+    int trailingSame_ = 0;  // same lines since the open hunk's last change
+    bool changed_ = false;
+    QByteArray out_;
 };
