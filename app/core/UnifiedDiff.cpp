@@ -18,29 +18,35 @@ void UnifiedDiff::Same(QByteArrayView line) {
     ++oldLine_;
     ++newLine_;
     if (hunk_.empty()) {
-        leading_.push_back(line);
-        if (leading_.size() > size_t(context_))
-            leading_.erase(leading_.begin());
+        if (context_ == 0)
+            return;
+        if (leadingCount_ < context_) {
+            Leading(leadingCount_++) = line;
+        } else {
+            Leading(0) = line;
+            leadingStart_ = (leadingStart_ + 1) % leading_.size();
+        }
         return;
     }
     hunk_.push_back({Op::Same, line});
     // Changes closer than twice the context share one hunk; further apart, the hunk ends after
     // its context and the last same lines lead the next one.
     if (++trailingSame_ > 2 * context_) {
-        leading_.clear();
-        for (auto op = hunk_.end() - context_; op != hunk_.end(); ++op)
-            leading_.push_back(op->line);
+        leadingStart_ = 0;
+        leadingCount_ = context_;
+        for (int k = 0; k < context_; ++k)
+            leading_[size_t(k)] = hunk_[hunk_.size() - size_t(context_ - k)].line;
         WriteHunk(hunk_.size() - size_t(trailingSame_ - context_));
     }
 }
 
 void UnifiedDiff::Change(Op::Kind kind, QByteArrayView line) {
     if (hunk_.empty()) {
-        hunkOldStart_ = oldLine_ - int(leading_.size());
-        hunkNewStart_ = newLine_ - int(leading_.size());
-        for (const QByteArrayView same : leading_)
-            hunk_.push_back({Op::Same, same});
-        leading_.clear();
+        hunkOldStart_ = oldLine_ - leadingCount_;
+        hunkNewStart_ = newLine_ - leadingCount_;
+        for (int k = 0; k < leadingCount_; ++k)
+            hunk_.push_back({Op::Same, Leading(k)});
+        leadingCount_ = 0;
     }
     hunk_.push_back({kind, line});
     trailingSame_ = 0;

@@ -12,7 +12,7 @@
 // latest when Hunks is called).
 class UnifiedDiff {
 public:
-    explicit UnifiedDiff(int context = 3) : context_(context) {}
+    explicit UnifiedDiff(int context = 3) : context_(context), leading_(size_t(context)) {}
 
     void Same(QByteArrayView line);
     void Removed(QByteArrayView line) { Change(Op::Removed, line); }
@@ -31,14 +31,18 @@ private:
     };
 
     void Change(Op::Kind kind, QByteArrayView line);
+    QByteArrayView& Leading(int k) { return leading_[(leadingStart_ + size_t(k)) % leading_.size()]; }
     // Writes the open hunk up to op end, leaving out the same lines after it.
     void WriteHunk(size_t end);
 
     const int context_;
     int oldLine_ = 1;  // the number of the next line on each side
     int newLine_ = 1;
-    std::vector<QByteArrayView> leading_;  // the last same lines while no hunk is open
-    std::vector<Op> hunk_;                 // the open hunk, empty while there is none
+    // The last same lines while no hunk is open, as a ring of context_ lines from leadingStart_.
+    std::vector<QByteArrayView> leading_;
+    size_t leadingStart_ = 0;
+    int leadingCount_ = 0;
+    std::vector<Op> hunk_;  // the open hunk, empty while there is none
     int hunkOldStart_ = 0;
     int hunkNewStart_ = 0;
     int trailingSame_ = 0;  // same lines since the open hunk's last change
