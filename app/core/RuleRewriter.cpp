@@ -17,8 +17,12 @@ QString LineLabel(int index) {
     return QStringLiteral("Line ") + QString::number(index + 1);
 }
 
-// The object that a changed line belongs to, as its header named it.
+// The object that a changed line belongs to, as its header named it. The names are read from
+// the header when a message needs them; only a rule that renames the class, and so rewrites the
+// header, copies them first.
 struct Owner {
+    int header = -1;
+    bool copied = false;
     QString component;
     QString className;
 };
@@ -126,18 +130,28 @@ private:
         return !rule_.compMask || rule_.compMask->Matches(lines_.Part(i, Component));
     }
 
-    // The header on line i has matched: owner takes its names, and the class is renamed.
+    // The header on line i has matched: it names the owner, and the class is renamed.
     void Enter(int i, Owner& owner) {
+        owner.header = i;
+        owner.copied = !rule_.newClass.isEmpty();
+        if (!owner.copied)
+            return;
         // Copied, as rewriting the header must not change them; most headers match, so the
         // buffers are reused.
         CopyInto(owner.component, lines_.Part(i, Component));
         CopyInto(owner.className, lines_.Part(i, ClassName));
-        if (rule_.newClass.isEmpty())
-            return;
         lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + owner.component + u": " + rule_.newClass +
                                   u' ' + lines_.Part(i, Remainder));
         Change(LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
                u"  >> SET NEW CLASS: " + rule_.newClass);
+    }
+
+    QStringView ComponentOf(const Owner& owner) const {
+        return owner.copied ? QStringView(owner.component) : lines_.Part(owner.header, Component);
+    }
+
+    QStringView ClassOf(const Owner& owner) const {
+        return owner.copied ? QStringView(owner.className) : lines_.Part(owner.header, ClassName);
     }
 
     static void CopyInto(QString& target, QStringView text) {
@@ -154,8 +168,8 @@ private:
             return;
         if (!rule_.deleteProp && rule_.newValue.isEmpty())
             return;
-        const QString head = LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
-                             u", Property " + name + u", Value: " + value + u"  >> ";
+        const QString head = LineLabel(i) + u", Object: " + ComponentOf(owner) + u", Class: " +
+                             ClassOf(owner) + u", Property " + name + u", Value: " + value + u"  >> ";
         const QString nameText = name.toString();
         const int valueLast = lines_.Token(i).valueLast;
         if (rule_.deleteProp) {
