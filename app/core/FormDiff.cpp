@@ -20,6 +20,7 @@ struct ByteLine {
 std::vector<ByteLine> SplitLines(QByteArrayView bytes) {
     std::vector<ByteLine> lines;
     const qsizetype n = bytes.size();
+    lines.reserve(size_t(n / 32 + 1));  // forms average some 40 bytes a line
     qsizetype start = 0;
     for (qsizetype i = 0; (i = CharBlock::FindFirstByte<'\r', '\n'>(bytes.data(), i, n)) < n; ++i) {
         const char c = bytes[i];
@@ -101,6 +102,7 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
             unified.Same(before);
         } else {
             QByteArray& after = written.emplace_back();
+            after.reserve(before.size() + 64);  // a rewritten line is mostly about as long
             for (size_t i = first; i <= last; ++i)
                 appendNew(after, i);
             if (before == after) {

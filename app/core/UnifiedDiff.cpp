@@ -24,7 +24,7 @@ void UnifiedDiff::Same(QByteArrayView line) {
             Leading(leadingCount_++) = line;
         } else {
             Leading(0) = line;
-            leadingStart_ = (leadingStart_ + 1) % leading_.size();
+            leadingStart_ = leadingStart_ + 1 < leading_.size() ? leadingStart_ + 1 : 0;
         }
         return;
     }

@@ -31,7 +31,10 @@ private:
     };
 
     void Change(Op::Kind kind, QByteArrayView line);
-    QByteArrayView& Leading(int k) { return leading_[(leadingStart_ + size_t(k)) % leading_.size()]; }
+    QByteArrayView& Leading(int k) {
+        const size_t at = leadingStart_ + size_t(k);
+        return leading_[at < leading_.size() ? at : at - leading_.size()];
+    }
     // Writes the open hunk up to op end, leaving out the same lines after it.
     void WriteHunk(size_t end);
 
