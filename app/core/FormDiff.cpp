@@ -66,22 +66,36 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
         utf8OfUtf16 = EncodeText(DecodeText(bytes, encoding).text, diff.textEncoding);
     const QByteArrayView oldView =
         utf16 ? QByteArrayView(utf8OfUtf16) : bytes.sliced(EncodeText(QStringView(), encoding).size());
-    const std::vector<ByteLine> old = SplitLines(oldView);
-    Q_ASSERT(old.size() == size_t(lines.Count()));
+    // An ANSI form's lines stand in its bytes where they stand in its text, a byte for each
+    // character, so they need no second search of bytes long out of the cache.
+    const bool sameOffsets = encoding.kind == TEncoding::Ansi;
+    const std::vector<ByteLine> split = sameOffsets ? std::vector<ByteLine>() : SplitLines(oldView);
+    const size_t count = size_t(lines.Count());
+    Q_ASSERT(sameOffsets || split.size() == count);
+    const auto lineAt = [&](size_t i) -> ByteLine {
+        if (!sameOffsets)
+            return split[i];
+        const int k = int(i);
+        const qsizetype start = lines.Start(k);
+        return {start, start + lines.Original(k).size(), i + 1 < count ? lines.Start(k + 1) : oldView.size()};
+    };
+    // A line break of two bytes is CR LF; of one, a lone CR or LF.
+    const auto endsInLoneCr = [&](const ByteLine& line) {
+        return line.end - line.textEnd == 1 && oldView[line.textEnd] == '\r';
+    };
 
     // The new side of a line: left out when empty; otherwise its text (its old bytes unless it
     // was rewritten, in the same encoding) ending in CR LF. Most lines keep text and line end;
     // only the others get bytes of their own, kept where the views of the diff find them.
     std::deque<QByteArray> written;
     const auto unchanged = [&](size_t i) {
-        const ByteLine& line = old[i];
-        return !lines.IsReplaced(int(i)) && !lines.Line(int(i)).isEmpty() && line.end - line.textEnd == 2 &&
-               oldView[line.textEnd] == '\r';
+        const ByteLine line = lineAt(i);
+        return !lines.IsReplaced(int(i)) && line.textEnd > line.start && line.end - line.textEnd == 2;
     };
     const auto appendNew = [&](QByteArray& out, size_t i) {
         if (lines.Line(int(i)).isEmpty())
             return;
-        const ByteLine& line = old[i];
+        const ByteLine line = lineAt(i);
         if (lines.IsReplaced(int(i)))
             out += EncodeLine(lines.Line(int(i)), diff.textEncoding);
         else
@@ -93,11 +107,12 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     // with the lines up to the next LF. Such a line is the same on both sides, or taken out and
     // replaced by what the run writes for the lines it holds.
     UnifiedDiff unified;
-    for (size_t first = 0; first < old.size();) {
+    for (size_t first = 0; first < count;) {
         size_t last = first;
-        while (last + 1 < old.size() && oldView[old[last].end - 1] == '\r')
+        while (last + 1 < count && endsInLoneCr(lineAt(last)))
             ++last;
-        const QByteArrayView before = oldView.sliced(old[first].start, old[last].end - old[first].start);
+        const qsizetype beforeStart = lineAt(first).start;
+        const QByteArrayView before = oldView.sliced(beforeStart, lineAt(last).end - beforeStart);
         if (first == last && unchanged(first)) {
             unified.Same(before);
         } else {

@@ -44,8 +44,9 @@ public:
 
     int Count() const { return int(tokens_.size()); }
     QStringView Line(int index) const;
-    // The line as it was read, also after a rewrite.
+    // The line as it was read, also after a rewrite, and where it starts in the text read.
     QStringView Original(int index) const;
+    qsizetype Start(int index) const { return spans_[size_t(index)].start; }
     bool IsReplaced(int index) const { return spans_[size_t(index)].replaced; }
     const LineToken& Token(int index) const { return tokens_[size_t(index)]; }
     QStringView Part(int index, int part) const;
