@@ -1,11 +1,10 @@
 #include "WindowModuleLoader.h"
 
+#include "SharedLibrary.h"
 #include "StandardConsole.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <dlfcn.h>
 
 namespace {
 
@@ -29,17 +28,14 @@ int RunWindowModule(int& argc, char** argv) {
     for (const QString& candidate : ModuleCandidates()) {
         if (!QFileInfo::exists(candidate))
             continue;
-        // Never closed: the window's libraries stay until the program ends.
-        void* module = ::dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!module) {
-            problem = QString::fromLocal8Bit(::dlerror());
-            break;
-        }
-        const auto entry = reinterpret_cast<WindowEntry>(::dlsym(module, kEntryName));
+        SharedLibrary module(candidate);
+        const auto entry = module.Find<WindowEntry>(kEntryName);
         if (!entry) {
-            problem = QStringLiteral("%1 has no %2").arg(candidate, QLatin1StringView(kEntryName));
+            problem = QStringLiteral("%1: %2").arg(candidate, module.Problem());
             break;
         }
+        // The window's code runs until the program ends.
+        module.KeepLoaded();
         return entry(&argc, argv);
     }
     if (problem.isEmpty())

@@ -59,10 +59,7 @@ quint32 ValueSyntaxMask(const char16_t* s) {
     const __m128i high = half(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
     return quint32(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
 #else
-    quint32 mask = 0;
-    for (int k = 0; k < CharBlock::kSize; ++k)
-        mask |= quint32(IsValueSyntax(s[k])) << k;
-    return mask;
+    return CharBlock::MaskEachUnit(s, IsValueSyntax);
 #endif
 }
 

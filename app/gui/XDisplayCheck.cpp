@@ -1,6 +1,6 @@
 #include "XDisplayCheck.h"
 
-#include <dlfcn.h>
+#include "SharedLibrary.h"
 
 namespace {
 
@@ -10,30 +10,10 @@ using XcbConnect = void* (*)(const char* displayName, int* screen);
 using XcbConnectionHasError = int (*)(void* connection);
 using XcbDisconnect = void (*)(void* connection);
 
-class SharedLibrary {
-public:
-    explicit SharedLibrary(const char* name) : handle_(dlopen(name, RTLD_NOW | RTLD_LOCAL)) {}
-    ~SharedLibrary() {
-        if (handle_)
-            dlclose(handle_);
-    }
-    SharedLibrary(const SharedLibrary&) = delete;
-    SharedLibrary& operator=(const SharedLibrary&) = delete;
-
-    explicit operator bool() const { return handle_ != nullptr; }
-    template <typename Function>
-    Function Find(const char* symbol) const {
-        return reinterpret_cast<Function>(dlsym(handle_, symbol));
-    }
-
-private:
-    void* handle_;
-};
-
 }  // namespace
 
 bool XDisplayAcceptsConnection() {
-    const SharedLibrary xcb("libxcb.so.1");
+    SharedLibrary xcb(QStringLiteral("libxcb.so.1"));
     if (!xcb)
         return true;
     const auto connect = xcb.Find<XcbConnect>("xcb_connect");

@@ -15,14 +15,19 @@ namespace CharBlock {
 
 constexpr int kSize = 16;
 
-// Bit k is set when s[k] is one of Cs, tested a unit at a time: what the vector forms below give,
-// and what builds without SSE2 use.
-template <typename Unit, Unit... Cs>
-inline quint32 MatchesEachUnit(const Unit* s) {
+// Bit k is set when isMatch(s[k]), tested a unit at a time: what builds without SSE2 use, and
+// what the vector forms below must give.
+template <typename Unit, typename IsMatch>
+inline quint32 MaskEachUnit(const Unit* s, IsMatch isMatch) {
     quint32 mask = 0;
     for (int k = 0; k < kSize; ++k)
-        mask |= quint32(((s[k] == Cs) || ...)) << k;
+        mask |= quint32(isMatch(s[k])) << k;
     return mask;
+}
+
+template <typename Unit, Unit... Cs>
+inline quint32 MatchesEachUnit(const Unit* s) {
+    return MaskEachUnit(s, [](Unit c) { return ((c == Cs) || ...); });
 }
 
 // Bit k is set when s[k] is one of Cs; s holds at least kSize units.
