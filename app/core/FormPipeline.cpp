@@ -1,5 +1,7 @@
 #include "FormPipeline.h"
 
+#include "UsableCores.h"
+
 #include <algorithm>
 
 namespace {
@@ -32,7 +34,7 @@ FormPipeline::~FormPipeline() {
 }
 
 int FormPipeline::DefaultThreads() {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    return UsableCores();
 }
 
 void FormPipeline::WorkOnForms() {

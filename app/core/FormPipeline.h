@@ -37,7 +37,7 @@ public:
     // The next form in list order, waiting for it when needed.
     ProcessedForm Next();
 
-    // One thread per core.
+    // One thread per core the process may use.
     static int DefaultThreads();
 
 private:
