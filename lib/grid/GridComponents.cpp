@@ -1,10 +1,10 @@
 #include "GridComponents.h"
 
 #include "ClassRegistry.h"
-#include "TStringGrid.h"
+#include "StringGridComponents.h"
 #include "vStringGridEd.h"
 
 void RegisterGridComponents() {
-    ClassRegistry::Register<TStringGrid>(QStringLiteral("TStringGrid"));
+    RegisterStringGridComponents();
     ClassRegistry::Register<TvStringGridEd>(QStringLiteral("TvStringGridEd"));
 }

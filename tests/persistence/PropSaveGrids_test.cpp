@@ -1,7 +1,7 @@
 #include "PropSaveGrids.h"
 
 #include "CaseName.h"
-#include "GridComponents.h"
+#include "StringGridComponents.h"
 #include "PropSaveAssertion.h"
 #include "PropSaveMainFixture.h"
 #include "TStringGrid.h"
@@ -43,7 +43,7 @@ class GridsPropSaveTest : public PropSaveFormFixture {
 protected:
     void SetUp() override {
         PropSaveFormFixture::SetUp();
-        RegisterGridComponents();
+        RegisterStringGridComponents();
         form_ = Create(QString::fromUtf8(kGridForm));
         main_ = Find<TPropSaveMain>(*form_, "PSMain");
         file_ = Find<TPropSaveFile>(*form_, "PSFile");

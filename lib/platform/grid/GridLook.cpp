@@ -4,7 +4,6 @@
 #include "StyleColors.h"
 #include "TBitmap.h"
 #include "TCanvas.h"
-#include "vDrawTools.h"
 
 #include <QImage>
 #include <QPainter>
@@ -80,7 +79,8 @@ void DrawClassicButton(TCanvas& canvas, const TRect& rect, bool pressed) {
     canvas.Brush()->SetColor(clBtnFace);
     canvas.FillRect(rect);
     if (pressed) {
-        DrawFrameRect(canvas, rect, clBtnShadow);
+        canvas.Brush()->SetColor(clBtnShadow);
+        canvas.FrameRect(rect);
         return;
     }
     Frame3D(canvas, rect, cl3DLight, cl3DDkShadow);

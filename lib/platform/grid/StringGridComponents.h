@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the toolkit's string grid for form descriptions.
+void RegisterStringGridComponents();
