@@ -4,7 +4,7 @@
 // cells are touched; moving a row must move it as a whole, never copying its texts.
 
 #include "BenchStats.h"
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

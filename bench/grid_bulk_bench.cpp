@@ -5,8 +5,8 @@
 // and 100,000 rows: time and heap per cell must not grow with the size (linear work).
 // Rounds alternate between what is compared, and medians are reported.
 
-#include "GridSortKey.h"
-#include "vStringGridEd.h"
+#include "grid/GridSortKey.h"
+#include "grid/vStringGridEd.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // stay well under 100 ms; painting a tenth of the text must take about a tenth of the time.
 // Rounds alternate between the shapes and sizes; medians are reported.
 
-#include "vHTMLLabel.h"
+#include "display/vHTMLLabel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // that size themselves to their content. The rounds alternate between the grids, and medians
 // are reported.
 
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 #include "BenchStats.h"
 

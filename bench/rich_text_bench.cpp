@@ -2,8 +2,8 @@
 // against Qt's own HTML reading and writing of the same document as the yardstick. The rounds
 // alternate between the two, and medians are reported.
 
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "richedit/RtfReader.h"
+#include "richedit/RtfWriter.h"
 
 #include "BenchStats.h"
 

@@ -2,11 +2,11 @@
 // text (one byte each in an ANSI form file).
 
 #include "FormGenerator.h"
-#include "FormLines.h"
-#include "MatchesMask.h"
-#include "RuleRewriter.h"
-#include "RunSettings.h"
-#include "TextEncoding.h"
+#include "core/FormLines.h"
+#include "core/RuleRewriter.h"
+#include "core/RunSettings.h"
+#include "platform/core/MatchesMask.h"
+#include "platform/core/TextEncoding.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

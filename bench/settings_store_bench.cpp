@@ -1,7 +1,7 @@
 // Saving and reading a rule table of 10,000 rows × 7 columns through a settings file: one
 // string-list section per column, as the grid saver stores it (about 70,000 keys).
 
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 //
 // Usage: window_bench CORPUS_DIR RULES_FILE [ROUNDS]
 
-#include "Main.h"
-#include "StdEdit.h"
-#include "StdMemo.h"
+#include "gui/Main.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdMemo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 // What the fuzz targets share: a check that stops the run with its reason, pinned formats and
 // clock, and the off-screen application that widgets need.
-#include "DateTime.h"
-#include "FormatSettings.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Input: seven lines with the cells of a rule (the delete cell is "1" or not), then form text.
-#include "Exception.h"
-#include "RuleRewriter.h"
-#include "TextEncoding.h"
+#include "platform/core/Exception.h"
+#include "core/RuleRewriter.h"
+#include "platform/core/TextEncoding.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 // after each run. Arguments that could name anything outside that folder (a "/" or "..") are
 // left out. A run ends with one of the three exit statuses, a usage error with its reason on
 // standard error and nothing on standard output.
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>

@@ -7,11 +7,11 @@
 // - as the inflated text, compressed and inflated again.
 // Whatever inflates is parsed into a store, and the store's text must survive the round trip
 // through the compressed form.
-#include "AnsiCodePage.h"
-#include "Exception.h"
+#include "platform/core/AnsiCodePage.h"
 #include "FuzzSupport.h"
-#include "TMemIniFileEx.h"
-#include "zlib_interface.h"
+#include "persistence/core/TMemIniFileEx.h"
+#include "persistence/core/zlib_interface.h"
+#include "platform/core/Exception.h"
 
 #include <zlib.h>
 

@@ -1,10 +1,10 @@
 // Input: the text, a line feed, then the format. The readers report by result and never throw;
 // what they accept must be a value the writers can write and (for floats) read back.
-#include "DateTime.h"
-#include "FormatSettings.h"
-#include "NumberText.h"
-#include "vstring.h"
-#include "vtool.h"
+#include "platform/core/DateTime.h"
+#include "foundation/vstring.h"
+#include "foundation/vtool.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

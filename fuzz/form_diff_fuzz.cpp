@@ -1,11 +1,11 @@
 // Input: a form file's bytes. A few rules are applied in both object scopes, and the diff of
 // what the run would write is made against the bytes, as a run with --diff does.
-#include "BackupManifest.h"
-#include "Exception.h"
-#include "FormDiff.h"
-#include "FormFileBytes.h"
-#include "RuleRewriter.h"
-#include "TextEncoding.h"
+#include "core/BackupManifest.h"
+#include "core/FormDiff.h"
+#include "core/FormFileBytes.h"
+#include "core/RuleRewriter.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TextEncoding.h"
 
 #include <cstdlib>
 

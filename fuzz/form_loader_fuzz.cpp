@@ -2,17 +2,17 @@
 // enumerations and sets, collections, sub-objects, component references and handlers bound by
 // name. Loading gives a form or an Exception, nothing worse; a loaded form paints, and a form
 // that failed halfway is freed whole.
-#include "ClassRegistry.h"
-#include "DisplayComponents.h"
-#include "Exception.h"
-#include "FormLoader.h"
-#include "FormReader.h"
+#include "platform/gui/ClassRegistry.h"
+#include "display/DisplayComponents.h"
 #include "FuzzSupport.h"
-#include "GridComponents.h"
-#include "PersistenceComponents.h"
-#include "PropSaveFile.h"
-#include "StandardControls.h"
-#include "TForm.h"
+#include "grid/GridComponents.h"
+#include "persistence/PersistenceComponents.h"
+#include "persistence/PropSaveFile.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/StandardControls.h"
+#include "platform/gui/TForm.h"
 
 #include <algorithm>
 #include <cstdint>

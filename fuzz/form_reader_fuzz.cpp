@@ -1,6 +1,6 @@
 // Any bytes must give an object tree or an Exception: no crash, hang or out-of-bounds read.
-#include "Exception.h"
-#include "FormReader.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormReader.h"
 
 #include <cstddef>
 #include <cstdint>

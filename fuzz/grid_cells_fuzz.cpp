@@ -5,9 +5,9 @@
 // type, set as typed by a user (which normalises it), and painted. Reading never fails other
 // than by the conversion error of the number readers, and a normalised cell normalises to
 // itself.
-#include "Exception.h"
+#include "platform/core/Exception.h"
 #include "FuzzSupport.h"
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 #include <QRegularExpression>
 

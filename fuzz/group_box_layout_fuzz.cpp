@@ -9,9 +9,9 @@
 // Position strings read back as what they say, and a layout pass (also scaled, also with the
 // box collapsed) places the children without crashing or overflowing.
 #include "FuzzSupport.h"
-#include "StdEdit.h"
-#include "StdLabel.h"
-#include "vGroupBox.h"
+#include "display/vGroupBox.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdLabel.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 // Input: the markup text of a label, laid out and painted with word wrap on and off.
 #include "FuzzSupport.h"
-#include "vHTMLLabel.h"
+#include "display/vHTMLLabel.h"
 
 #include <QImage>
 

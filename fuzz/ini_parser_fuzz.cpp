@@ -3,8 +3,8 @@
 // consistent and that its text is a fixed point: parse(text(parse(x))) == text(parse(x)),
 // through SetText, SetStrings and the bytes UpdateFile would write.
 #include "FuzzSupport.h"
-#include "TMemIniFile.h"
-#include "TStringList.h"
+#include "platform/core/TMemIniFile.h"
+#include "platform/core/TStringList.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 // Input: the mask, a line break, then the text to match.
-#include "Exception.h"
-#include "MatchesMask.h"
+#include "platform/core/Exception.h"
+#include "platform/core/MatchesMask.h"
 
 #include <QString>
 

@@ -2,13 +2,13 @@
 // cursors, modal results and shortcuts. Every reader answers without crashing, and what one
 // reads its writer writes back to the same value.
 #include "FuzzSupport.h"
-#include "IntegerIdents.h"
-#include "ModalResults.h"
-#include "ShortCuts.h"
-#include "StandardIdents.h"
-#include "TColor.h"
-#include "TCursor.h"
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
+#include "platform/gui/IntegerIdents.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/ShortCuts.h"
+#include "platform/gui/StandardIdents.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TCursor.h"
 
 #include <cstdint>
 

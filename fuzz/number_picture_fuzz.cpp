@@ -1,9 +1,9 @@
 // Input: a number as a user types it, a line feed, then a number picture. Typed numbers are
 // read as a number cell reads them and written back by the picture, as finishing a cell does;
 // the picture is also applied to values at the edges of the double range.
-#include "FormatFloat.h"
-#include "FormatSettings.h"
-#include "NumberText.h"
+#include "platform/core/FormatFloat.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

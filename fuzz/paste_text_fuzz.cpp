@@ -2,7 +2,7 @@
 // the pasted table text. After the paste the grid must still agree with itself: one column
 // item per column, the selection range inside the grid, every cell readable.
 #include "FuzzSupport.h"
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 namespace {
 

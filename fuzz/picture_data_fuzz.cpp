@@ -2,13 +2,13 @@
 // byte, then the graphic's own data), and the same bytes as a bitmap's data and as an image file.
 // Reading gives a picture or an Exception; a picture read writes data that reads back as the
 // same picture, and draws centred, stretched, tiled, scaled, resampled and recoloured.
-#include "Exception.h"
+#include "platform/core/Exception.h"
+#include "display/vDrawTools.h"
 #include "FuzzSupport.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TImageGraphic.h"
-#include "TPicture.h"
-#include "vDrawTools.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TImageGraphic.h"
+#include "platform/gui/TPicture.h"
 
 #include <cstdint>
 

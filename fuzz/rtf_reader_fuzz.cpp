@@ -2,9 +2,9 @@
 // and whatever is read writes back to text that reads again to the same document.
 #include "FuzzSupport.h"
 
-#include "AnsiCodePage.h"
-#include "RtfReader.h"
-#include "RtfWriter.h"
+#include "platform/core/AnsiCodePage.h"
+#include "richedit/RtfReader.h"
+#include "richedit/RtfWriter.h"
 
 #include <QTextDocument>
 

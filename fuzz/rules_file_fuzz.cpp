@@ -3,13 +3,13 @@
 // compiled as a run would. Anything wrong must end in an Exception; the rules read may never
 // outnumber what the bytes can hold, however large the counts they claim; and the same content
 // saved compressed reads as the same rules.
-#include "AnsiCodePage.h"
-#include "Exception.h"
-#include "FormUpdater.h"
+#include "platform/core/AnsiCodePage.h"
+#include "core/FormUpdater.h"
+#include "core/RunSettings.h"
 #include "FuzzSupport.h"
-#include "RunSettings.h"
-#include "SettingsCodec.h"
-#include "zlib_interface.h"
+#include "persistence/core/SettingsCodec.h"
+#include "persistence/core/zlib_interface.h"
+#include "platform/core/Exception.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,16 +4,16 @@
 // the file is read as every type, every section as a string list and as a font. Nothing may
 // crash or throw, and a value read must write and read back as itself, so what the window
 // read it can also save.
-#include "FormLoader.h"
-#include "FormReader.h"
+#include "platform/gui/FormLoader.h"
 #include "FuzzSupport.h"
-#include "GridComponents.h"
-#include "PersistenceComponents.h"
-#include "PropSaveFile.h"
-#include "PropSaveMain.h"
-#include "StandardControls.h"
-#include "TFont.h"
-#include "TForm.h"
+#include "grid/GridComponents.h"
+#include "persistence/PersistenceComponents.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/PropSaveMain.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/StandardControls.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
 
 #include <QBuffer>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
-#include "Exception.h"
-#include "FormUpdater.h"
-#include "PatchOutput.h"
-#include "ProgressLine.h"
-#include "RunRestore.h"
-#include "RunSettings.h"
+#include "cli/PatchOutput.h"
+#include "cli/ProgressLine.h"
+#include "core/FormUpdater.h"
+#include "core/RunRestore.h"
+#include "core/RunSettings.h"
+#include "platform/core/Exception.h"
 
 #include <QFileInfo>
 #include <algorithm>

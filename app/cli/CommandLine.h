@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RuleRewriter.h"
+#include "core/RuleRewriter.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "PatchOutput.h"
+#include "cli/PatchOutput.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "SystemError.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AtomicFileWriter.h"
-#include "DirectoryHandle.h"
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/DirectoryHandle.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "StandardConsole.h"
+#include "cli/StandardConsole.h"
 
-#include "SystemError.h"
+#include "platform/core/SystemError.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 // The process's standard output and error as the command line's console. Ignores SIGPIPE, so a
 // reader that goes away (a pipe to head) makes writes fail instead of ending the process; the

@@ -1,7 +1,7 @@
-#include "WindowModuleLoader.h"
+#include "cli/WindowModuleLoader.h"
 
-#include "SharedLibrary.h"
-#include "StandardConsole.h"
+#include "cli/StandardConsole.h"
+#include "platform/core/SharedLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>

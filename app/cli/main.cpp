@@ -1,8 +1,8 @@
-#include "CommandLine.h"
-#include "RunSettings.h"
-#include "StandardConsole.h"
-#include "WindowArguments.h"
-#include "WindowModuleLoader.h"
+#include "cli/CommandLine.h"
+#include "cli/StandardConsole.h"
+#include "cli/WindowModuleLoader.h"
+#include "core/RunSettings.h"
+#include "core/WindowArguments.h"
 
 #include <QCoreApplication>
 

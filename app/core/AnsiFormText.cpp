@@ -1,6 +1,6 @@
-#include "AnsiFormText.h"
+#include "core/AnsiFormText.h"
 
-#include "AnsiCodePage.h"
+#include "platform/core/AnsiCodePage.h"
 
 namespace AnsiFormText {
 

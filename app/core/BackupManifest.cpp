@@ -1,8 +1,8 @@
-#include "BackupManifest.h"
+#include "core/BackupManifest.h"
 
-#include "AtomicFileWriter.h"
-#include "Exception.h"
-#include "TextEncoding.h"
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/Exception.h"
+#include "platform/core/TextEncoding.h"
 
 const QByteArray BackupManifest::FileName = QByteArrayLiteral("_backups.txt");
 const QByteArray BackupManifest::RunsFolder = QByteArrayLiteral("_backup_log");

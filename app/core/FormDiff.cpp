@@ -1,8 +1,8 @@
-#include "FormDiff.h"
+#include "core/FormDiff.h"
 
-#include "AnsiCodePage.h"
-#include "CharBlock.h"
-#include "UnifiedDiff.h"
+#include "core/UnifiedDiff.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/CharBlock.h"
 
 #include <deque>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormLines.h"
-#include "TextEncoding.h"
+#include "core/FormLines.h"
+#include "platform/core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
-#include "FormFileBytes.h"
+#include "core/FormFileBytes.h"
 
-#include "AnsiCodePage.h"
-#include "AnsiFormText.h"
+#include "core/AnsiFormText.h"
+#include "platform/core/AnsiCodePage.h"
 
 void WriteCharacterCodes(FormLines& lines, TEncoding encoding) {
     if (encoding.kind != TEncoding::Ansi)

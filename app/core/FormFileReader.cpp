@@ -1,6 +1,6 @@
-#include "FormFileReader.h"
+#include "core/FormFileReader.h"
 
-#include "SystemError.h"
+#include "platform/core/SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DirectoryHandle.h"
-#include "FormLines.h"
-#include "TextEncoding.h"
+#include "core/FormLines.h"
+#include "platform/core/DirectoryHandle.h"
+#include "platform/core/TextEncoding.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "FormLines.h"
+#include "core/FormLines.h"
 
-#include "AsciiCase.h"
-#include "CharBlock.h"
-#include "LineBreaks.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/CharBlock.h"
+#include "platform/core/LineBreaks.h"
 
 #include <algorithm>
 

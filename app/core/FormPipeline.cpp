@@ -1,4 +1,4 @@
-#include "FormPipeline.h"
+#include "core/FormPipeline.h"
 
 #include "UsableCores.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormFileReader.h"
-#include "FormRewrite.h"
+#include "core/FormFileReader.h"
+#include "core/FormRewrite.h"
 
 #include <condition_variable>
 #include <exception>

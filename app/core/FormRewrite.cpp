@@ -1,7 +1,7 @@
-#include "FormRewrite.h"
+#include "core/FormRewrite.h"
 
-#include "FormFileBytes.h"
-#include "FormFileReader.h"
+#include "core/FormFileBytes.h"
+#include "core/FormFileReader.h"
 
 #include <QCryptographicHash>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FormDiff.h"
-#include "FormLines.h"
-#include "RuleRewriter.h"
-#include "UpdateRule.h"
+#include "core/FormDiff.h"
+#include "core/FormLines.h"
+#include "core/RuleRewriter.h"
+#include "core/UpdateRule.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "BackupManifest.h"
-#include "DirectoryHandle.h"
-#include "FormDiff.h"
-#include "FormPipeline.h"
-#include "RuleRewriter.h"
-#include "RunLogFile.h"
-#include "TStringList.h"
-#include "UpdateRule.h"
+#include "core/BackupManifest.h"
+#include "core/FormDiff.h"
+#include "core/FormPipeline.h"
+#include "core/RuleRewriter.h"
+#include "core/RunLogFile.h"
+#include "core/UpdateRule.h"
+#include "platform/core/DirectoryHandle.h"
+#include "platform/core/TStringList.h"
 
 #include <QDateTime>
 #include <QString>

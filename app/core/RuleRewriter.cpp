@@ -1,6 +1,6 @@
-#include "RuleRewriter.h"
+#include "core/RuleRewriter.h"
 
-#include "AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include <algorithm>
 

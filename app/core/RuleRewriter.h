@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormLines.h"
-#include "UpdateRule.h"
+#include "core/FormLines.h"
+#include "core/UpdateRule.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "RunLock.h"
+#include "core/RunLock.h"
 
-#include "SystemError.h"
+#include "platform/core/SystemError.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DirectoryHandle.h"
+#include "platform/core/DirectoryHandle.h"
 
 #include <QString>
 #include <functional>

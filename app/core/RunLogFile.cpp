@@ -1,11 +1,11 @@
-#include "RunLogFile.h"
+#include "core/RunLogFile.h"
 
-#include "AnsiCodePage.h"
-#include "AtomicFileWriter.h"
-#include "Exception.h"
-#include "FileAccess.h"
-#include "SystemError.h"
-#include "TextEncoding.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/SystemError.h"
+#include "platform/core/TextEncoding.h"
 
 #include <QStringDecoder>
 #include <cerrno>

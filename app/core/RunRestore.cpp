@@ -1,11 +1,11 @@
-#include "RunRestore.h"
+#include "core/RunRestore.h"
 
-#include "AtomicFileWriter.h"
-#include "BackupManifest.h"
-#include "Exception.h"
-#include "FileAccess.h"
-#include "RunLock.h"
-#include "SystemError.h"
+#include "core/BackupManifest.h"
+#include "core/RunLock.h"
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/SystemError.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

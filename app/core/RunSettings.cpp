@@ -1,9 +1,9 @@
-#include "RunSettings.h"
+#include "core/RunSettings.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "SettingsCodec.h"
-#include "TSettingsValues.h"
+#include "persistence/core/SettingsCodec.h"
+#include "persistence/core/TSettingsValues.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RuleRewriter.h"
-#include "TMemIniFile.h"
-#include "UpdateRule.h"
+#include "core/RuleRewriter.h"
+#include "core/UpdateRule.h"
+#include "platform/core/TMemIniFile.h"
 
 #include <QString>
 

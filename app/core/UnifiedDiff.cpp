@@ -1,4 +1,4 @@
-#include "UnifiedDiff.h"
+#include "core/UnifiedDiff.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "UpdateRule.h"
+#include "core/UpdateRule.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MatchesMask.h"
+#include "platform/core/MatchesMask.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "WindowArguments.h"
+#include "core/WindowArguments.h"
 
 const QStringList& WindowOptionNames() {
     static const QStringList options = {QStringLiteral("--settings"), QStringLiteral("--screenshot"),

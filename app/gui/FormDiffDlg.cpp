@@ -1,8 +1,8 @@
-#include "FormDiffDlg.h"
+#include "gui/FormDiffDlg.h"
 
-#include "ModalResults.h"
-#include "StdButtons.h"
-#include "StdMemo.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/StdButtons.h"
+#include "platform/gui/StdMemo.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

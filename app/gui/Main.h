@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RunWorker.h"
-#include "TForm.h"
+#include "gui/RunWorker.h"
+#include "platform/gui/TForm.h"
 
 #include <QTimer>
 #include <optional>

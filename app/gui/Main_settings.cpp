@@ -1,10 +1,10 @@
-#include "Main.h"
+#include "gui/Main.h"
 
-#include "PropSaveFile.h"
-#include "PropSaveMain.h"
-#include "StdFileDialogs.h"
-#include "vStringGridEd.h"
-#include "vfiletool.h"
+#include "foundation/vfiletool.h"
+#include "grid/vStringGridEd.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/PropSaveMain.h"
+#include "platform/gui/StdFileDialogs.h"
 
 void TMain::FormCreate(QObject*) {
     OpenDlg->SetInitialDir(GetAppDir());

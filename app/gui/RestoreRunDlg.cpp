@@ -1,10 +1,10 @@
-#include "RestoreRunDlg.h"
+#include "gui/RestoreRunDlg.h"
 
-#include "ModalResults.h"
-#include "StdButtons.h"
-#include "StdLabel.h"
-#include "StdListBox.h"
-#include "TStrings.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/StdButtons.h"
+#include "platform/gui/StdLabel.h"
+#include "platform/gui/StdListBox.h"
+#include "platform/gui/TStrings.h"
 
 namespace {
 

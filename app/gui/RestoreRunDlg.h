@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RunRestore.h"
-#include "TForm.h"
+#include "core/RunRestore.h"
+#include "platform/gui/TForm.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "RunWorker.h"
+#include "gui/RunWorker.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QMutexLocker>
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormUpdater.h"
-#include "RunRestore.h"
+#include "core/FormUpdater.h"
+#include "core/RunRestore.h"
 
 #include <QHash>
 #include <QMutex>

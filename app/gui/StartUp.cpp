@@ -1,11 +1,11 @@
-#include "StartUp.h"
+#include "gui/StartUp.h"
 
-#include "Main.h"
-#include "PropSaveFile.h"
-#include "RunSettings.h"
-#include "WindowArguments.h"
-#include "XDisplayCheck.h"
-#include "vGroupBox.h"
+#include "core/RunSettings.h"
+#include "core/WindowArguments.h"
+#include "display/vGroupBox.h"
+#include "gui/Main.h"
+#include "gui/XDisplayCheck.h"
+#include "persistence/PropSaveFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "XDisplayCheck.h"
+#include "gui/XDisplayCheck.h"
 
-#include "SharedLibrary.h"
+#include "platform/core/SharedLibrary.h"
 
 namespace {
 

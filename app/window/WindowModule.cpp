@@ -1,4 +1,4 @@
-#include "StartUp.h"
+#include "gui/StartUp.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #include "DrawingSheet.h"
 
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
 
 #include <algorithm>
 

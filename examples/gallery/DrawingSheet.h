@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCustomControl.h"
+#include "platform/gui/TCustomControl.h"
 
 // Data bars, every status-bar shape at several positions, gradients and the colour table.
 class TDrawingSheet : public TCustomControl {

@@ -1,15 +1,15 @@
 #include "GalleryForm.h"
 
-#include "ClassRegistry.h"
-#include "DisplayComponents.h"
+#include "display/DisplayComponents.h"
+#include "display/vGroupBox.h"
 #include "DrawingSheet.h"
 #include "GalleryGridForm.h"
 #include "GalleryRichForm.h"
 #include "GlyphSheet.h"
-#include "GridComponents.h"
-#include "RichEditComponents.h"
-#include "StandardControls.h"
-#include "vGroupBox.h"
+#include "grid/GridComponents.h"
+#include "platform/gui/ClassRegistry.h"
+#include "platform/gui/StandardControls.h"
+#include "richedit/RichEditComponents.h"
 
 TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
     LoadDescription(QStringLiteral(":/gallery/gallery.dfm"));

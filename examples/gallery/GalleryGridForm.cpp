@@ -1,12 +1,12 @@
 #include "GalleryGridForm.h"
 
-#include "DateTime.h"
-#include "FormatFloat.h"
-#include "StdEdit.h"
-#include "StdLabel.h"
-#include "TImageList.h"
-#include "vGlyphs.h"
-#include "vStringGridEd.h"
+#include "foundation/gui/vGlyphs.h"
+#include "grid/vStringGridEd.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatFloat.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdLabel.h"
+#include "platform/gui/TImageList.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "GalleryRichForm.h"
 
-#include "vRichEdit.h"
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
+#include "richedit/vRichEdit.h"
 
 namespace {
 

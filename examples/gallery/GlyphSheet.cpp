@@ -1,7 +1,7 @@
 #include "GlyphSheet.h"
 
-#include "TBitmap.h"
-#include "vGlyphs.h"
+#include "foundation/gui/vGlyphs.h"
+#include "platform/gui/TBitmap.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCustomControl.h"
+#include "platform/gui/TCustomControl.h"
 
 // Every built-in glyph at the scale ratios 1, 1.5 and 2, one row per ratio.
 class TGlyphSheet : public TCustomControl {

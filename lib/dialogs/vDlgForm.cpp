@@ -1,11 +1,11 @@
-#include "vDlgForm.h"
+#include "dialogs/vDlgForm.h"
 
-#include "StdButtons.h"
-#include "StdImage.h"
-#include "TBitmap.h"
-#include "TImageList.h"
-#include "VemoCompGlobalCfg.h"
-#include "vHTMLLabel.h"
+#include "display/vHTMLLabel.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/gui/StdButtons.h"
+#include "platform/gui/StdImage.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TImageList.h"
 
 #include <QPixmap>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModalResults.h"
-#include "TForm.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/TForm.h"
 
 class TButton;
 class TFont;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModalResults.h"
-#include "TComponent.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/TComponent.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
-#include "vdlg.h"
+#include "dialogs/vdlg.h"
 
-#include "StdPanel.h"
-#include "StdProgressBar.h"
-#include "TForm.h"
-#include "VemoCompGlobalCfg.h"
-#include "vHTMLLabel.h"
-#include "vURLLabel.h"
-#include "vtoolGui.h"
+#include "display/vHTMLLabel.h"
+#include "display/vURLLabel.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/gui/vtoolGui.h"
+#include "platform/gui/StdPanel.h"
+#include "platform/gui/StdProgressBar.h"
+#include "platform/gui/TForm.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,14 +1,14 @@
-#include "vdlg.h"
+#include "dialogs/vdlg.h"
 
-#include "DialogSeam.h"
-#include "StdButtons.h"
-#include "StdComboBox.h"
-#include "StdEdit.h"
-#include "StdImage.h"
-#include "VemoCompGlobalCfg.h"
-#include "vDlgForm.h"
-#include "vHTMLLabel.h"
-#include "vtoolGui.h"
+#include "dialogs/vDlgForm.h"
+#include "display/vHTMLLabel.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/gui/vtoolGui.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/StdButtons.h"
+#include "platform/gui/StdComboBox.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdImage.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>

@@ -1,10 +1,10 @@
-#include "DisplayComponents.h"
+#include "display/DisplayComponents.h"
 
-#include "ClassRegistry.h"
-#include "vGroupBox.h"
-#include "vHTMLLabel.h"
-#include "vStringsHolder.h"
-#include "vURLLabel.h"
+#include "display/vGroupBox.h"
+#include "display/vHTMLLabel.h"
+#include "display/vStringsHolder.h"
+#include "display/vURLLabel.h"
+#include "platform/gui/ClassRegistry.h"
 
 void RegisterDisplayComponents() {
     ClassRegistry::Register<TvStringsHolder>(QStringLiteral("TvStringsHolder"));

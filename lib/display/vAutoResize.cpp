@@ -1,7 +1,7 @@
-#include "vAutoResize.h"
+#include "display/vAutoResize.h"
 
-#include "vGroupBox.h"
-#include "vstring.h"
+#include "display/vGroupBox.h"
+#include "foundation/vstring.h"
 
 #include <array>
 

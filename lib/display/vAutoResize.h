@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TStrings.h"
+#include "platform/gui/TStrings.h"
 
 #include <QObject>
 #include <QString>

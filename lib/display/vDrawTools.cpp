@@ -1,9 +1,9 @@
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
 
-#include "TCanvas.h"
-#include "TControl.h"
-#include "TFont.h"
-#include "TStringList.h"
+#include "platform/core/TStringList.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TControl.h"
+#include "platform/gui/TFont.h"
 
 #include <QThread>
 #include <cmath>

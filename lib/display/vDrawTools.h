@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Alignment.h"
-#include "TColor.h"
-#include "TRect.h"
+#include "platform/gui/Alignment.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TRect.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
 
-#include "TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,9 @@
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
 
-#include "MulDiv.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TPicture.h"
+#include "platform/gui/MulDiv.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TPicture.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "vGroupBox.h"
+#include "display/vGroupBox.h"
 
-#include "ApplicationHint.h"
-#include "StdTabs.h"
-#include "StyleColors.h"
-#include "TPicture.h"
-#include "VemoCompGlobalCfg.h"
-#include "vtoolGui.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/gui/vtoolGui.h"
+#include "platform/gui/ApplicationHint.h"
+#include "platform/gui/StdTabs.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TPicture.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "vAutoResize.h"
+#include "display/vAutoResize.h"
 
-#include "TCustomControl.h"
-#include "TRect.h"
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
+#include "platform/gui/TCustomControl.h"
+#include "platform/gui/TRect.h"
 
 #include <QList>
 #include <QStringList>

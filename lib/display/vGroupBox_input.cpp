@@ -1,4 +1,4 @@
-#include "vGroupBox.h"
+#include "display/vGroupBox.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>

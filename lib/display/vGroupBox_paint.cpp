@@ -1,10 +1,10 @@
-#include "vGroupBox.h"
+#include "display/vGroupBox.h"
 
-#include "StyleColors.h"
-#include "TBrush.h"
-#include "TForm.h"
-#include "TPen.h"
-#include "TPicture.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TBrush.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TPen.h"
+#include "platform/gui/TPicture.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TStrings.h"
-#include "VemoCompGlobalCfg.h"
-#include "vHTMLLabelBase.h"
+#include "display/vHTMLLabelBase.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/gui/TStrings.h"
 
 #include <QVector>
 #include <functional>

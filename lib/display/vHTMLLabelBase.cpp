@@ -1,4 +1,4 @@
-#include "vHTMLLabelBase.h"
+#include "display/vHTMLLabelBase.h"
 
 TvCustomLabel::TvCustomLabel(TComponent* owner) : TCustomControl(owner) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);

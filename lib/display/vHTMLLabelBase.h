@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Alignment.h"
-#include "TCustomControl.h"
-#include "TRect.h"
+#include "platform/gui/Alignment.h"
+#include "platform/gui/TCustomControl.h"
+#include "platform/gui/TRect.h"
 
 // A label that paints its own text, so descendants can take over the text drawing
 // (DoDrawText) for painting and for auto-sizing alike.

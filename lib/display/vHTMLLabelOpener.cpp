@@ -1,4 +1,4 @@
-#include "vHTMLLabelOpener.h"
+#include "display/vHTMLLabelOpener.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TBrush.h"
-#include "TFont.h"
-#include "vHTMLLabel.h"
+#include "display/vHTMLLabel.h"
+#include "platform/gui/TBrush.h"
+#include "platform/gui/TFont.h"
 
 #include <QStringView>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "vHTMLLabelRender.h"
+#include "display/vHTMLLabelRender.h"
 
-#include "StyleColors.h"
+#include "platform/gui/StyleColors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "vHTMLLabelRender.h"
+#include "display/vHTMLLabelRender.h"
 
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "vHTMLLabel.h"
+#include "display/vHTMLLabel.h"
 
-#include "TCursor.h"
-#include "vHTMLLabelOpener.h"
+#include "display/vHTMLLabelOpener.h"
+#include "platform/gui/TCursor.h"
 
 void TvHTMLLabel::MouseMove(TShiftState shift, int x, int y) {
     int hovered = -1;

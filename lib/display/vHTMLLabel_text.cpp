@@ -1,4 +1,4 @@
-#include "vHTMLLabel.h"
+#include "display/vHTMLLabel.h"
 
 namespace {
 

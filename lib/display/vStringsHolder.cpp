@@ -1,4 +1,4 @@
-#include "vStringsHolder.h"
+#include "display/vStringsHolder.h"
 
 TvStringsHolder::TvStringsHolder(TComponent* owner)
     : TNonVisualComponent(owner), strings_(new TStrings(this)) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TComponent.h"
-#include "TStrings.h"
+#include "platform/gui/TComponent.h"
+#include "platform/gui/TStrings.h"
 
 // A non-visual component that owns one string list, so a form can hold lines of text as a
 // component, filled from its form description.

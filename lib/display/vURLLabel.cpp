@@ -1,7 +1,7 @@
-#include "vURLLabel.h"
+#include "display/vURLLabel.h"
 
-#include "TCursor.h"
-#include "vHTMLLabelOpener.h"
+#include "display/vHTMLLabelOpener.h"
+#include "platform/gui/TCursor.h"
 
 TvURLLabel::TvURLLabel(TComponent* owner) : TvCustomLabel(owner) {
     SetCursor(crHandPoint);

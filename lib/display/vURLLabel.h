@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vHTMLLabelBase.h"
+#include "display/vHTMLLabelBase.h"
 
 // A label drawn as a hyperlink: underlined, FontColor normally and HotColor under the mouse,
 // with the hand cursor. A click fires OnClick and then opens URLCommand, when set.

@@ -1,7 +1,7 @@
-#include "vfiletool.h"
+#include "foundation/vfiletool.h"
 
-#include "DirectoryWalk.h"
-#include "MatchesMask.h"
+#include "platform/core/DirectoryWalk.h"
+#include "platform/core/MatchesMask.h"
 
 #include <QCoreApplication>
 #include <QDir>

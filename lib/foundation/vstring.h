@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormatSettings.h"
+#include "platform/core/FormatSettings.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "vtool.h"
+#include "foundation/vtool.h"
 
-#include "NumberText.h"
-#include "vstring.h"
+#include "foundation/vstring.h"
+#include "platform/core/NumberText.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DateTime.h"
-#include "FormatSettings.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
 
 #include <QString>
 

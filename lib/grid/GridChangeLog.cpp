@@ -1,4 +1,4 @@
-#include "GridChangeLog.h"
+#include "grid/GridChangeLog.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TStringList.h"
+#include "platform/core/TStringList.h"
 
 #include <QSet>
 #include <QtGlobal>

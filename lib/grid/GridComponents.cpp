@@ -1,8 +1,8 @@
-#include "GridComponents.h"
+#include "grid/GridComponents.h"
 
-#include "ClassRegistry.h"
-#include "StringGridComponents.h"
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
+#include "platform/grid/StringGridComponents.h"
+#include "platform/gui/ClassRegistry.h"
 
 void RegisterGridComponents() {
     RegisterStringGridComponents();

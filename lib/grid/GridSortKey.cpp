@@ -1,9 +1,9 @@
-#include "GridSortKey.h"
+#include "grid/GridSortKey.h"
 
-#include "DateTime.h"
-#include "NumberText.h"
-#include "vtool.h"
-#include "vstring.h"
+#include "foundation/vstring.h"
+#include "foundation/vtool.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/NumberText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vStringGridEdTypes.h"
+#include "grid/vStringGridEdTypes.h"
 
 #include <QCollator>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "GridTableText.h"
+#include "grid/GridTableText.h"
 
 namespace GridTableText {
 

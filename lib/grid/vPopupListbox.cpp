@@ -1,14 +1,14 @@
-#include "vPopupListbox.h"
+#include "grid/vPopupListbox.h"
 
-#include "GridLook.h"
-#include "vStringGridEdColumn.h"
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdColumn.h"
+#include "grid/vStringGridEdInplaceEdit.h"
+#include "platform/grid/GridLook.h"
 
-#include "NumberText.h"
-#include "StyleColors.h"
-#include "TBitmap.h"
-#include "TImageList.h"
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
+#include "platform/core/NumberText.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TImageList.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>

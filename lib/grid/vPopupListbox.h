@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TCustomControl.h"
-#include "TStringList.h"
-#include "vStringGridEdTypes.h"
+#include "grid/vStringGridEdTypes.h"
+#include "platform/core/TStringList.h"
+#include "platform/gui/TCustomControl.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "vPopupMonthCalendar.h"
+#include "grid/vPopupMonthCalendar.h"
 
-#include "GridLook.h"
-#include "KeyCodes.h"
-#include "TInplaceEdit.h"
+#include "platform/grid/GridLook.h"
+#include "platform/grid/TInplaceEdit.h"
+#include "platform/gui/KeyCodes.h"
 
 #include <QCalendarWidget>
 #include <QToolButton>

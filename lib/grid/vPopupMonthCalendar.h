@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TComponent.h"
+#include "platform/gui/TComponent.h"
 
-#include "DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <QFrame>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "MulDiv.h"
-#include "TFont.h"
-#include "VemoCompGlobalCfg.h"
-#include "vCustomGlyphs.h"
-#include "vtoolGui.h"
+#include "foundation/gui/vCustomGlyphs.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/gui/vtoolGui.h"
+#include "platform/gui/MulDiv.h"
+#include "platform/gui/TFont.h"
 
 #include <QScopedValueRollback>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "GridChangeLog.h"
-#include "TStringGrid.h"
-#include "vStringGridEdColumn.h"
-#include "vStringGridEdColumns.h"
-#include "vStringGridEdTypes.h"
+#include "grid/GridChangeLog.h"
+#include "grid/vStringGridEdColumn.h"
+#include "grid/vStringGridEdColumns.h"
+#include "grid/vStringGridEdTypes.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "DateTime.h"
-#include "TStringList.h"
-#include "TextEncoding.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/TextEncoding.h"
+#include "platform/core/TStringList.h"
 
 #include <QSet>
 #include <QSize>

@@ -1,13 +1,13 @@
-#include "vStringGridEdColumn.h"
+#include "grid/vStringGridEdColumn.h"
 
-#include "vStringGridEd.h"
-#include "vStringGridEdColumns.h"
+#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEdColumns.h"
 
-#include "AsciiCase.h"
-#include "TComponent.h"
-#include "TFont.h"
-#include "TStrings.h"
-#include "vstring.h"
+#include "foundation/vstring.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/gui/TComponent.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TStrings.h"
 
 TvStringGridEdColumn::TvStringGridEdColumn(TvStringGridEdColumns* collection)
     : QObject(collection), FCollection(collection) {

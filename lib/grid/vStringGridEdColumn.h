@@ -1,9 +1,9 @@
 #pragma once
 
-#include "vStringGridEdTypes.h"
+#include "grid/vStringGridEdTypes.h"
 
-#include "Alignment.h"
-#include "TColor.h"
+#include "platform/gui/Alignment.h"
+#include "platform/gui/TColor.h"
 
 #include <QObject>
 #include <QString>

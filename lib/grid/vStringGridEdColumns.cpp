@@ -1,7 +1,7 @@
-#include "vStringGridEdColumns.h"
+#include "grid/vStringGridEdColumns.h"
 
-#include "vStringGridEd.h"
-#include "vStringGridEdColumn.h"
+#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEdColumn.h"
 
 #include <QScopeGuard>
 

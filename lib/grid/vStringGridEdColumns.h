@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCollection.h"
+#include "platform/gui/TCollection.h"
 
 #include <QList>
 #include <functional>

@@ -1,13 +1,13 @@
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "GridLook.h"
-#include "vPopupListbox.h"
-#include "vPopupMonthCalendar.h"
-#include "vStringGridEd.h"
+#include "grid/vPopupListbox.h"
+#include "grid/vPopupMonthCalendar.h"
+#include "grid/vStringGridEd.h"
+#include "platform/grid/GridLook.h"
 
-#include "TCanvas.h"
-#include "TFont.h"
-#include "TWinControl.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TWinControl.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GridTypes.h"
-#include "TInplaceEdit.h"
-#include "vStringGridEdTypes.h"
+#include "grid/vStringGridEdTypes.h"
+#include "platform/grid/GridTypes.h"
+#include "platform/grid/TInplaceEdit.h"
 
-#include "DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <QPointer>
 #include <memory>

@@ -1,16 +1,16 @@
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "GridLook.h"
-#include "vPopupListbox.h"
-#include "vPopupMonthCalendar.h"
-#include "vStringGridEd.h"
+#include "grid/vPopupListbox.h"
+#include "grid/vPopupMonthCalendar.h"
+#include "grid/vStringGridEd.h"
+#include "platform/grid/GridLook.h"
 
-#include "StyleColors.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TCustomControl.h"
-#include "vDrawTools.h"
-#include "vGlyphs.h"
+#include "display/vDrawTools.h"
+#include "foundation/gui/vGlyphs.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TCustomControl.h"
 
 #include <QMouseEvent>
 

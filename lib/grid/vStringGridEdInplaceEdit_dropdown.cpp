@@ -1,14 +1,14 @@
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "vPopupListbox.h"
-#include "vPopupMonthCalendar.h"
-#include "vStringGridEd.h"
+#include "grid/vPopupListbox.h"
+#include "grid/vPopupMonthCalendar.h"
+#include "grid/vStringGridEd.h"
 
-#include "DialogSeam.h"
-#include "TImageList.h"
-#include "TStrings.h"
-#include "vDrawTools.h"
-#include "vtool.h"
+#include "display/vDrawTools.h"
+#include "foundation/vtool.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/TImageList.h"
+#include "platform/gui/TStrings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

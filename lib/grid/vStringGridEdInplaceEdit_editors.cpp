@@ -1,10 +1,10 @@
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "StdEdit.h"
-#include "TWinControl.h"
-#include "vRichEdit.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TWinControl.h"
+#include "richedit/vRichEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "vPopupListbox.h"
-#include "vPopupMonthCalendar.h"
-#include "vStringGridEd.h"
+#include "grid/vPopupListbox.h"
+#include "grid/vPopupMonthCalendar.h"
+#include "grid/vStringGridEd.h"
 
-#include "Clipboard.h"
-#include "FormatSettings.h"
-#include "vtool.h"
+#include "foundation/vtool.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/gui/Clipboard.h"
 
 #include <QKeyEvent>
 

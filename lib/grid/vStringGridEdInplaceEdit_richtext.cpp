@@ -1,12 +1,12 @@
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "KeyCodes.h"
-#include "StdMenus.h"
-#include "TFont.h"
-#include "vRichEdit.h"
-#include "vtoolGui.h"
+#include "foundation/gui/vtoolGui.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/StdMenus.h"
+#include "platform/gui/TFont.h"
+#include "richedit/vRichEdit.h"
 
 #include <QApplication>
 #include <QScrollBar>

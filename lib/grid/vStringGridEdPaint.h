@@ -2,10 +2,10 @@
 
 // Shared by the painting files of the editable grid; not part of its interface.
 
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "TCanvas.h"
-#include "TImageList.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TImageList.h"
 
 // The cell being painted, as the steps of DrawCell hand it on.
 struct TvStringGridEd::CellPaint {

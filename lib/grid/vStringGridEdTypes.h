@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TColor.h"
-#include "TRect.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TRect.h"
 
 #include <QFlags>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "GridLook.h"
+#include "platform/grid/GridLook.h"
 
 #include <QFontMetrics>
 #include <algorithm>

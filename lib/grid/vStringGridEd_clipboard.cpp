@@ -1,9 +1,9 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "Clipboard.h"
-#include "GridTableText.h"
-#include "vstring.h"
-#include "vtoolGui.h"
+#include "foundation/gui/vtoolGui.h"
+#include "foundation/vstring.h"
+#include "grid/GridTableText.h"
+#include "platform/gui/Clipboard.h"
 
 #include <QScopeGuard>
 #include <QScopedValueRollback>

@@ -1,10 +1,10 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "KeyCodes.h"
-#include "TFont.h"
-#include "vStringGridEdColumn.h"
+#include "grid/vStringGridEdColumn.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/TFont.h"
 
 #include <QScopeGuard>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "Exception.h"
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/core/Exception.h"
 
 #include <QHelpEvent>
 #include <QToolTip>

@@ -1,6 +1,6 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QHash>
 

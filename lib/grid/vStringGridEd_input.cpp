@@ -1,11 +1,11 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "vPopupMonthCalendar.h"
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vPopupMonthCalendar.h"
+#include "grid/vStringGridEdInplaceEdit.h"
 
-#include "Clipboard.h"
-#include "vGlyphs.h"
-#include "vstring.h"
+#include "foundation/gui/vGlyphs.h"
+#include "foundation/vstring.h"
+#include "platform/gui/Clipboard.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,10 +1,10 @@
-#include "vStringGridEdPaint.h"
+#include "grid/vStringGridEdPaint.h"
 
-#include "Frame3D.h"
-#include "NumberText.h"
-#include "StyleColors.h"
-#include "TInplaceEdit.h"
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/TInplaceEdit.h"
+#include "platform/gui/Frame3D.h"
+#include "platform/gui/StyleColors.h"
 
 using namespace GridPaint;
 

@@ -1,13 +1,13 @@
-#include "vStringGridEdPaint.h"
+#include "grid/vStringGridEdPaint.h"
 
-#include "FormatFloat.h"
-#include "GridLook.h"
-#include "NumberText.h"
-#include "StyleColors.h"
-#include "TBitmap.h"
-#include "vDrawTools.h"
-#include "vGlyphs.h"
-#include "vstring.h"
+#include "display/vDrawTools.h"
+#include "foundation/gui/vGlyphs.h"
+#include "foundation/vstring.h"
+#include "platform/core/FormatFloat.h"
+#include "platform/core/NumberText.h"
+#include "platform/grid/GridLook.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TBitmap.h"
 
 #include <algorithm>
 #include <cmath>

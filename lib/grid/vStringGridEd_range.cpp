@@ -1,4 +1,4 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 #include <algorithm>
 

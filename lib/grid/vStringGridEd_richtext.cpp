@@ -1,8 +1,8 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "TCanvas.h"
-#include "TFont.h"
-#include "vRichEdit.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TFont.h"
+#include "richedit/vRichEdit.h"
 
 // One hidden editor serves every cell: its cache keeps each text read and laid out, so painting
 // and measuring the same cells again costs no reading and no layout.

@@ -1,4 +1,4 @@
-#include "vStringGridEdPaint.h"
+#include "grid/vStringGridEdPaint.h"
 
 #include <QFontMetrics>
 #include <algorithm>

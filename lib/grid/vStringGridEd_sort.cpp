@@ -1,7 +1,7 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "GridSortKey.h"
-#include "vdlg.h"
+#include "dialogs/vdlg.h"
+#include "grid/GridSortKey.h"
 
 #include <QScopeGuard>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 void TvStringGridEd::SaveToFile(const QString& FileName, std::optional<TEncoding> Encoding, QChar Separator) {
     const QString text = CopyEntireTable(true, true, Separator);

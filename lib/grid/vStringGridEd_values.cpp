@@ -1,15 +1,15 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "AsciiCase.h"
-#include "DateTime.h"
-#include "Exception.h"
-#include "FormatFloat.h"
-#include "NumberText.h"
-#include "TrimText.h"
-#include "vstring.h"
-#include "vtool.h"
+#include "foundation/vstring.h"
+#include "foundation/vtool.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormatFloat.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/TrimText.h"
 
-#include "TInplaceEdit.h"
+#include "platform/grid/TInplaceEdit.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>

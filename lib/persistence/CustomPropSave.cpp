@@ -1,13 +1,13 @@
-#include "CustomPropSave.h"
+#include "persistence/CustomPropSave.h"
 
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
 
-#include "PropSaveAssertion.h"
-#include "PropSaveFile.h"
-#include "PropSaveMain.h"
-#include "TStrings.h"
-#include "TWinControl.h"
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "persistence/PropSaveAssertion.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/PropSaveMain.h"
+#include "platform/gui/TStrings.h"
+#include "platform/gui/TWinControl.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PropSaveTypes.h"
-#include "TComponent.h"
+#include "persistence/PropSaveTypes.h"
+#include "platform/gui/TComponent.h"
 
 #include <QList>
 #include <QPointer>

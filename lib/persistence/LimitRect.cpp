@@ -1,4 +1,4 @@
-#include "LimitRect.h"
+#include "persistence/LimitRect.h"
 
 #include <algorithm>
 #include <limits>

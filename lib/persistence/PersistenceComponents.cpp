@@ -1,11 +1,11 @@
-#include "PersistenceComponents.h"
+#include "persistence/PersistenceComponents.h"
 
-#include "ClassRegistry.h"
-#include "PositionPropSave.h"
-#include "PropSaveFile.h"
-#include "PropSaveGrids.h"
-#include "PropSaveMain.h"
-#include "StdCtrlPropSave.h"
+#include "persistence/PositionPropSave.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/PropSaveGrids.h"
+#include "persistence/PropSaveMain.h"
+#include "persistence/StdCtrlPropSave.h"
+#include "platform/gui/ClassRegistry.h"
 
 void RegisterPersistenceComponents() {
     ClassRegistry::Register<TPropSaveFile>(QStringLiteral("TPropSaveFile"));

@@ -1,8 +1,8 @@
-#include "PositionPropSave.h"
+#include "persistence/PositionPropSave.h"
 
-#include "LimitRect.h"
-#include "PropSaveFile.h"
-#include "TControl.h"
+#include "persistence/LimitRect.h"
+#include "persistence/PropSaveFile.h"
+#include "platform/gui/TControl.h"
 
 #include <QWidget>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomPropSave.h"
+#include "persistence/CustomPropSave.h"
 
 class TLimitRect;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 // A persistence component configured wrongly in a form's design (a listed component that is
 // missing or of a kind its saver cannot store). The message ends with the source unit in

@@ -1,11 +1,11 @@
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
-#include "AnsiCodePage.h"
-#include "Exception.h"
-#include "PropSaveMessages.h"
-#include "VemoCompGlobalCfg.h"
-#include "vfiletool.h"
-#include "zlib_interface.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/vfiletool.h"
+#include "persistence/core/zlib_interface.h"
+#include "persistence/PropSaveMessages.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/Exception.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DateTime.h"
-#include "TComponent.h"
-#include "TMemIniFileEx.h"
-#include "TSettingsValues.h"
-#include "TStringList.h"
-#include "TextEncoding.h"
+#include "persistence/core/TMemIniFileEx.h"
+#include "persistence/core/TSettingsValues.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/TextEncoding.h"
+#include "platform/core/TStringList.h"
+#include "platform/gui/TComponent.h"
 
 #include <QString>
 #include <QStringList>

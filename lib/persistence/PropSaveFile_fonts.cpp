@@ -1,6 +1,6 @@
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
-#include "TFont.h"
+#include "platform/gui/TFont.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
-#include "MatchesMask.h"
+#include "platform/core/MatchesMask.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
 
 TSettingsValues TPropSaveFile::Values() {
     return TSettingsValues(Store(), &OnReadValue, &OnWriteValue);

@@ -1,9 +1,9 @@
-#include "PropSaveGrids.h"
+#include "persistence/PropSaveGrids.h"
 
-#include "PropSaveFile.h"
-#include "SettingsCodec.h"
-#include "TStringGrid.h"
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "persistence/core/SettingsCodec.h"
+#include "persistence/PropSaveFile.h"
+#include "platform/grid/TStringGrid.h"
 
 #include <algorithm>
 

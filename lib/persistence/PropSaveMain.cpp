@@ -1,9 +1,9 @@
-#include "PropSaveMain.h"
+#include "persistence/PropSaveMain.h"
 
-#include "PositionPropSave.h"
-#include "PropSaveFile.h"
-#include "StdCtrlPropSave.h"
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "persistence/PositionPropSave.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/StdCtrlPropSave.h"
 
 #include <exception>
 #include <utility>

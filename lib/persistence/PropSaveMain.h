@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PropSaveTypes.h"
-#include "TComponent.h"
-#include "TForm.h"
+#include "persistence/PropSaveTypes.h"
+#include "platform/gui/TComponent.h"
+#include "platform/gui/TForm.h"
 
 #include <QPointer>
 #include <QRect>

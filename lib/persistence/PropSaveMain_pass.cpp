@@ -1,9 +1,9 @@
-#include "PropSaveMain.h"
+#include "persistence/PropSaveMain.h"
 
-#include "LimitRect.h"
-#include "PositionPropSave.h"
-#include "PropSaveFile.h"
-#include "StdCtrlPropSave.h"
+#include "persistence/LimitRect.h"
+#include "persistence/PositionPropSave.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/StdCtrlPropSave.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "PropSaveMessages.h"
+#include "persistence/PropSaveMessages.h"
 
-#include "DialogSeam.h"
+#include "platform/gui/DialogSeam.h"
 
 #include <QGuiApplication>
 

@@ -1,19 +1,19 @@
-#include "StdCtrlPropSave.h"
+#include "persistence/StdCtrlPropSave.h"
 
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
 
-#include "DateTime.h"
-#include "PropSaveFile.h"
-#include "StdButtons.h"
-#include "StdColorBox.h"
-#include "StdComboBox.h"
-#include "StdDateTimePicker.h"
-#include "StdListBox.h"
-#include "StdMemo.h"
-#include "StdMenus.h"
-#include "StdRadioGroup.h"
-#include "StdTabs.h"
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "persistence/PropSaveFile.h"
+#include "platform/core/DateTime.h"
+#include "platform/gui/StdButtons.h"
+#include "platform/gui/StdColorBox.h"
+#include "platform/gui/StdComboBox.h"
+#include "platform/gui/StdDateTimePicker.h"
+#include "platform/gui/StdListBox.h"
+#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdMenus.h"
+#include "platform/gui/StdRadioGroup.h"
+#include "platform/gui/StdTabs.h"
 
 #include <algorithm>
 #include <cmath>

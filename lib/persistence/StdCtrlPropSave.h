@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomPropSave.h"
+#include "persistence/CustomPropSave.h"
 
 // Stores the values of the standard controls: memo lines, list box items, selection and check
 // marks, combo box items with item index or text, check box state, radio group index, radio

@@ -1,7 +1,7 @@
-#include "RichEditComponents.h"
+#include "richedit/RichEditComponents.h"
 
-#include "ClassRegistry.h"
-#include "vRichEdit.h"
+#include "platform/gui/ClassRegistry.h"
+#include "richedit/vRichEdit.h"
 
 void RegisterRichEditComponents() {
     ClassRegistry::Register<TvRichEdit>(QStringLiteral("TvRichEdit"));

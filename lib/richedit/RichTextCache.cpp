@@ -1,6 +1,6 @@
-#include "RichTextCache.h"
+#include "richedit/RichTextCache.h"
 
-#include "RtfReader.h"
+#include "richedit/RtfReader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RichTextRender.h"
+#include "richedit/RichTextRender.h"
 
 #include <QCache>
 #include <QFont>

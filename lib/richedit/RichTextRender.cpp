@@ -1,6 +1,6 @@
-#include "RichTextRender.h"
+#include "richedit/RichTextRender.h"
 
-#include "RtfUnits.h"
+#include "richedit/RtfUnits.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

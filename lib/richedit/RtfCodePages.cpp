@@ -1,6 +1,6 @@
-#include "RtfCodePages.h"
+#include "richedit/RtfCodePages.h"
 
-#include "AnsiCodePage.h"
+#include "platform/core/AnsiCodePage.h"
 
 namespace Rtf {
 

@@ -1,4 +1,4 @@
-#include "RtfControlWords.h"
+#include "richedit/RtfControlWords.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
-#include "RtfReader.h"
+#include "richedit/RtfReader.h"
 
-#include "AnsiCodePage.h"
-#include "RtfCharacters.h"
-#include "RtfReaderState.h"
-#include "RtfTokenizer.h"
+#include "platform/core/AnsiCodePage.h"
+#include "richedit/RtfCharacters.h"
+#include "richedit/RtfReaderState.h"
+#include "richedit/RtfTokenizer.h"
 
 #include <QTextDocument>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RtfControlWords.h"
-#include "RtfCodePages.h"
+#include "richedit/RtfCodePages.h"
+#include "richedit/RtfControlWords.h"
 
 #include <QByteArray>
 #include <QColor>

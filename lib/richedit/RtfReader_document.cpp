@@ -1,8 +1,8 @@
-#include "RtfReaderState.h"
+#include "richedit/RtfReaderState.h"
 
-#include "AnsiCodePage.h"
-#include "RtfCharacters.h"
-#include "RtfUnits.h"
+#include "platform/core/AnsiCodePage.h"
+#include "richedit/RtfCharacters.h"
+#include "richedit/RtfUnits.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "RtfTokenizer.h"
+#include "richedit/RtfTokenizer.h"
 
 #include <limits>
 

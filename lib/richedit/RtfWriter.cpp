@@ -1,8 +1,8 @@
-#include "RtfWriter.h"
+#include "richedit/RtfWriter.h"
 
-#include "AnsiCodePage.h"
-#include "RtfCharacters.h"
-#include "RtfUnits.h"
+#include "platform/core/AnsiCodePage.h"
+#include "richedit/RtfCharacters.h"
+#include "richedit/RtfUnits.h"
 
 #include <QColor>
 #include <QHash>

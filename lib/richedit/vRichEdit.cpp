@@ -1,13 +1,13 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
-#include "FileAccess.h"
-#include "RichTextCache.h"
-#include "RichTextRender.h"
-#include "RtfReader.h"
-#include "RtfUnits.h"
-#include "RtfWriter.h"
-#include "StdMenus.h"
-#include "TextEncoding.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/TextEncoding.h"
+#include "platform/gui/StdMenus.h"
+#include "richedit/RichTextCache.h"
+#include "richedit/RichTextRender.h"
+#include "richedit/RtfReader.h"
+#include "richedit/RtfUnits.h"
+#include "richedit/RtfWriter.h"
 
 #include <QScrollBar>
 #include <QTextCursor>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Alignment.h"
-#include "ControlTypes.h"
-#include "GraphicsTypes.h"
-#include "RichTextRender.h"
-#include "StdEdit.h"
-#include "TColor.h"
-#include "TRect.h"
+#include "platform/gui/Alignment.h"
+#include "platform/gui/ControlTypes.h"
+#include "platform/gui/GraphicsTypes.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TRect.h"
+#include "richedit/RichTextRender.h"
 
 #include <QFont>
 #include <memory>

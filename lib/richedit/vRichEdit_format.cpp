@@ -1,7 +1,7 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
-#include "TFont.h"
-#include "vDialogsEx.h"
+#include "foundation/gui/vDialogsEx.h"
+#include "platform/gui/TFont.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

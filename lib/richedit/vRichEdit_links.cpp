@@ -1,6 +1,6 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
-#include "vHTMLLabelOpener.h"
+#include "display/vHTMLLabelOpener.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>

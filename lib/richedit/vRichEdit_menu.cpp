@@ -1,12 +1,12 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
-#include "Clipboard.h"
-#include "Exception.h"
-#include "StdMenus.h"
-#include "vDialogsEx.h"
-#include "vDrawTools.h"
-#include "vdlg.h"
-#include "vtoolGui.h"
+#include "dialogs/vdlg.h"
+#include "display/vDrawTools.h"
+#include "foundation/gui/vDialogsEx.h"
+#include "foundation/gui/vtoolGui.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/StdMenus.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,9 +1,9 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
-#include "RichTextCache.h"
-#include "RichTextRender.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "richedit/RichTextCache.h"
+#include "richedit/RichTextRender.h"
 
 #include <QTextDocument>
 

@@ -1,6 +1,6 @@
-#include "vRichEdit.h"
+#include "richedit/vRichEdit.h"
 
-#include "vdlg.h"
+#include "dialogs/vdlg.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,10 +1,10 @@
-#include "DisplayComponents.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "StandardControls.h"
-#include "StdEdit.h"
-#include "TForm.h"
-#include "vGroupBox.h"
+#include "display/DisplayComponents.h"
+#include "display/vGroupBox.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/StandardControls.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TForm.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
-#include "vDrawTools.h"
+#include "display/vDrawTools.h"
 
 #include "CaseName.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TControl.h"
-#include "TFont.h"
-#include "TPicture.h"
-#include "TStringList.h"
+#include "platform/core/TStringList.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TControl.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TPicture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

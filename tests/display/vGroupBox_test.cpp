@@ -1,9 +1,9 @@
-#include "ApplicationHint.h"
-#include "StdEdit.h"
-#include "StdTabs.h"
-#include "TForm.h"
-#include "VemoCompGlobalCfg.h"
-#include "vGroupBox.h"
+#include "platform/gui/ApplicationHint.h"
+#include "display/vGroupBox.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdTabs.h"
+#include "platform/gui/TForm.h"
 
 #include <QCoreApplication>
 #include <QImage>

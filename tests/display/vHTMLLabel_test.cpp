@@ -1,10 +1,10 @@
-#include "DisplayComponents.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "TForm.h"
-#include "VemoCompGlobalCfg.h"
-#include "vHTMLLabel.h"
-#include "vHTMLLabelOpener.h"
+#include "display/DisplayComponents.h"
+#include "display/vHTMLLabel.h"
+#include "display/vHTMLLabelOpener.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TForm.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "DisplayComponents.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "TForm.h"
-#include "vStringsHolder.h"
+#include "display/DisplayComponents.h"
+#include "display/vStringsHolder.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "DisplayComponents.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "TCursor.h"
-#include "TForm.h"
-#include "vHTMLLabelOpener.h"
-#include "vURLLabel.h"
+#include "display/DisplayComponents.h"
+#include "display/vHTMLLabelOpener.h"
+#include "display/vURLLabel.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TCursor.h"
+#include "platform/gui/TForm.h"
 
 #include <QApplication>
 #include <QEnterEvent>

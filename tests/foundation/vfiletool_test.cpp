@@ -1,4 +1,4 @@
-#include "vfiletool.h"
+#include "foundation/vfiletool.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "vstring.h"
+#include "foundation/vstring.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

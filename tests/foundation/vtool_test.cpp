@@ -1,4 +1,4 @@
-#include "vtool.h"
+#include "foundation/vtool.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 #include "GalleryForm.h"
-#include "vGroupBox.h"
-#include "vHTMLLabel.h"
+#include "display/vGroupBox.h"
+#include "display/vHTMLLabel.h"
 
 #include <QColor>
 #include <QImage>

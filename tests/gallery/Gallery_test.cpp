@@ -1,8 +1,8 @@
 #include "GalleryForm.h"
 #include "GalleryGridForm.h"
-#include "vStringGridEd.h"
-#include "vStringGridEdColumn.h"
-#include "TStrings.h"
+#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEdColumn.h"
+#include "platform/gui/TStrings.h"
 
 #include <QColor>
 #include <QImage>

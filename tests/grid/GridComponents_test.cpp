@@ -1,10 +1,10 @@
-#include "GridComponents.h"
+#include "grid/GridComponents.h"
 
-#include "Exception.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "TForm.h"
-#include "TStringGrid.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormReader.h"
+#include "platform/grid/TStringGrid.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TForm.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TRect.h"
+#include "platform/gui/TRect.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,11 +1,11 @@
 #include "vStringGridEdFixture.h"
 
-#include "DialogSeam.h"
-#include "TBitmap.h"
-#include "TImageList.h"
-#include "TStrings.h"
-#include "vPopupListbox.h"
-#include "vStringGridEdColumn.h"
+#include "grid/vPopupListbox.h"
+#include "grid/vStringGridEdColumn.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TImageList.h"
+#include "platform/gui/TStrings.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "vStringGridEdFixture.h"
 
-#include "vPopupMonthCalendar.h"
-#include "vStringGridEdColumn.h"
+#include "grid/vPopupMonthCalendar.h"
+#include "grid/vStringGridEdColumn.h"
 
 #include <QAbstractItemModel>
 #include <QCalendarWidget>

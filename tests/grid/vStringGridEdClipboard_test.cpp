@@ -1,7 +1,7 @@
 #include "vStringGridEdFixture.h"
 
-#include "Clipboard.h"
-#include "Exception.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/Clipboard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "FormLoader.h"
-#include "GridComponents.h"
-#include "FormReader.h"
-#include "TFont.h"
-#include "TForm.h"
-#include "TStrings.h"
+#include "grid/GridComponents.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TStrings.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,11 +1,11 @@
 #include "vStringGridEdFixture.h"
 
-#include "FormLoader.h"
-#include "GridComponents.h"
-#include "TForm.h"
-#include "TFont.h"
-#include "TInplaceEdit.h"
-#include "vStringGridEdColumn.h"
+#include "grid/GridComponents.h"
+#include "grid/vStringGridEdColumn.h"
+#include "platform/grid/TInplaceEdit.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
 
 #include <QApplication>
 #include <QLineEdit>

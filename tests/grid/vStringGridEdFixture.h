@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
-#include "DateTime.h"
-#include "FormatSettings.h"
+#include "grid/vStringGridEdInplaceEdit.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
 #include "ShowAndFocus.h"
-#include "vStringGridEdInplaceEdit.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "vStringGridEdFixture.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
 #include "vStringGridEdFixture.h"
 
 #include "CaseName.h"
-#include "Clipboard.h"
-#include "GridLook.h"
-#include "StdEdit.h"
-#include "TBitmap.h"
-#include "vStringGridEdColumn.h"
-#include "vStringGridEdInplaceEdit.h"
+#include "grid/vStringGridEdColumn.h"
+#include "grid/vStringGridEdInplaceEdit.h"
+#include "platform/grid/GridLook.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TBitmap.h"
 
 #include <QImage>
 #include <QTest>

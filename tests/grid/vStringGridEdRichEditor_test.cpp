@@ -1,8 +1,8 @@
 #include "vStringGridEdFixture.h"
 
-#include "RtfReader.h"
-#include "StdMenus.h"
-#include "vRichEdit.h"
+#include "platform/gui/StdMenus.h"
+#include "richedit/RtfReader.h"
+#include "richedit/vRichEdit.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,10 +1,10 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 #include "CaseName.h"
 #include "GridPixels.h"
 
-#include "VemoCompGlobalCfg.h"
-#include "vRichEdit.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "richedit/vRichEdit.h"
 
 #include <QImage>
 #include <QObject>

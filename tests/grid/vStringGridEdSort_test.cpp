@@ -1,6 +1,6 @@
 #include "vStringGridEdFixture.h"
 
-#include "vdlg.h"
+#include "dialogs/vdlg.h"
 
 #include <QFontMetrics>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "vStringGridEdFixture.h"
 
 #include "CaseName.h"
-#include "Clipboard.h"
-#include "StdEdit.h"
-#include "vPopupListbox.h"
-#include "vStringGridEdColumn.h"
+#include "grid/vPopupListbox.h"
+#include "grid/vStringGridEdColumn.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/StdEdit.h"
 
 #include <QTest>
 #include <vector>

@@ -1,15 +1,15 @@
-#include "vStringGridEd.h"
+#include "grid/vStringGridEd.h"
 
 #include "CaseName.h"
 #include "GridPixels.h"
 
-#include "DateTime.h"
-#include "FormatSettings.h"
-#include "StyleColors.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TImageList.h"
-#include "TInplaceEdit.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/grid/TInplaceEdit.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TImageList.h"
 
 #include <QApplication>
 #include <QFontMetrics>

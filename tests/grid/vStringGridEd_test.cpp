@@ -1,12 +1,12 @@
 #include "vStringGridEdFixture.h"
 
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "GridComponents.h"
-#include "TFont.h"
-#include "TForm.h"
-#include "VemoCompGlobalCfg.h"
-#include "vCustomGlyphs.h"
+#include "foundation/gui/vCustomGlyphs.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "grid/GridComponents.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
 
 #include <vector>
 

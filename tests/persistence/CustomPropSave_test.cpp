@@ -1,14 +1,14 @@
-#include "CustomPropSave.h"
+#include "persistence/CustomPropSave.h"
 
-#include "LimitRect.h"
-#include "PositionPropSave.h"
-#include "PropSaveAssertion.h"
+#include "persistence/LimitRect.h"
+#include "persistence/PositionPropSave.h"
+#include "persistence/PropSaveAssertion.h"
+#include "persistence/StdCtrlPropSave.h"
+#include "platform/gui/StdButtons.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdPanel.h"
+#include "platform/gui/TStrings.h"
 #include "PropSaveMainFixture.h"
-#include "StdButtons.h"
-#include "StdCtrlPropSave.h"
-#include "StdEdit.h"
-#include "StdPanel.h"
-#include "TStrings.h"
 
 #include <climits>
 

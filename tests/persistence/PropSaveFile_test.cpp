@@ -1,13 +1,13 @@
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
-#include "AnsiCodePage.h"
-#include "ClassRegistry.h"
-#include "Exception.h"
-#include "PersistenceComponents.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/vfiletool.h"
+#include "persistence/core/zlib_interface.h"
+#include "persistence/PersistenceComponents.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/ClassRegistry.h"
 #include "PropSaveFixture.h"
-#include "VemoCompGlobalCfg.h"
-#include "vfiletool.h"
-#include "zlib_interface.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

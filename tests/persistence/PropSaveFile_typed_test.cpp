@@ -1,8 +1,8 @@
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
 
-#include "FormatSettings.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/gui/TFont.h"
 #include "PropSaveFixture.h"
-#include "TFont.h"
 
 #include <QDateTime>
 #include <QLocale>

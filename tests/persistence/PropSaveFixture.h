@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DialogSeam.h"
-#include "PropSaveFile.h"
+#include "persistence/PropSaveFile.h"
+#include "platform/gui/DialogSeam.h"
 
 #include <QDir>
 #include <QFile>

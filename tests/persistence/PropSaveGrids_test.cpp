@@ -1,11 +1,11 @@
-#include "PropSaveGrids.h"
+#include "persistence/PropSaveGrids.h"
 
 #include "CaseName.h"
-#include "StringGridComponents.h"
-#include "PropSaveAssertion.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "persistence/PropSaveAssertion.h"
+#include "platform/grid/StringGridComponents.h"
+#include "platform/grid/TStringGrid.h"
 #include "PropSaveMainFixture.h"
-#include "TStringGrid.h"
-#include "VemoCompGlobalCfg.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "DateTime.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "FormatSettings.h"
-#include "PersistenceComponents.h"
-#include "PropSaveFile.h"
+#include "persistence/PersistenceComponents.h"
+#include "persistence/PropSaveFile.h"
+#include "persistence/PropSaveMain.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/StandardControls.h"
+#include "platform/gui/TForm.h"
 #include "PropSaveFixture.h"
-#include "PropSaveMain.h"
-#include "StandardControls.h"
-#include "TForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>

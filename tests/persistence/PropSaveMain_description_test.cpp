@@ -1,10 +1,10 @@
-#include "Exception.h"
-#include "LimitRect.h"
-#include "PositionPropSave.h"
+#include "platform/core/Exception.h"
+#include "persistence/LimitRect.h"
+#include "persistence/PositionPropSave.h"
+#include "persistence/StdCtrlPropSave.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TStrings.h"
 #include "PropSaveMainFixture.h"
-#include "StdCtrlPropSave.h"
-#include "StdEdit.h"
-#include "TStrings.h"
 
 namespace {
 

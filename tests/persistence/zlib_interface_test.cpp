@@ -1,7 +1,7 @@
-#include "zlib_interface.h"
+#include "persistence/core/zlib_interface.h"
 
-#include "AnsiCodePage.h"
-#include "Exception.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/Exception.h"
 #include "PropSaveFixture.h"
 
 namespace {

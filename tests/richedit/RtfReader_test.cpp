@@ -1,5 +1,5 @@
 // Samples written by hand from the rich text format's published rules.
-#include "RtfReader.h"
+#include "richedit/RtfReader.h"
 #include "CaseName.h"
 
 #include <QTextBlock>

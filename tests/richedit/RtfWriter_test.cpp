@@ -1,6 +1,6 @@
-#include "RtfReader.h"
+#include "richedit/RtfReader.h"
 #include "CaseName.h"
-#include "RtfWriter.h"
+#include "richedit/RtfWriter.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

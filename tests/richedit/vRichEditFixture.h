@@ -1,11 +1,11 @@
 #pragma once
 
-#include "DialogSeam.h"
-#include "ModalResults.h"
-#include "TForm.h"
-#include "StdEdit.h"
-#include "vHTMLLabel.h"
-#include "vRichEdit.h"
+#include "display/vHTMLLabel.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TForm.h"
+#include "richedit/vRichEdit.h"
 
 #include <QString>
 #include <QTextBlock>

@@ -1,7 +1,7 @@
 #include "vRichEditFixture.h"
 
-#include "Clipboard.h"
-#include "StdMenus.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/StdMenus.h"
 
 #include <QAction>
 

@@ -3,11 +3,11 @@
 #include "CaseName.h"
 #include "vRichEditFixture.h"
 
-#include "StdMenus.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TForm.h"
-#include "vHTMLLabelOpener.h"
+#include "display/vHTMLLabelOpener.h"
+#include "platform/gui/StdMenus.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TForm.h"
 
 #include <QAction>
 #include <QApplication>

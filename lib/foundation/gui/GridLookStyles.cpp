@@ -1,4 +1,4 @@
-#include "GridLookStyles.h"
+#include "foundation/gui/GridLookStyles.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
 
-#include "vGlyphs.h"
-#include "vfiletool.h"
+#include "foundation/gui/vGlyphs.h"
+#include "foundation/vfiletool.h"
 
-#include "StdTabs.h"
+#include "platform/gui/StdTabs.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FileDialogOptions.h"
-#include "GridDrawingStyle.h"
-#include "GridLookStyles.h"
-#include "TColor.h"
-#include "TComponent.h"
+#include "foundation/gui/GridLookStyles.h"
+#include "platform/grid/GridDrawingStyle.h"
+#include "platform/gui/FileDialogOptions.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TComponent.h"
 
 #include <QString>
 #include <QVariant>

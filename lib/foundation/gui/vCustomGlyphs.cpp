@@ -1,6 +1,6 @@
-#include "vCustomGlyphs.h"
+#include "foundation/gui/vCustomGlyphs.h"
 
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
 
 TvCustomGlyphs::TvCustomGlyphs(TComponent* owner) : TNonVisualComponent(owner) {
     for (auto& slot : slots_) {

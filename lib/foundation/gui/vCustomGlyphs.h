@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TBitmap.h"
-#include "TComponent.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TComponent.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "vDialogsEx.h"
+#include "foundation/gui/vDialogsEx.h"
 
-#include "DialogSeam.h"
-#include "TFont.h"
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/TFont.h"
 
 #include <QFont>
 #include <cmath>

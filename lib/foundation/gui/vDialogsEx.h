@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StdFileDialogs.h"
+#include "platform/gui/StdFileDialogs.h"
 
 #include <QString>
 

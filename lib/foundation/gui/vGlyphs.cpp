@@ -1,7 +1,7 @@
-#include "vGlyphs.h"
+#include "foundation/gui/vGlyphs.h"
 
-#include "VemoCompGlobalCfg.h"
-#include "vCustomGlyphs.h"
+#include "foundation/gui/vCustomGlyphs.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
 
 #include <QApplication>
 #include <QPainter>

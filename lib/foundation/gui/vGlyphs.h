@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBitmap.h"
+#include "platform/gui/TBitmap.h"
 
 #include <array>
 

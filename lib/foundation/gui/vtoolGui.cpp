@@ -1,11 +1,11 @@
-#include "vtoolGui.h"
+#include "foundation/gui/vtoolGui.h"
 
-#include "MulDiv.h"
-#include "ScreenCursor.h"
-#include "StdMenus.h"
-#include "StdProgressBar.h"
-#include "TFont.h"
-#include "TForm.h"
+#include "platform/gui/MulDiv.h"
+#include "platform/gui/ScreenCursor.h"
+#include "platform/gui/StdMenus.h"
+#include "platform/gui/StdProgressBar.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TForm.h"
 
 #include <QAction>
 #include <QApplication>

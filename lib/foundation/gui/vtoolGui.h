@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ShortCuts.h"
-#include "TComponent.h"
-#include "TCursor.h"
+#include "platform/gui/ShortCuts.h"
+#include "platform/gui/TComponent.h"
+#include "platform/gui/TCursor.h"
 
 class QAction;
 class TFont;

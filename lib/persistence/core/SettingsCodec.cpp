@@ -1,9 +1,9 @@
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "NumberText.h"
-#include "zlib_interface.h"
+#include "persistence/core/zlib_interface.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/NumberText.h"
 
 #include <QRegularExpression>
 #include <algorithm>

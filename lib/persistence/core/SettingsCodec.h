@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DateTime.h"
-#include "TMemIniFile.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/TMemIniFile.h"
 
 #include <QByteArrayView>
 #include <QString>

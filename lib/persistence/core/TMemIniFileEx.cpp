@@ -1,7 +1,7 @@
-#include "TMemIniFileEx.h"
+#include "persistence/core/TMemIniFileEx.h"
 
-#include "Exception.h"
-#include "zlib_interface.h"
+#include "persistence/core/zlib_interface.h"
+#include "platform/core/Exception.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TMemIniFile.h"
+#include "platform/core/TMemIniFile.h"
 
 // The settings store whose disk form may be one zlib stream of its text (see zlib_interface).
 class TMemIniFileEx : public TMemIniFile {

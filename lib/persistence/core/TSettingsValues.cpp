@@ -1,7 +1,7 @@
-#include "TSettingsValues.h"
+#include "persistence/core/TSettingsValues.h"
 
-#include "NumberText.h"
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
+#include "platform/core/NumberText.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DateTime.h"
-#include "TMemIniFile.h"
-#include "TStringList.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/TMemIniFile.h"
+#include "platform/core/TStringList.h"
 
 #include <QString>
 #include <QVariant>

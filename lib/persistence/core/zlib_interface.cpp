@@ -1,8 +1,8 @@
-#include "zlib_interface.h"
+#include "persistence/core/zlib_interface.h"
 
-#include "AnsiCodePage.h"
-#include "Exception.h"
-#include "FileAccess.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
 
 #include <zlib.h>
 

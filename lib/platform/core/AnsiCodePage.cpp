@@ -1,4 +1,4 @@
-#include "AnsiCodePage.h"
+#include "platform/core/AnsiCodePage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "AtomicFileWriter.h"
+#include "platform/core/AtomicFileWriter.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "SystemError.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/SystemError.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
-#include "DateTime.h"
+#include "platform/core/DateTime.h"
 
-#include "AsciiCase.h"
-#include "Exception.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/Exception.h"
 
 #include <QDate>
 #include <QDateTime>

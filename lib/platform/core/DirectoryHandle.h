@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UniqueFd.h"
+#include "platform/core/UniqueFd.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,4 +1,4 @@
-#include "DirectoryWalk.h"
+#include "platform/core/DirectoryWalk.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "FileAccess.h"
+#include "platform/core/FileAccess.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "FormDescription.h"
+#include "platform/core/FormDescription.h"
 
 FormValue FormValue::FromInteger(qint64 value) {
     FormValue v;

@@ -1,9 +1,9 @@
-#include "FormReader.h"
+#include "platform/core/FormReader.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "FormTokenizer.h"
-#include "TextEncoding.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/FormTokenizer.h"
+#include "platform/core/TextEncoding.h"
 
 #include <QFileInfo>
 #include <limits>

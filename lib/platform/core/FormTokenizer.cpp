@@ -1,6 +1,6 @@
-#include "FormTokenizer.h"
+#include "platform/core/FormTokenizer.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 namespace {
 

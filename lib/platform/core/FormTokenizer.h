@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormDescription.h"
+#include "platform/core/FormDescription.h"
 
 #include <QString>
 #include <QStringView>

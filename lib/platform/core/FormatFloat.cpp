@@ -1,5 +1,5 @@
-#include "FormatFloat.h"
-#include "NumberText.h"
+#include "platform/core/FormatFloat.h"
+#include "platform/core/NumberText.h"
 
 #include <QStringList>
 #include <charconv>

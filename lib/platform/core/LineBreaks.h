@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CharBlock.h"
+#include "platform/core/CharBlock.h"
 
 #include <QStringView>
 

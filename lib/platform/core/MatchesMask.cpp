@@ -1,7 +1,7 @@
-#include "MatchesMask.h"
+#include "platform/core/MatchesMask.h"
 
-#include "AsciiCase.h"
-#include "Exception.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/Exception.h"
 
 namespace {
 

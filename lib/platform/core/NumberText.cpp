@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include "platform/core/NumberText.h"
 
-#include "AsciiCase.h"
+#include "platform/core/AsciiCase.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "TMemIniFile.h"
+#include "platform/core/TMemIniFile.h"
 
-#include "FileAccess.h"
-#include "LineBreaks.h"
-#include "TrimText.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/LineBreaks.h"
+#include "platform/core/TrimText.h"
 
 #include <QFileInfo>
 #include <list>

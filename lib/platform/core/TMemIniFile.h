@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TStringList.h"
-#include "TextEncoding.h"
+#include "platform/core/TextEncoding.h"
+#include "platform/core/TStringList.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "TStringList.h"
+#include "platform/core/TStringList.h"
 
-#include "FileAccess.h"
-#include "LineBreaks.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/LineBreaks.h"
 
 TStringList::TStringList(QStringList lines)
     : lines_(std::move(lines)), objects_(size_t(lines_.size()), nullptr) {}

@@ -1,6 +1,6 @@
-#include "TextEncoding.h"
+#include "platform/core/TextEncoding.h"
 
-#include "AnsiCodePage.h"
+#include "platform/core/AnsiCodePage.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

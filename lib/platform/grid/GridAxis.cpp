@@ -1,6 +1,6 @@
-#include "GridAxis.h"
+#include "platform/grid/GridAxis.h"
 
-#include "MulDiv.h"
+#include "platform/gui/MulDiv.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "GridCellStore.h"
+#include "platform/grid/GridCellStore.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "GridLook.h"
+#include "platform/grid/GridLook.h"
 
-#include "Frame3D.h"
-#include "StyleColors.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
+#include "platform/gui/Frame3D.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
 
 #include <QImage>
 #include <QPainter>

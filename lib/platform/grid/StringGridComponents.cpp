@@ -1,7 +1,7 @@
-#include "StringGridComponents.h"
+#include "platform/grid/StringGridComponents.h"
 
-#include "ClassRegistry.h"
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
+#include "platform/gui/ClassRegistry.h"
 
 void RegisterStringGridComponents() {
     ClassRegistry::Register<TStringGrid>(QStringLiteral("TStringGrid"));

@@ -1,7 +1,7 @@
-#include "TInplaceEdit.h"
+#include "platform/grid/TInplaceEdit.h"
 
-#include "TFont.h"
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
+#include "platform/gui/TFont.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KeyCodes.h"
-#include "TColor.h"
-#include "TComponent.h"
-#include "TRect.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TComponent.h"
+#include "platform/gui/TRect.h"
 
 #include <QLineEdit>
 

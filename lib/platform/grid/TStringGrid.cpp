@@ -1,7 +1,7 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "Exception.h"
-#include "TInplaceEdit.h"
+#include "platform/core/Exception.h"
+#include "platform/grid/TInplaceEdit.h"
 
 #include <QMetaMethod>
 #include <QScrollBar>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "GridAxis.h"
-#include "GridCellStore.h"
-#include "GridDrawingStyle.h"
-#include "GridTypes.h"
+#include "platform/grid/GridAxis.h"
+#include "platform/grid/GridCellStore.h"
+#include "platform/grid/GridDrawingStyle.h"
+#include "platform/grid/GridTypes.h"
 
-#include "StdCtrlTypes.h"
-#include "TCustomControl.h"
-#include "TStringList.h"
+#include "platform/core/TStringList.h"
+#include "platform/gui/StdCtrlTypes.h"
+#include "platform/gui/TCustomControl.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
 QString TStringGrid::Cells(int ACol, int ARow) const {
     return cells_.Text(ACol, ARow);

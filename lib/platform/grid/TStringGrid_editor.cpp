@@ -1,6 +1,6 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "TInplaceEdit.h"
+#include "platform/grid/TInplaceEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

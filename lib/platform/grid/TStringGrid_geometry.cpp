@@ -1,6 +1,6 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "GridLook.h"
+#include "platform/grid/GridLook.h"
 
 #include <QScrollBar>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "Exception.h"
-#include "TCursor.h"
-#include "TInplaceEdit.h"
+#include "platform/core/Exception.h"
+#include "platform/grid/TInplaceEdit.h"
+#include "platform/gui/TCursor.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 // ---- Moving rows and columns as a whole
 

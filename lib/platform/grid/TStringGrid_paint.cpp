@@ -1,6 +1,6 @@
-#include "TStringGrid.h"
+#include "platform/grid/TStringGrid.h"
 
-#include "Frame3D.h"
+#include "platform/gui/Frame3D.h"
 
 #include <QPaintEvent>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "ApplicationHint.h"
+#include "platform/gui/ApplicationHint.h"
 
 namespace Application {
 

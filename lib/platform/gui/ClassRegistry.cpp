@@ -1,4 +1,4 @@
-#include "ClassRegistry.h"
+#include "platform/gui/ClassRegistry.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TComponent.h"
+#include "platform/gui/TComponent.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "DialogSeam.h"
+#include "platform/gui/DialogSeam.h"
 
-#include "Exception.h"
-#include "TForm.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/TForm.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileDialogOptions.h"
-#include "TColor.h"
+#include "platform/gui/FileDialogOptions.h"
+#include "platform/gui/TColor.h"
 
 #include <QFont>
 #include <QMessageBox>

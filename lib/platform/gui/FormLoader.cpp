@@ -1,13 +1,13 @@
-#include "FormLoader.h"
+#include "platform/gui/FormLoader.h"
 
-#include "ClassRegistry.h"
-#include "Exception.h"
-#include "FileAccess.h"
-#include "FormReader.h"
-#include "IntegerIdents.h"
-#include "StandardIdents.h"
-#include "TCollection.h"
-#include "TWinControl.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/ClassRegistry.h"
+#include "platform/gui/IntegerIdents.h"
+#include "platform/gui/StandardIdents.h"
+#include "platform/gui/TCollection.h"
+#include "platform/gui/TWinControl.h"
 
 #include <QFileInfo>
 #include <QMetaProperty>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormDescription.h"
-#include "TComponent.h"
+#include "platform/core/FormDescription.h"
+#include "platform/gui/TComponent.h"
 
 #include <QString>
 

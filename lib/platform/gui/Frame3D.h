@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TBrush.h"
-#include "TCanvas.h"
-#include "TColor.h"
-#include "TRect.h"
+#include "platform/gui/TBrush.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TRect.h"
 
 // A one-pixel ring just inside rect: topLeft on the top and left edges, bottomRight on the
 // others; raised or sunken by the choice of colours.

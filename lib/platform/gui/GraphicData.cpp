@@ -1,4 +1,4 @@
-#include "GraphicData.h"
+#include "platform/gui/GraphicData.h"
 
 #include <QtEndian>
 

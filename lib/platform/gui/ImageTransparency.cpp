@@ -1,4 +1,4 @@
-#include "ImageTransparency.h"
+#include "platform/gui/ImageTransparency.h"
 
 QImage WithTransparentColor(const QImage& image, QRgb transparent) {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);

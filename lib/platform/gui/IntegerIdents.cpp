@@ -1,4 +1,4 @@
-#include "IntegerIdents.h"
+#include "platform/gui/IntegerIdents.h"
 
 #include <vector>
 

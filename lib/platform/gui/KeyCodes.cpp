@@ -1,4 +1,4 @@
-#include "KeyCodes.h"
+#include "platform/gui/KeyCodes.h"
 
 #include <QKeyEvent>
 #include <array>

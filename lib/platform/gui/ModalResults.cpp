@@ -1,4 +1,4 @@
-#include "ModalResults.h"
+#include "platform/gui/ModalResults.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ScreenCursor.h"
+#include "platform/gui/ScreenCursor.h"
 
 #include <QGuiApplication>
 

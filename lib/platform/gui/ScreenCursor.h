@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCursor.h"
+#include "platform/gui/TCursor.h"
 
 // The cursor of the whole application, over every window, until it is set back to crDefault.
 namespace Screen {

@@ -1,4 +1,4 @@
-#include "ShortCuts.h"
+#include "platform/gui/ShortCuts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyCodes.h"
+#include "platform/gui/KeyCodes.h"
 
 #include <QKeySequence>
 

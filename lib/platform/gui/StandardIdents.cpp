@@ -1,8 +1,8 @@
-#include "StandardIdents.h"
+#include "platform/gui/StandardIdents.h"
 
-#include "IntegerIdents.h"
-#include "TColor.h"
-#include "TCursor.h"
+#include "platform/gui/IntegerIdents.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TCursor.h"
 
 void RegisterStandardIdents() {
     static const bool registered = [] {

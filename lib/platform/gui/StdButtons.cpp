@@ -1,6 +1,6 @@
-#include "StdButtons.h"
+#include "platform/gui/StdButtons.h"
 
-#include "TForm.h"
+#include "platform/gui/TForm.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ModalResults.h"
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
+#include "platform/gui/ModalResults.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
 
 class QAbstractButton;
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "StdColorBox.h"
+#include "platform/gui/StdColorBox.h"
 
 #include <QComboBox>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
-#include "TColor.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
+#include "platform/gui/TColor.h"
 
 class QComboBox;
 

@@ -1,4 +1,4 @@
-#include "StdComboBox.h"
+#include "platform/gui/StdComboBox.h"
 
 #include <QComboBox>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
-#include "TStrings.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
+#include "platform/gui/TStrings.h"
 
 class QComboBox;
 

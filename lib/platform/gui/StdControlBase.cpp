@@ -1,7 +1,7 @@
-#include "StdControlBase.h"
+#include "platform/gui/StdControlBase.h"
 
-#include "KeyCodes.h"
-#include "StdMenus.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/StdMenus.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

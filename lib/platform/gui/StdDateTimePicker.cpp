@@ -1,4 +1,4 @@
-#include "StdDateTimePicker.h"
+#include "platform/gui/StdDateTimePicker.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

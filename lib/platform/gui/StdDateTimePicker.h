@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DateTime.h"
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
+#include "platform/core/DateTime.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
 
 class QCheckBox;
 class QDateTimeEdit;

@@ -1,4 +1,4 @@
-#include "StdEdit.h"
+#include "platform/gui/StdEdit.h"
 
 #include <QLineEdit>
 #include <QValidator>

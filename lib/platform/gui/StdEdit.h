@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
 
 class QLineEdit;
 

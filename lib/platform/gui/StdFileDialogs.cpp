@@ -1,4 +1,4 @@
-#include "StdFileDialogs.h"
+#include "platform/gui/StdFileDialogs.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DialogSeam.h"
-#include "FileDialogOptions.h"
-#include "TComponent.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/FileDialogOptions.h"
+#include "platform/gui/TComponent.h"
 
 #include <QStringList>
 

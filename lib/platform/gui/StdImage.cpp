@@ -1,4 +1,4 @@
-#include "StdImage.h"
+#include "platform/gui/StdImage.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StdControlBase.h"
-#include "TPicture.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/TPicture.h"
 
 // Shows a picture: at its own size from the top left, centred (Center), or scaled to the
 // control (Stretch), keeping its proportions with Proportional. Proportional alone only

@@ -1,4 +1,4 @@
-#include "StdLabel.h"
+#include "platform/gui/StdLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>

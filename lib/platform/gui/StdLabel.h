@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Alignment.h"
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
+#include "platform/gui/Alignment.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "StdListBox.h"
+#include "platform/gui/StdListBox.h"
 
 #include <QListWidget>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "StdMemo.h"
+#include "platform/gui/StdMemo.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>

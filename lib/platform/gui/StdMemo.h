@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KeyCodes.h"
-#include "StdEdit.h"
-#include "TStrings.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/TStrings.h"
 
 class QPlainTextEdit;
 

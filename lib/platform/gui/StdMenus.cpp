@@ -1,4 +1,4 @@
-#include "StdMenus.h"
+#include "platform/gui/StdMenus.h"
 
 #include <QAction>
 #include <QMenu>

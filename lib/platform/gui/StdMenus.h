@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ShortCuts.h"
-#include "TComponent.h"
+#include "platform/gui/ShortCuts.h"
+#include "platform/gui/TComponent.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "StdPanel.h"
+#include "platform/gui/StdPanel.h"
 
-#include "StdLabel.h"
+#include "platform/gui/StdLabel.h"
 
 #include <QPainter>
 

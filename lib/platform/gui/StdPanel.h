@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Alignment.h"
-#include "StdControlBase.h"
-#include "StdCtrlTypes.h"
+#include "platform/gui/Alignment.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/StdCtrlTypes.h"
 
 // A container with an outer and an inner bevel, an optional border and a caption drawn in the
 // middle of its height. Aligned children share what lies inside the bevels.

@@ -1,4 +1,4 @@
-#include "StdProgressBar.h"
+#include "platform/gui/StdProgressBar.h"
 
 #include <QProgressBar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StdControlBase.h"
+#include "platform/gui/StdControlBase.h"
 
 class QProgressBar;
 

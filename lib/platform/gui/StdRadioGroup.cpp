@@ -1,4 +1,4 @@
-#include "StdRadioGroup.h"
+#include "platform/gui/StdRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "StdTabs.h"
+#include "platform/gui/StdTabs.h"
 
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StdControlBase.h"
-#include "TStrings.h"
+#include "platform/gui/StdControlBase.h"
+#include "platform/gui/TStrings.h"
 
 class QTabBar;
 

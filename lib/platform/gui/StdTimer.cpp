@@ -1,4 +1,4 @@
-#include "StdTimer.h"
+#include "platform/gui/StdTimer.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "StyleColors.h"
+#include "platform/gui/StyleColors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

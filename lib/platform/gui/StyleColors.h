@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "platform/gui/TColor.h"
 
 // Font colours of styled elements.
 enum TStyleFont {

@@ -1,10 +1,10 @@
-#include "TBitmap.h"
+#include "platform/gui/TBitmap.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "GraphicData.h"
-#include "ImageTransparency.h"
-#include "TCanvas.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/gui/GraphicData.h"
+#include "platform/gui/ImageTransparency.h"
+#include "platform/gui/TCanvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GraphicsTypes.h"
-#include "TColor.h"
-#include "TGraphic.h"
+#include "platform/gui/GraphicsTypes.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TGraphic.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "TBrush.h"
+#include "platform/gui/TBrush.h"
 
 void TBrush::Changed() {
     if (OnChange)

@@ -1,8 +1,8 @@
-#include "TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
-#include "Exception.h"
-#include "ImageTransparency.h"
-#include "TGraphic.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/ImageTransparency.h"
+#include "platform/gui/TGraphic.h"
 
 #include <QLinearGradient>
 #include <QPaintDevice>

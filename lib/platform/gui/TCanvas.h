@@ -1,11 +1,11 @@
 #pragma once
 
-#include "GraphicsTypes.h"
-#include "TBrush.h"
-#include "TColor.h"
-#include "TFont.h"
-#include "TPen.h"
-#include "TRect.h"
+#include "platform/gui/GraphicsTypes.h"
+#include "platform/gui/TBrush.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TPen.h"
+#include "platform/gui/TRect.h"
 
 #include <QFontMetrics>
 #include <QImage>

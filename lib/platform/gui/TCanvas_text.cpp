@@ -1,6 +1,6 @@
-#include "TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
-#include "TextLayout.h"
+#include "platform/gui/TextLayout.h"
 
 #include <algorithm>
 

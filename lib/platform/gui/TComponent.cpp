@@ -1,6 +1,6 @@
-#include "TComponent.h"
+#include "platform/gui/TComponent.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "TControl.h"
+#include "platform/gui/TControl.h"
 
-#include "TCursor.h"
-#include "TWinControl.h"
+#include "platform/gui/TCursor.h"
+#include "platform/gui/TWinControl.h"
 
 #include <QMouseEvent>
 

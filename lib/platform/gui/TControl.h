@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ControlTypes.h"
-#include "TColor.h"
-#include "TComponent.h"
-#include "KeyCodes.h"
-#include "TFont.h"
-#include "TMargins.h"
+#include "platform/gui/ControlTypes.h"
+#include "platform/gui/KeyCodes.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TComponent.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TMargins.h"
 
 #include <QRect>
 #include <QWidget>

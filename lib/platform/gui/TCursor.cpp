@@ -1,4 +1,4 @@
-#include "TCursor.h"
+#include "platform/gui/TCursor.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TCustomControl.h"
+#include "platform/gui/TCustomControl.h"
 
 void PaintOnCanvas(QWidget* widget, TCanvas& canvas, const std::function<void()>& paint) {
     canvas.SetDevice(widget);

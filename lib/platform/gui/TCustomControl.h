@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TCanvas.h"
-#include "TWinControl.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TWinControl.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "TFont.h"
+#include "platform/gui/TFont.h"
 
-#include "MulDiv.h"
+#include "platform/gui/MulDiv.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "TForm.h"
+#include "platform/gui/TForm.h"
 
-#include "FormLoader.h"
+#include "platform/gui/FormLoader.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWinControl.h"
+#include "platform/gui/TWinControl.h"
 
 #include <cstddef>
 #include <new>

@@ -1,4 +1,4 @@
-#include "TGraphic.h"
+#include "platform/gui/TGraphic.h"
 
 void TGraphic::SetTransparent(bool value) {
     if (transparent_ == value)

@@ -1,8 +1,8 @@
-#include "TImageGraphic.h"
+#include "platform/gui/TImageGraphic.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "GraphicData.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/gui/GraphicData.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "TImageList.h"
+#include "platform/gui/TImageList.h"
 
-#include "TBitmap.h"
-#include "TCanvas.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TMargins.h"
+#include "platform/gui/TMargins.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TPen.h"
+#include "platform/gui/TPen.h"
 
 #include <algorithm>
 

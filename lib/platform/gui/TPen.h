@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GraphicsTypes.h"
-#include "TColor.h"
+#include "platform/gui/GraphicsTypes.h"
+#include "platform/gui/TColor.h"
 
 #include <QObject>
 #include <QPainter>

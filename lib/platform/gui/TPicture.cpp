@@ -1,9 +1,9 @@
-#include "TPicture.h"
+#include "platform/gui/TPicture.h"
 
-#include "Exception.h"
-#include "FileAccess.h"
-#include "TBitmap.h"
-#include "TImageGraphic.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TImageGraphic.h"
 
 #include <array>
 

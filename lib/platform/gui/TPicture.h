@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TGraphic.h"
+#include "platform/gui/TGraphic.h"
 
 #include <QByteArray>
 #include <QObject>

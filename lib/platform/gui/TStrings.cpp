@@ -1,4 +1,4 @@
-#include "TStrings.h"
+#include "platform/gui/TStrings.h"
 
 void TStrings::SetStrings(const QStringList& lines) {
     list_ = TStringList(lines);

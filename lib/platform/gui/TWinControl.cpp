@@ -1,4 +1,4 @@
-#include "TWinControl.h"
+#include "platform/gui/TWinControl.h"
 
 #include <QKeyEvent>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "TextLayout.h"
+#include "platform/gui/TextLayout.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphicsTypes.h"
+#include "platform/gui/GraphicsTypes.h"
 
 #include <QFontMetrics>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "AnsiFormText.h"
+#include "core/AnsiFormText.h"
 
 #include <gtest/gtest.h>
 

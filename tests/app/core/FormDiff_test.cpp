@@ -1,7 +1,7 @@
-#include "FormDiff.h"
-#include "FormFileBytes.h"
-#include "RuleRewriter.h"
-#include "UnifiedDiff.h"
+#include "core/FormDiff.h"
+#include "core/FormFileBytes.h"
+#include "core/RuleRewriter.h"
+#include "core/UnifiedDiff.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Exception.h"
-#include "FormUpdater.h"
+#include "platform/core/Exception.h"
+#include "core/FormUpdater.h"
+#include "platform/core/TextEncoding.h"
 #include "TestFiles.h"
-#include "TextEncoding.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Exception.h"
-#include "FormReader.h"
-#include "FormUpdater.h"
+#include "platform/core/Exception.h"
+#include "core/FormUpdater.h"
+#include "platform/core/FormReader.h"
 #include "TestFiles.h"
 
 #include <QDir>

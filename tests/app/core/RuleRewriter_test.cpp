@@ -1,6 +1,6 @@
-#include "Exception.h"
+#include "platform/core/Exception.h"
 #include "CaseName.h"
-#include "RuleRewriter.h"
+#include "core/RuleRewriter.h"
 
 #include <gtest/gtest.h>
 

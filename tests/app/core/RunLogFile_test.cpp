@@ -1,6 +1,6 @@
-#include "AnsiCodePage.h"
-#include "Exception.h"
-#include "RunLogFile.h"
+#include "platform/core/AnsiCodePage.h"
+#include "core/RunLogFile.h"
+#include "platform/core/Exception.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "BackupManifest.h"
-#include "Exception.h"
-#include "RunRestore.h"
+#include "core/BackupManifest.h"
+#include "core/RunRestore.h"
+#include "platform/core/Exception.h"
 #include "TestFiles.h"
 
 #include <QDir>

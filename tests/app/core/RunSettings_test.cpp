@@ -1,7 +1,7 @@
-#include "Exception.h"
-#include "RunSettings.h"
+#include "platform/core/Exception.h"
+#include "core/RunSettings.h"
 
-#include "zlib_interface.h"
+#include "persistence/core/zlib_interface.h"
 
 #include <QFile>
 #include <QTemporaryDir>

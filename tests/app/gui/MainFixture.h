@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DialogSeam.h"
-#include "Main.h"
-#include "StdButtons.h"
+#include "grid/vStringGridEd.h"
+#include "gui/Main.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/gui/StdButtons.h"
 #include "TestFiles.h"
-#include "vStringGridEd.h"
 
 #include <QDir>
 #include <QFile>

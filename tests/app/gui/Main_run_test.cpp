@@ -1,17 +1,17 @@
 #include "MainFixture.h"
 
-#include "FormDiffDlg.h"
-#include "RestoreRunDlg.h"
-#include "RunSettings.h"
-#include "StdListBox.h"
-#include "TStrings.h"
+#include "core/RunSettings.h"
+#include "gui/FormDiffDlg.h"
+#include "gui/RestoreRunDlg.h"
+#include "platform/gui/StdListBox.h"
+#include "platform/gui/TStrings.h"
 
-#include "StdEdit.h"
-#include "StdMemo.h"
-#include "StdPanel.h"
-#include "StdProgressBar.h"
-#include "vHTMLLabel.h"
-#include "vURLLabel.h"
+#include "display/vHTMLLabel.h"
+#include "display/vURLLabel.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdPanel.h"
+#include "platform/gui/StdProgressBar.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

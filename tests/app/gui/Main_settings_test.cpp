@@ -1,9 +1,9 @@
 #include "MainFixture.h"
 
-#include "PropSaveFile.h"
-#include "StdEdit.h"
-#include "StdMemo.h"
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
+#include "persistence/PropSaveFile.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdMemo.h"
 
 namespace {
 

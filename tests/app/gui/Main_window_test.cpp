@@ -1,14 +1,14 @@
 #include "MainFixture.h"
 
-#include "StdEdit.h"
-#include "StdLabel.h"
-#include "StdMemo.h"
-#include "TCursor.h"
-#include "vGroupBox.h"
-#include "vHTMLLabel.h"
-#include "vStringGridEdColumn.h"
-#include "vStringGridEdColumns.h"
-#include "vURLLabel.h"
+#include "display/vGroupBox.h"
+#include "display/vHTMLLabel.h"
+#include "display/vURLLabel.h"
+#include "grid/vStringGridEdColumn.h"
+#include "grid/vStringGridEdColumns.h"
+#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdLabel.h"
+#include "platform/gui/StdMemo.h"
+#include "platform/gui/TCursor.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "VemoCompGlobalCfg.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
 
-#include "TForm.h"
-#include "vfiletool.h"
+#include "foundation/vfiletool.h"
+#include "platform/gui/TForm.h"
 
 #include <QDir>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "vCustomGlyphs.h"
+#include "foundation/gui/vCustomGlyphs.h"
 
-#include "VemoCompGlobalCfg.h"
-#include "vGlyphs.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "foundation/gui/vGlyphs.h"
 
 #include <QMetaProperty>
 #include <gtest/gtest.h>

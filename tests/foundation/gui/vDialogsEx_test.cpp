@@ -1,7 +1,7 @@
-#include "DialogSeam.h"
-#include "TFont.h"
-#include "VemoCompGlobalCfg.h"
-#include "vDialogsEx.h"
+#include "platform/gui/DialogSeam.h"
+#include "foundation/gui/vDialogsEx.h"
+#include "foundation/gui/VemoCompGlobalCfg.h"
+#include "platform/gui/TFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "vGlyphs.h"
+#include "foundation/gui/vGlyphs.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,8 +1,8 @@
-#include "SettingsCodec.h"
+#include "persistence/core/SettingsCodec.h"
 
-#include "Exception.h"
-#include "TSettingsValues.h"
-#include "zlib_interface.h"
+#include "persistence/core/TSettingsValues.h"
+#include "persistence/core/zlib_interface.h"
+#include "platform/core/Exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>

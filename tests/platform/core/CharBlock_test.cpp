@@ -1,5 +1,5 @@
-#include "CharBlock.h"
-#include "LineBreaks.h"
+#include "platform/core/CharBlock.h"
+#include "platform/core/LineBreaks.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "DateTime.h"
+#include "platform/core/DateTime.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QLocale>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "DirectoryHandle.h"
+#include "platform/core/DirectoryHandle.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "Exception.h"
-#include "FormReader.h"
-#include "TextEncoding.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormReader.h"
+#include "platform/core/TextEncoding.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

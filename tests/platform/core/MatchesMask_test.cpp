@@ -1,5 +1,5 @@
-#include "Exception.h"
-#include "MatchesMask.h"
+#include "platform/core/Exception.h"
+#include "platform/core/MatchesMask.h"
 
 #include <gtest/gtest.h>
 

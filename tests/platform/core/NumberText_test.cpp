@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

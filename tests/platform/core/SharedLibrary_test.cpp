@@ -1,4 +1,4 @@
-#include "SharedLibrary.h"
+#include "platform/core/SharedLibrary.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "TMemIniFile.h"
+#include "platform/core/TMemIniFile.h"
 
 #include "CaseName.h"
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QDir>
 #include <QFile>

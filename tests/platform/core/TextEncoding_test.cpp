@@ -1,6 +1,6 @@
-#include "AnsiCodePage.h"
-#include "TStringList.h"
-#include "TextEncoding.h"
+#include "platform/core/AnsiCodePage.h"
+#include "platform/core/TextEncoding.h"
+#include "platform/core/TStringList.h"
 
 #include <gtest/gtest.h>
 

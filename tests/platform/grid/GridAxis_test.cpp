@@ -1,4 +1,4 @@
-#include "GridAxis.h"
+#include "platform/grid/GridAxis.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TInplaceEdit.h"
-#include "TStringGrid.h"
+#include "platform/grid/TInplaceEdit.h"
+#include "platform/grid/TStringGrid.h"
 
 #include <QApplication>
 #include <QLocale>

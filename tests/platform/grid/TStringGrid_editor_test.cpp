@@ -1,6 +1,6 @@
 #include "GridTestSupport.h"
 
-#include "TFont.h"
+#include "platform/gui/TFont.h"
 
 namespace {
 

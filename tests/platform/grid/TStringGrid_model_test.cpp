@@ -1,6 +1,6 @@
 #include "GridTestSupport.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QObject>
 

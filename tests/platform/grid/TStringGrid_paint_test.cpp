@@ -1,6 +1,6 @@
 #include "GridTestSupport.h"
 
-#include "TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
 #include <QImage>
 #include <set>

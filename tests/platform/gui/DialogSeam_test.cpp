@@ -1,6 +1,6 @@
-#include "DialogSeam.h"
-#include "Exception.h"
-#include "StdFileDialogs.h"
+#include "platform/gui/DialogSeam.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/StdFileDialogs.h"
 
 #include <gtest/gtest.h>
 

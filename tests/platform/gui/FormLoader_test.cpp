@@ -1,11 +1,11 @@
-#include "ClassRegistry.h"
-#include "Exception.h"
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "TCollection.h"
-#include "TForm.h"
-#include "TCursor.h"
-#include "TStrings.h"
+#include "platform/gui/ClassRegistry.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/TCollection.h"
+#include "platform/gui/TCursor.h"
+#include "platform/gui/TForm.h"
+#include "platform/gui/TStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ApplicationHint.h"
-#include "Clipboard.h"
-#include "ScreenCursor.h"
-#include "TCursor.h"
+#include "platform/gui/ApplicationHint.h"
+#include "platform/gui/Clipboard.h"
+#include "platform/gui/ScreenCursor.h"
+#include "platform/gui/TCursor.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TImageGraphic.h"
-#include "TPicture.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TImageGraphic.h"
+#include "platform/gui/TPicture.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <QBuffer>
 #include <QFile>

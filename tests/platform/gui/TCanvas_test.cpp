@@ -1,8 +1,8 @@
-#include "TBitmap.h"
+#include "platform/gui/TBitmap.h"
 #include "CaseName.h"
-#include "TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
-#include "Exception.h"
+#include "platform/core/Exception.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "StyleColors.h"
-#include "TColor.h"
+#include "platform/gui/StyleColors.h"
+#include "platform/gui/TColor.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,5 +1,5 @@
-#include "Exception.h"
-#include "TComponent.h"
+#include "platform/core/Exception.h"
+#include "platform/gui/TComponent.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "TCustomControl.h"
-#include "TForm.h"
+#include "platform/gui/TCustomControl.h"
+#include "platform/gui/TForm.h"
 
 #include <QCoreApplication>
 #include <QImage>

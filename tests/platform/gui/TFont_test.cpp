@@ -1,6 +1,6 @@
-#include "TBrush.h"
-#include "TFont.h"
-#include "TPen.h"
+#include "platform/gui/TBrush.h"
+#include "platform/gui/TFont.h"
+#include "platform/gui/TPen.h"
 
 #include <QFontMetrics>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "TForm.h"
+#include "platform/gui/TForm.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "TImageList.h"
+#include "platform/gui/TImageList.h"
 
-#include "FormLoader.h"
-#include "FormReader.h"
-#include "StandardControls.h"
-#include "TBitmap.h"
-#include "TCanvas.h"
-#include "TForm.h"
+#include "platform/core/FormReader.h"
+#include "platform/gui/FormLoader.h"
+#include "platform/gui/StandardControls.h"
+#include "platform/gui/TBitmap.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TForm.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "TBitmap.h"
+#include "platform/gui/TBitmap.h"
 #include "CaseName.h"
-#include "TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>
