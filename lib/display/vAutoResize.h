@@ -29,7 +29,11 @@ Q_ENUM_NS(TvGroupBoxHorizontalAlignment)
 
 }  // namespace vAutoResize
 
-using namespace vAutoResize;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using vAutoResize::TvGroupBoxVerticalAlignment;
+using enum vAutoResize::TvGroupBoxVerticalAlignment;
+using vAutoResize::TvGroupBoxHorizontalAlignment;
+using enum vAutoResize::TvGroupBoxHorizontalAlignment;
 
 // The six fields of a position string such as "C;1;1;88;0;0".
 struct TAutoResizeChildPos {

@@ -27,7 +27,9 @@ Q_ENUM_NS(TvStatusBarType)
 
 }  // namespace vDrawTools
 
-using namespace vDrawTools;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using vDrawTools::TvStatusBarType;
+using enum vDrawTools::TvStatusBarType;
 
 // ---- Colour names
 

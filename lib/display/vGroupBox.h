@@ -33,7 +33,19 @@ Q_ENUM_NS(TSetChildrenValueTypes)
 
 }  // namespace vGroupBoxTypes
 
-using namespace vGroupBoxTypes;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using vGroupBoxTypes::TFrameType;
+using enum vGroupBoxTypes::TFrameType;
+using vGroupBoxTypes::TCaptionPosition;
+using enum vGroupBoxTypes::TCaptionPosition;
+using vGroupBoxTypes::TGradientType;
+using enum vGroupBoxTypes::TGradientType;
+using vGroupBoxTypes::TMinMaxBtnType;
+using enum vGroupBoxTypes::TMinMaxBtnType;
+using vGroupBoxTypes::TBackgroundPictureType;
+using enum vGroupBoxTypes::TBackgroundPictureType;
+using vGroupBoxTypes::TSetChildrenValueTypes;
+using enum vGroupBoxTypes::TSetChildrenValueTypes;
 
 // The library's container panel: a caption strip on any side with an optional minimise
 // button, frames, gradient or picture backgrounds, collapsing to the strip, files dropped onto

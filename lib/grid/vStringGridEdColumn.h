@@ -40,14 +40,14 @@ class TvStatusBar : public QObject {
     Q_PROPERTY(int Steps MEMBER Steps)
     Q_PROPERTY(TColor ColorAll MEMBER ColorAll)
     Q_PROPERTY(TColor ColorDone MEMBER ColorDone)
-    Q_PROPERTY(vStringGridEdTypes::TvStatusBarType IconType MEMBER IconType)
+    Q_PROPERTY(vDrawTools::TvStatusBarType IconType MEMBER IconType)
 public:
     using QObject::QObject;
 
     int Steps = 5;
     TColor ColorAll = clNone;
     TColor ColorDone = clNone;
-    vStringGridEdTypes::TvStatusBarType IconType = vStringGridEdTypes::sbtDots;
+    vDrawTools::TvStatusBarType IconType = sbtDots;
 };
 
 // One column of the editable grid: how its cells are edited, validated and painted. The grid's

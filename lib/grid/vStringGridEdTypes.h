@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/vDrawTools.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TRect.h"
 
@@ -56,9 +57,6 @@ Q_ENUM_NS(TvStringGridEdInvalidDataAction)
 
 enum TvDataBarText { dbtValue, dbtPercent, dbtNothing };
 Q_ENUM_NS(TvDataBarText)
-
-enum TvStatusBarType { sbtProgressBar, sbtDots, sbtCircles, sbtEllipses, sbtSignalStrength, sbtPie };
-Q_ENUM_NS(TvStatusBarType)
 
 // The extended options of the grid; the bit is the ordinal.
 enum TOptionEx {
@@ -143,7 +141,32 @@ Q_FLAG_NS(TOwnerDrawState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(vStringGridEdTypes::TOptionsEx)
 Q_DECLARE_OPERATORS_FOR_FLAGS(vStringGridEdTypes::TOwnerDrawState)
 
-using namespace vStringGridEdTypes;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using vStringGridEdTypes::TvStringGridEdEditStyle;
+using enum vStringGridEdTypes::TvStringGridEdEditStyle;
+using vStringGridEdTypes::TvStringGridEdDataType;
+using enum vStringGridEdTypes::TvStringGridEdDataType;
+using vStringGridEdTypes::TvStringGridEdInvalidDataAction;
+using enum vStringGridEdTypes::TvStringGridEdInvalidDataAction;
+using vStringGridEdTypes::TvDataBarText;
+using enum vStringGridEdTypes::TvDataBarText;
+using vStringGridEdTypes::TOptionEx;
+using enum vStringGridEdTypes::TOptionEx;
+using vStringGridEdTypes::TOptionsEx;
+using vStringGridEdTypes::IsEllipsisStyle;
+using vStringGridEdTypes::IsListStyle;
+using vStringGridEdTypes::IsPopupStyle;
+using vStringGridEdTypes::IsPickOnlyStyle;
+using vStringGridEdTypes::HasEditorButton;
+using vStringGridEdTypes::TvStringGridEdDataState;
+using enum vStringGridEdTypes::TvStringGridEdDataState;
+using vStringGridEdTypes::TvStringGridEdGeneralEventType;
+using enum vStringGridEdTypes::TvStringGridEdGeneralEventType;
+using vStringGridEdTypes::TCustomEditorAction;
+using enum vStringGridEdTypes::TCustomEditorAction;
+using vStringGridEdTypes::TOwnerDrawStateFlag;
+using enum vStringGridEdTypes::TOwnerDrawStateFlag;
+using vStringGridEdTypes::TOwnerDrawState;
 
 // What the grid hands to its general event; the handler may change ParamValue, which the
 // raising code reads back.

@@ -18,4 +18,8 @@ Q_ENUM_NS(TPropSaveEvents)
 
 }  // namespace PropSave
 
-using namespace PropSave;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using PropSave::TPropSaveAction;
+using enum PropSave::TPropSaveAction;
+using PropSave::TPropSaveEvents;
+using enum PropSave::TPropSaveEvents;

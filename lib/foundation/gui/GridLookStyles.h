@@ -33,7 +33,11 @@ Q_ENUM_NS(TGlyphLookStyles)
 
 }  // namespace LookStyles
 
-using namespace LookStyles;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using LookStyles::TGridLookStyles;
+using enum LookStyles::TGridLookStyles;
+using LookStyles::TGlyphLookStyles;
+using enum LookStyles::TGlyphLookStyles;
 
 constexpr int GridLookStyleCount = grsKhaki + 1;
 

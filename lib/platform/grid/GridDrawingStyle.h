@@ -11,4 +11,6 @@ Q_ENUM_NS(TGridDrawingStyle)
 
 }  // namespace GridDrawing
 
-using namespace GridDrawing;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using GridDrawing::TGridDrawingStyle;
+using enum GridDrawing::TGridDrawingStyle;

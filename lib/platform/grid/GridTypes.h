@@ -55,7 +55,15 @@ Q_ENUM_NS(TGridState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Grids::TGridOptions)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Grids::TGridDrawState)
 
-using namespace Grids;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using Grids::TGridOption;
+using enum Grids::TGridOption;
+using Grids::TGridOptions;
+using Grids::TGridDrawStateFlag;
+using enum Grids::TGridDrawStateFlag;
+using Grids::TGridDrawState;
+using Grids::TGridState;
+using enum Grids::TGridState;
 
 // A cell: X is the column, Y the row; (-1, -1) stands for no cell.
 struct TGridCoord {

@@ -11,4 +11,6 @@ Q_ENUM_NS(TAlignment)
 
 }  // namespace Alignments
 
-using namespace Alignments;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using Alignments::TAlignment;
+using enum Alignments::TAlignment;

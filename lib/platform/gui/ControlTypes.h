@@ -41,4 +41,19 @@ Q_ENUM_NS(TMouseButton)
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TAnchors)
 
-using namespace Controls;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using Controls::TAlign;
+using enum Controls::TAlign;
+using Controls::TAnchorKind;
+using enum Controls::TAnchorKind;
+using Controls::TAnchors;
+using Controls::TFormBorderStyle;
+using enum Controls::TFormBorderStyle;
+using Controls::TPosition;
+using enum Controls::TPosition;
+using Controls::TWindowState;
+using enum Controls::TWindowState;
+using Controls::TFormStyle;
+using enum Controls::TFormStyle;
+using Controls::TMouseButton;
+using enum Controls::TMouseButton;

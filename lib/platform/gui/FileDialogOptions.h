@@ -37,4 +37,7 @@ Q_FLAG_NS(TOpenOptions)
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(FileDialogs::TOpenOptions)
 
-using namespace FileDialogs;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using FileDialogs::TOpenOption;
+using enum FileDialogs::TOpenOption;
+using FileDialogs::TOpenOptions;

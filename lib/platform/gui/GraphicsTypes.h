@@ -133,4 +133,30 @@ Q_ENUM_NS(TPixelFormat)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Graphics::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Graphics::TTextFormats)
 
-using namespace Graphics;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using Graphics::TFontStyle;
+using enum Graphics::TFontStyle;
+using Graphics::TFontStyles;
+using Graphics::TFontPitch;
+using enum Graphics::TFontPitch;
+using Graphics::TFontQuality;
+using enum Graphics::TFontQuality;
+using Graphics::TFontCharset;
+using enum Graphics::TFontCharset;
+using Graphics::TBrushStyle;
+using enum Graphics::TBrushStyle;
+using Graphics::TPenStyle;
+using enum Graphics::TPenStyle;
+using Graphics::TPenMode;
+using enum Graphics::TPenMode;
+using Graphics::TTextFormat;
+using enum Graphics::TTextFormat;
+using Graphics::TTextFormats;
+using Graphics::TCanvasOrientation;
+using enum Graphics::TCanvasOrientation;
+using Graphics::TGradientDirection;
+using enum Graphics::TGradientDirection;
+using Graphics::TTransparentMode;
+using enum Graphics::TTransparentMode;
+using Graphics::TPixelFormat;
+using enum Graphics::TPixelFormat;

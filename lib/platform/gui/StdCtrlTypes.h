@@ -44,4 +44,21 @@ Q_FLAG_NS(TColorBoxStyle)
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(StdCtrls::TColorBoxStyle)
 
-using namespace StdCtrls;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using StdCtrls::TTextLayout;
+using enum StdCtrls::TTextLayout;
+using StdCtrls::TEditCharCase;
+using enum StdCtrls::TEditCharCase;
+using StdCtrls::TScrollStyle;
+using enum StdCtrls::TScrollStyle;
+using StdCtrls::TCheckBoxState;
+using enum StdCtrls::TCheckBoxState;
+using StdCtrls::TComboBoxStyle;
+using enum StdCtrls::TComboBoxStyle;
+using StdCtrls::TBevelCut;
+using enum StdCtrls::TBevelCut;
+using StdCtrls::TDateTimeKind;
+using enum StdCtrls::TDateTimeKind;
+using StdCtrls::TColorBoxStyleFlag;
+using enum StdCtrls::TColorBoxStyleFlag;
+using StdCtrls::TColorBoxStyle;

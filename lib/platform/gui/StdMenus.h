@@ -16,7 +16,9 @@ Q_NAMESPACE
 enum TMenuItemAutoFlag { maAutomatic, maManual, maParent };
 Q_ENUM_NS(TMenuItemAutoFlag)
 }  // namespace Menus
-using namespace Menus;
+// Its types and values at global scope, named one by one rather than opening the namespace.
+using Menus::TMenuItemAutoFlag;
+using enum Menus::TMenuItemAutoFlag;
 
 // One command of a menu, shown through a QAction; items with items of their own open a submenu.
 // "-" as caption makes a separator line.
