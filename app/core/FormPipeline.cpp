@@ -1,6 +1,6 @@
 #include "core/FormPipeline.h"
 
-#include "UsableCores.h"
+#include "platform/core/UsableCores.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "UsableCores.h"
+#include "platform/core/UsableCores.h"
 
 #include <QFile>
 #include <QList>
