@@ -3,7 +3,7 @@
 #include <QMetaMethod>
 #include <algorithm>
 
-TvHTMLLabel::TvHTMLLabel(TComponent* owner) : TvCustomLabel(owner), captionStrings_(new TStrings(this)) {
+TvHTMLLabel::TvHTMLLabel(TComponent* owner) : TCustomLabel(owner), captionStrings_(new TStrings(this)) {
     setMouseTracking(true);
     captionStrings_->OnChange = [this] {
         if (!captionStrings_->List().Lines().isEmpty())
@@ -86,7 +86,7 @@ void TvHTMLLabel::ContentChanged() {
 }
 
 void TvHTMLLabel::Loaded() {
-    TvCustomLabel::Loaded();
+    TCustomLabel::Loaded();
     captionAsHint_ = Hint().isEmpty();
     VemoCompConfig().DoVemoCompGeneralEventSimple(this, VemoCompEvent_Loaded);
 }

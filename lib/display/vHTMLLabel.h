@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/vHTMLLabelBase.h"
+#include "platform/gui/StdLabel.h"
 #include "foundation/gui/VemoCompGlobalCfg.h"
 #include "platform/gui/TStrings.h"
 
@@ -31,7 +31,7 @@ using TGetParameter = std::function<void(QObject* Sender, QString& ParamStr)>;
 // tags, <A param>...</A> anchors, <COLOR=c> <FONT COLOR=c> <BGCOLOR=c> (c is #RRGGBB or a colour
 // name such as Red), <TAB>, <INDENT>, <BR>, <VAR>name</VAR> placeholders and <NOWORDWRAP>.
 // Text without markup is drawn as a plain label.
-class TvHTMLLabel : public TvCustomLabel {
+class TvHTMLLabel : public TCustomLabel {
     Q_OBJECT
     Q_PROPERTY(QObject* CaptionStrings READ CaptionStringsObject)
     Q_PROPERTY(bool CaptionSkipEnter READ CaptionSkipEnter WRITE SetCaptionSkipEnter)

@@ -51,7 +51,7 @@ void TvHTMLLabel::DrawBevel() {
 
 void TvHTMLLabel::DrawPlain(TRect& rect, TTextFormats flags, const QString& text) {
     rect = rect.Inset(innerSpace_);
-    TvCustomLabel::DoDrawText(rect, flags);
+    TCustomLabel::DoDrawText(rect, flags);
     rect = rect.Inflated(innerSpace_, innerSpace_);
     if (flags.testFlag(tfCalcRect) || ComponentState().testFlag(csDesigning) || !captionAsHint_ || AutoSize())
         return;

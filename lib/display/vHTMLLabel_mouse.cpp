@@ -14,11 +14,11 @@ void TvHTMLLabel::MouseMove(TShiftState shift, int x, int y) {
     }
     setCursor(ToQCursor(hovered >= 0 ? crHandPoint : Cursor()));
     SetActiveAnchor(hovered);
-    TvCustomLabel::MouseMove(shift, x, y);
+    TCustomLabel::MouseMove(shift, x, y);
 }
 
 void TvHTMLLabel::leaveEvent(QEvent* event) {
-    TvCustomLabel::leaveEvent(event);
+    TCustomLabel::leaveEvent(event);
     setCursor(ToQCursor(Cursor()));
     SetActiveAnchor(-1);
 }
@@ -43,5 +43,5 @@ void TvHTMLLabel::Click() {
         else if (OnAnchorClick)
             OnAnchorClick(this, anchor.LinkName);
     }
-    TvCustomLabel::Click();
+    TCustomLabel::Click();
 }

@@ -3,7 +3,7 @@
 #include "display/vHTMLLabelOpener.h"
 #include "platform/gui/TCursor.h"
 
-TvURLLabel::TvURLLabel(TComponent* owner) : TvCustomLabel(owner) {
+TvURLLabel::TvURLLabel(TComponent* owner) : TCustomLabel(owner) {
     SetCursor(crHandPoint);
     SetShowAccelChar(false);
 }
@@ -25,7 +25,7 @@ void TvURLLabel::SetURLCommand(const QString& value) {
 }
 
 void TvURLLabel::Loaded() {
-    TvCustomLabel::Loaded();
+    TCustomLabel::Loaded();
     if (!ComponentState().testFlag(csDesigning) && Hint().isEmpty())
         SetHint(urlCommand_);
     SetParentFont(true);
@@ -37,19 +37,19 @@ void TvURLLabel::PrepareCaptionFont(TFont& font) {
 }
 
 void TvURLLabel::Click() {
-    TvCustomLabel::Click();
+    TCustomLabel::Click();
     if (!urlCommand_.isEmpty())
         OpenLinkTarget(urlCommand_);
 }
 
 void TvURLLabel::enterEvent(QEnterEvent* event) {
-    TvCustomLabel::enterEvent(event);
+    TCustomLabel::enterEvent(event);
     mouseOver_ = true;
     Repaint();
 }
 
 void TvURLLabel::leaveEvent(QEvent* event) {
-    TvCustomLabel::leaveEvent(event);
+    TCustomLabel::leaveEvent(event);
     mouseOver_ = false;
     Repaint();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "display/vHTMLLabelBase.h"
+#include "platform/gui/StdLabel.h"
 
 // A label drawn as a hyperlink: underlined, FontColor normally and HotColor under the mouse,
 // with the hand cursor. A click fires OnClick and then opens URLCommand, when set.
-class TvURLLabel : public TvCustomLabel {
+class TvURLLabel : public TCustomLabel {
     Q_OBJECT
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
     Q_PROPERTY(int HotColor READ HotColor WRITE SetHotColor)

@@ -3,7 +3,7 @@
 #include "platform/gui/Alignment.h"
 #include "platform/gui/ControlTypes.h"
 #include "platform/gui/GraphicsTypes.h"
-#include "platform/gui/StdEdit.h"
+#include "platform/gui/StdRichEdit.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TRect.h"
 #include "richedit/RichTextRender.h"
@@ -63,44 +63,15 @@ enum TvRichEditCommand {
 // Font sizes are in points and paragraph indents in points too (twips / 20), as the platform's
 // paragraph attributes count them. A list item's number starts at the paragraph's indent and its
 // text one numbering tab (360 twips) further in.
-class TvRichEdit : public TCustomEdit {
+class TvRichEdit : public TCustomRichEdit {
     Q_OBJECT
     Q_PROPERTY(bool SupportURLLink READ SupportURLLink WRITE SetSupportURLLink)
-    Q_PROPERTY(StdCtrls::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
-    Q_PROPERTY(bool PlainText READ PlainText WRITE SetPlainText)
-    Q_PROPERTY(bool WantReturns READ WantReturns WRITE SetWantReturns)
-    Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
-    Q_PROPERTY(Controls::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 public:
     explicit TvRichEdit(TComponent* AOwner);
     ~TvRichEdit() override;
 
-    // The plain text, paragraphs separated by line feeds.
-    QString Text() const override;
-    void SetText(const QString& text) override;
-    bool ReadOnly() const override;
-    void SetReadOnly(bool value) override;
-    int SelStart() const override;
-    int SelLength() const override;
-    void Select(int start, int length) override;
-
     bool SupportURLLink() const { return FSupportURLLink; }
     void SetSupportURLLink(bool value);
-    TScrollStyle ScrollBars() const { return FScrollBars; }
-    void SetScrollBars(TScrollStyle value);
-    bool WordWrap() const { return FWordWrap; }
-    void SetWordWrap(bool value);
-    // Files load and save as plain text, and pasting takes only text.
-    bool PlainText() const { return FPlainText; }
-    void SetPlainText(bool value);
-    bool WantReturns() const { return FWantReturns; }
-    void SetWantReturns(bool value) { FWantReturns = value; }
-    bool WantTabs() const { return FWantTabs; }
-    void SetWantTabs(bool value);
-    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TFormBorderStyle value);
-
     // The whole content as rich text format. A text that is not rich text format is taken as
     // plain text.
     QString RtfText() const;
@@ -174,22 +145,13 @@ public:
     static int PixelsToTwips(int pixels);
     static int TwipsToPixels(int twips);
 
-    bool CanUndo() const;
-    void Undo();
-    void CutToClipboard();
-    void CopyToClipboard();
-    void PasteFromClipboard();
-    void ClearSelection();
-
-    // Rich text format unless PlainText; plain text files may carry a byte-order mark.
+    // Rich text format unless PlainText (then files are plain text, which may carry a
+    // byte-order mark).
     void LoadFromFile(const QString& FileName);
     void SaveToFile(const QString& FileName);
 
-    QTextDocument* Document() const;
-    QTextEdit* Editor() const;
-
 protected:
-    void KeyDown(int& key, TShiftState shift) override;
+    void Change() override;
     void FontChanged() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -223,13 +185,6 @@ private:
     bool FSupportURLLink = false;
     QString FSearchText;
     bool FSearchIgnoreCase = false;
-
-    TScrollStyle FScrollBars = ssBoth;
-    bool FWordWrap = true;
-    bool FPlainText = false;
-    bool FWantReturns = true;
-    bool FWantTabs = false;
-    TFormBorderStyle FBorderStyle = bsSingle;
     std::unique_ptr<QTextDocument> FRenderDocument;
     std::unique_ptr<TRichTextCache> FCache;
     TRichEditLinkHighlighter* FLinkHighlighter = nullptr;

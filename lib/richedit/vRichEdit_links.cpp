@@ -106,7 +106,7 @@ QString TvRichEdit::LinkAt(QPoint viewportPos) const {
 // A click opens a link when it starts and ends on it without selecting text.
 bool TvRichEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != Editor()->viewport() || !FSupportURLLink)
-        return TCustomEdit::eventFilter(watched, event);
+        return TCustomRichEdit::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

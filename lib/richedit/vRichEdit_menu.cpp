@@ -101,7 +101,7 @@ void TvRichEdit::PopupMenuPopup(QObject*) {
         case rcPaste: item->SetEnabled(!Clipboard::AsText().isEmpty()); break;
         case rcFindNext: item->SetEnabled(!FSearchText.isEmpty()); break;
         case rcEditorFont: item->SetVisible(false); break;
-        case rcWordWrap: item->SetChecked(FWordWrap); break;
+        case rcWordWrap: item->SetChecked(WordWrap()); break;
         default: break;
         }
     }
@@ -162,17 +162,17 @@ void TvRichEdit::ExecuteMenuCommand(int Tag) {
 
 // With word wrap nothing runs past the right edge, so a horizontal scroll bar is of no use.
 void TvRichEdit::ToggleWordWrap() {
-    SetWordWrap(!FWordWrap);
-    if (FWordWrap && FScrollBars == ssBoth)
+    SetWordWrap(!WordWrap());
+    if (WordWrap() && ScrollBars() == ssBoth)
         SetScrollBars(ssVertical);
-    else if (!FWordWrap && FScrollBars == ssVertical)
+    else if (!WordWrap() && ScrollBars() == ssVertical)
         SetScrollBars(ssBoth);
 }
 
 void TvRichEdit::LoadFileFromDialog() {
     TvOpenDialog dialog(nullptr);
     dialog.SetFilter(FileFilter);
-    dialog.SetFilterIndex(FPlainText ? 2 : 1);
+    dialog.SetFilterIndex(PlainText() ? 2 : 1);
     if (dialog.Execute())
         LoadFromFile(dialog.FileName());
 }
@@ -180,8 +180,8 @@ void TvRichEdit::LoadFileFromDialog() {
 void TvRichEdit::SaveFileFromDialog() {
     TvSaveDialog dialog(nullptr);
     dialog.SetFilter(FileFilter);
-    dialog.SetFilterIndex(FPlainText ? 2 : 1);
-    dialog.SetDefaultExt(FPlainText ? QStringLiteral("txt") : QStringLiteral("rtf"));
+    dialog.SetFilterIndex(PlainText() ? 2 : 1);
+    dialog.SetDefaultExt(PlainText() ? QStringLiteral("txt") : QStringLiteral("rtf"));
     if (dialog.Execute())
         SaveToFile(dialog.FileName());
 }

@@ -1,7 +1,7 @@
 #include "platform/gui/StdLabel.h"
 
-#include <QFontMetrics>
-#include <QLabel>
+#include <QKeySequence>
+#include <QShortcut>
 
 QString StripAccelChars(const QString& text) {
     QString result;
@@ -16,122 +16,164 @@ QString StripAccelChars(const QString& text) {
     return result;
 }
 
-TLabel::TLabel(TComponent* owner) : TWrappedControl(owner, new QLabel, QPalette::Window) {
-    Label()->setTextFormat(Qt::PlainText);
-    SetParentColor(true);
-    UpdateAlignment();
+TCustomLabel::TCustomLabel(TComponent* owner) : TCustomControl(owner) {
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    SetBounds(0, 0, 65, 17);
 }
 
-QLabel* TLabel::Label() const {
-    return static_cast<QLabel*>(Widget());
-}
+TCustomLabel::~TCustomLabel() = default;
 
-QString TLabel::DisplayText() const {
+QString TCustomLabel::DisplayText() const {
     return showAccelChar_ ? StripAccelChars(caption_) : caption_;
 }
 
-void TLabel::SetCaption(const QString& caption) {
-    caption_ = caption;
-    UpdateText();
+void TCustomLabel::SetCaption(const QString& value) {
+    caption_ = value;
+    UpdateAccelerator();
+    AdjustBounds();
+    Invalidate();
 }
 
-void TLabel::SetAlignment(TAlignment value) {
+void TCustomLabel::SetAlignment(TAlignment value) {
     alignment_ = value;
-    UpdateAlignment();
+    Invalidate();
 }
 
-void TLabel::SetLayout(TTextLayout value) {
+void TCustomLabel::SetLayout(TTextLayout value) {
     layout_ = value;
-    UpdateAlignment();
+    Invalidate();
 }
 
-void TLabel::SetAutoSize(bool value) {
+void TCustomLabel::SetAutoSize(bool value) {
     autoSize_ = value;
     AdjustBounds();
 }
 
-void TLabel::SetWordWrap(bool value) {
+void TCustomLabel::SetWordWrap(bool value) {
     wordWrap_ = value;
-    Label()->setWordWrap(value);
     AdjustBounds();
+    Invalidate();
 }
 
-void TLabel::SetTransparent(bool value) {
+void TCustomLabel::SetTransparent(bool value) {
     transparent_ = value;
-    ColorChanged();
+    Invalidate();
 }
 
-void TLabel::SetShowAccelChar(bool value) {
+void TCustomLabel::SetShowAccelChar(bool value) {
     showAccelChar_ = value;
-    UpdateText();
+    UpdateAccelerator();
+    AdjustBounds();
+    Invalidate();
 }
 
-void TLabel::SetFocusControl(TWinControl* control) {
+void TCustomLabel::SetFocusControl(TWinControl* control) {
     focusControl_ = control;
     if (control)
         FreeNotification(control);
-    UpdateText();
+    UpdateAccelerator();
 }
 
-void TLabel::Notification(TComponent* component, TOperation operation) {
-    TWrappedControl::Notification(component, operation);
+void TCustomLabel::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
     if (operation == TOperation::opRemove && component == focusControl_) {
         focusControl_ = nullptr;
-        UpdateText();
+        UpdateAccelerator();
     }
 }
 
-// QLabel turns "&" into a mnemonic only when it has a buddy; then the raw caption is what it needs.
-void TLabel::UpdateText() {
-    const bool mnemonic = showAccelChar_ && focusControl_;
-    Label()->setTextFormat(Qt::PlainText);
-    Label()->setBuddy(mnemonic ? focusControl_ : nullptr);
-    Label()->setText(mnemonic ? caption_ : DisplayText());
+// Alt and the marked letter focus FocusControl anywhere in the label's window.
+void TCustomLabel::UpdateAccelerator() {
+    const QKeySequence keys =
+        showAccelChar_ && focusControl_ ? QKeySequence::mnemonic(caption_) : QKeySequence();
+    if (keys.isEmpty()) {
+        delete accelerator_;
+        accelerator_ = nullptr;
+        return;
+    }
+    if (!accelerator_) {
+        accelerator_ = new QShortcut(this);
+        QObject::connect(accelerator_, &QShortcut::activated, this, [this] {
+            if (focusControl_ && focusControl_->CanFocus())
+                focusControl_->SetFocus();
+        });
+    }
+    accelerator_->setKey(keys);
+}
+
+void TCustomLabel::Loaded() {
+    TCustomControl::Loaded();
     AdjustBounds();
 }
 
-void TLabel::UpdateAlignment() {
-    Qt::Alignment flags;
-    switch (alignment_) {
-    case taLeftJustify: flags = Qt::AlignLeft; break;
-    case taRightJustify: flags = Qt::AlignRight; break;
-    case taCenter: flags = Qt::AlignHCenter; break;
-    }
-    switch (layout_) {
-    case tlTop: flags |= Qt::AlignTop; break;
-    case tlCenter: flags |= Qt::AlignVCenter; break;
-    case tlBottom: flags |= Qt::AlignBottom; break;
-    }
-    Label()->setAlignment(flags);
+void TCustomLabel::FontChanged() {
+    TCustomControl::FontChanged();
+    AdjustBounds();
+    Invalidate();
 }
 
-// A word-wrapped label keeps its width and grows in height; any other fits the text both ways.
-void TLabel::AdjustBounds() {
+TTextFormats TCustomLabel::DrawTextFlags() const {
+    TTextFormats flags = tfExpandTabs;
+    if (alignment_ == taCenter)
+        flags |= tfCenter;
+    else if (alignment_ == taRightJustify)
+        flags |= tfRight;
+    if (wordWrap_)
+        flags |= tfWordBreak;
+    if (!showAccelChar_)
+        flags |= tfNoPrefix;
+    return flags;
+}
+
+void TCustomLabel::DoDrawText(TRect& rect, TTextFormats flags) {
+    QString text = GetLabelText();
+    if (flags.testFlag(tfCalcRect) && text.isEmpty())
+        text = QStringLiteral(" ");
+    if (!ShowAccelChar())
+        flags |= tfNoPrefix;
+    TCanvas& canvas = *Canvas();
+    canvas.SetFont(*Font());
+    PrepareCaptionFont(*canvas.Font());
+    if (flags.testFlag(tfCalcRect) || Enabled()) {
+        canvas.TextRect(rect, text, flags);
+        return;
+    }
+    TRect engraved = rect.Offset(1, 1);
+    canvas.Font()->SetColor(clBtnHighlight);
+    canvas.TextRect(engraved, text, flags);
+    canvas.Font()->SetColor(clBtnShadow);
+    canvas.TextRect(rect, text, flags);
+}
+
+void TCustomLabel::AdjustBounds() {
     if (!autoSize_ || ComponentState().testFlag(csLoading))
         return;
-    const QFontMetrics metrics(Font()->ToQFont());
-    const QString text = DisplayText().isEmpty() ? QStringLiteral(" ") : DisplayText();
-    if (wordWrap_) {
-        const QRect r = metrics.boundingRect(QRect(0, 0, Width(), 0x7FFF), Qt::TextWordWrap, text);
-        SetBounds(Left(), Top(), Width(), r.height());
-    } else {
-        const QRect r = metrics.boundingRect(QRect(0, 0, 0x7FFF, 0x7FFF), 0, text);
-        SetBounds(Left(), Top(), r.width(), r.height());
+    TCanvas& canvas = *Canvas();
+    canvas.SetFont(*Font());
+    TRect rect{0, 0, wordWrap_ ? Width() : 0x7FFF, 0};
+    DoDrawText(rect, DrawTextFlags() | tfCalcRect);
+    SetBounds(Left(), Top(), wordWrap_ ? Width() : rect.Right, rect.Bottom);
+}
+
+void TCustomLabel::Paint() {
+    TCanvas& canvas = *Canvas();
+    if (!transparent_) {
+        canvas.Brush()->SetColor(Color());
+        canvas.Brush()->SetStyle(bsSolid);
+        canvas.FillRect(TRect::FromQRect(ClientRect()));
     }
+    canvas.Brush()->SetStyle(bsClear);
+    TRect rect = TRect::FromQRect(ClientRect());
+    // A text lower down than the top is measured first, as it wraps in the client width.
+    if (layout_ != tlTop) {
+        TRect measured = rect;
+        DoDrawText(measured, DrawTextFlags() | tfCalcRect);
+        const int offset = rect.Height() - measured.Height();
+        rect.Top += layout_ == tlBottom ? offset : offset / 2;
+    }
+    DoDrawText(rect, DrawTextFlags());
 }
 
-void TLabel::Loaded() {
-    TWrappedControl::Loaded();
-    AdjustBounds();
-}
-
-void TLabel::FontChanged() {
-    TWrappedControl::FontChanged();
-    AdjustBounds();
-}
-
-void TLabel::ColorChanged() {
-    TWrappedControl::ColorChanged();
-    setAutoFillBackground(!transparent_);
-    Label()->setAutoFillBackground(!transparent_);
+TLabel::TLabel(TComponent* owner) : TCustomLabel(owner) {
+    SetParentColor(true);
 }

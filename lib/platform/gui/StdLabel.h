@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/gui/Alignment.h"
-#include "platform/gui/StdControlBase.h"
 #include "platform/gui/StdCtrlTypes.h"
+#include "platform/gui/TCustomControl.h"
+#include "platform/gui/TRect.h"
 
-class QLabel;
+class QShortcut;
 
-// A caption. With ShowAccelChar, "&x" marks x as the accelerator that moves focus to
-// FocusControl and "&&" shows one "&"; AutoSize fits the bounds to the text.
-class TLabel : public TWrappedControl {
+// A caption that paints its own text, so descendants can take over the text drawing
+// (DoDrawText) for painting and for auto-sizing alike. With ShowAccelChar, "&x" marks x as the
+// accelerator that moves the focus to FocusControl and "&&" shows one "&"; AutoSize fits the
+// bounds to the text.
+class TCustomLabel : public TCustomControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(Alignments::TAlignment Alignment READ Alignment WRITE SetAlignment)
@@ -19,10 +22,11 @@ class TLabel : public TWrappedControl {
     Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
     Q_PROPERTY(QObject* FocusControl READ FocusControlObject WRITE SetFocusControlObject)
 public:
-    explicit TLabel(TComponent* owner);
+    explicit TCustomLabel(TComponent* owner);
+    ~TCustomLabel() override;
 
     const QString& Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
+    void SetCaption(const QString& value);
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
     TTextLayout Layout() const { return layout_; }
@@ -40,21 +44,28 @@ public:
     QObject* FocusControlObject() const { return focusControl_; }
     void SetFocusControlObject(QObject* control) { SetFocusControl(qobject_cast<TWinControl*>(control)); }
 
-    // The text as shown.
+    // The caption as shown, accelerator marks taken out.
     QString DisplayText() const;
 
     void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
 
 protected:
+    // The text to draw.
+    virtual QString GetLabelText() const { return caption_; }
+    // Draws the text into rect, or with tfCalcRect only measures it into rect.
+    virtual void DoDrawText(TRect& rect, TTextFormats flags);
+    // The canvas font for the caption, set from Font just before it is drawn or measured.
+    virtual void PrepareCaptionFont(TFont& font) { (void)font; }
+    // The flags of the label's alignment, word wrap and accelerator handling.
+    TTextFormats DrawTextFlags() const;
+    // Fits the bounds to the text when AutoSize is on: a word-wrapped label keeps its width.
+    void AdjustBounds();
+    void Paint() override;
     void FontChanged() override;
-    void ColorChanged() override;
 
 private:
-    QLabel* Label() const;
-    void UpdateText();
-    void UpdateAlignment();
-    void AdjustBounds();
+    void UpdateAccelerator();
 
     QString caption_;
     TAlignment alignment_ = taLeftJustify;
@@ -64,6 +75,13 @@ private:
     bool transparent_ = false;
     bool showAccelChar_ = true;
     TWinControl* focusControl_ = nullptr;
+    QShortcut* accelerator_ = nullptr;
+};
+
+class TLabel : public TCustomLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(TComponent* owner);
 };
 
 // The text with accelerator marks taken out: "&&" becomes "&", a single "&" goes.

@@ -3,104 +3,154 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <type_traits>
 
-TCustomMemo::TCustomMemo(TComponent* owner)
-    : TCustomEdit(owner, new QPlainTextEdit), lines_(new TStrings(this)) {
+template <class Edit>
+decltype(auto) TCustomMemo::WithTextWidget(Edit&& edit) const {
+    return plain_ ? edit(plain_) : edit(rich_);
+}
+
+TCustomMemo::TCustomMemo(TComponent* owner) : TCustomMemo(owner, new QPlainTextEdit, nullptr) {}
+
+TCustomMemo::TCustomMemo(TComponent* owner, QTextEdit* editor) : TCustomMemo(owner, nullptr, editor) {}
+
+TCustomMemo::TCustomMemo(TComponent* owner, QPlainTextEdit* plain, QTextEdit* rich)
+    : TCustomEdit(owner, plain ? static_cast<QWidget*>(plain) : rich),
+      plain_(plain),
+      rich_(rich),
+      lines_(new TStrings(this)) {
     lines_->OnChange = [this] {
         showingLines_ = true;
-        TextEdit()->setPlainText(lines_->List().Lines().join(u'\n'));
+        SetText(lines_->List().Lines().join(u'\n'));
         showingLines_ = false;
     };
-    QObject::connect(TextEdit(), &QPlainTextEdit::textChanged, this, [this] {
-        if (!showingLines_)
-            lines_->List().SetText(TextEdit()->toPlainText());
-        Change();
+    WithTextWidget([this](auto* edit) {
+        QObject::connect(edit, &std::remove_pointer_t<decltype(edit)>::textChanged, this, [this] {
+            if (!showingLines_)
+                linesStale_ = true;
+            Change();
+        });
     });
     SetScrollBars(scrollBars_);
     SetWordWrap(wordWrap_);
     SetWantTabs(wantTabs_);
 }
 
+TCustomMemo::~TCustomMemo() = default;
+
+TStrings* TCustomMemo::Lines() const {
+    if (linesStale_) {
+        linesStale_ = false;
+        lines_->List().SetText(Text());
+    }
+    return lines_;
+}
+
 void TCustomMemo::AppendLines(const QStringList& lines) {
     if (lines.isEmpty())
         return;
-    TStringList& list = lines_->List();
+    TStringList& list = Lines()->List();
     const bool wasEmpty = list.Count() == 0;
     for (const QString& line : lines)
         list.Add(line);
     // A reader who has scrolled away from the end keeps their place; otherwise the view follows
     // the new lines, as a log is read.
-    QScrollBar* const bar = TextEdit()->verticalScrollBar();
-    const bool followEnd = wasEmpty || bar->value() == bar->maximum();
-    showingLines_ = true;
-    // Like SetText, an append is no step to undo; recording one per line would cost more than
-    // the insertion itself.
-    QTextDocument* const document = TextEdit()->document();
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    const QString block = lines.join(u'\n');
-    if (wasEmpty)
-        TextEdit()->setPlainText(block);
-    else
-        TextEdit()->appendPlainText(block);
-    document->setUndoRedoEnabled(undo);
-    showingLines_ = false;
-    if (followEnd)
-        bar->setValue(bar->maximum());
+    WithTextWidget([&](auto* edit) {
+        QScrollBar* const bar = edit->verticalScrollBar();
+        const bool followEnd = wasEmpty || bar->value() == bar->maximum();
+        showingLines_ = true;
+        // Like SetText, an append is no step to undo; recording one per line would cost more than
+        // the insertion itself.
+        QTextDocument* const document = edit->document();
+        const bool undo = document->isUndoRedoEnabled();
+        document->setUndoRedoEnabled(false);
+        const QString block = lines.join(u'\n');
+        if (wasEmpty) {
+            edit->setPlainText(block);
+        } else if constexpr (std::is_same_v<decltype(edit), QPlainTextEdit*>) {
+            edit->appendPlainText(block);
+        } else {
+            QTextCursor end(document);
+            end.movePosition(QTextCursor::End);
+            end.insertBlock();
+            end.insertText(block);
+        }
+        document->setUndoRedoEnabled(undo);
+        showingLines_ = false;
+        if (followEnd)
+            bar->setValue(bar->maximum());
+    });
 }
 
-QPlainTextEdit* TCustomMemo::TextEdit() const {
-    return static_cast<QPlainTextEdit*>(Widget());
+QTextDocument* TCustomMemo::Document() const {
+    return WithTextWidget([](auto* edit) { return edit->document(); });
+}
+
+QTextCursor TCustomMemo::TextCursor() const {
+    return WithTextWidget([](auto* edit) { return edit->textCursor(); });
+}
+
+void TCustomMemo::SetTextCursor(const QTextCursor& cursor) {
+    WithTextWidget([&](auto* edit) { edit->setTextCursor(cursor); });
 }
 
 QString TCustomMemo::Text() const {
-    return TextEdit()->toPlainText();
+    return WithTextWidget([](auto* edit) { return edit->toPlainText(); });
 }
 
 void TCustomMemo::SetText(const QString& text) {
-    TextEdit()->setPlainText(text);
+    WithTextWidget([&](auto* edit) { edit->setPlainText(text); });
 }
 
 bool TCustomMemo::ReadOnly() const {
-    return TextEdit()->isReadOnly();
+    return WithTextWidget([](auto* edit) { return edit->isReadOnly(); });
 }
 
 void TCustomMemo::SetReadOnly(bool value) {
-    TextEdit()->setReadOnly(value);
+    WithTextWidget([&](auto* edit) { edit->setReadOnly(value); });
 }
 
 int TCustomMemo::SelStart() const {
-    return TextEdit()->textCursor().selectionStart();
+    return TextCursor().selectionStart();
 }
 
 int TCustomMemo::SelLength() const {
-    const QTextCursor cursor = TextEdit()->textCursor();
+    const QTextCursor cursor = TextCursor();
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void TCustomMemo::Select(int start, int length) {
-    QTextCursor cursor = TextEdit()->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-    TextEdit()->setTextCursor(cursor);
+    const int end = Document()->characterCount() - 1;
+    QTextCursor cursor = TextCursor();
+    cursor.setPosition(std::clamp(start, 0, end));
+    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    SetTextCursor(cursor);
 }
 
 void TCustomMemo::SetScrollBars(TScrollStyle value) {
     scrollBars_ = value;
     const bool horizontal = value == ssHorizontal || value == ssBoth;
     const bool vertical = value == ssVertical || value == ssBoth;
-    TextEdit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    TextEdit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const Qt::ScrollBarPolicy shown = rich_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+    WithTextWidget([&](auto* edit) {
+        edit->setHorizontalScrollBarPolicy(horizontal ? shown : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(vertical ? shown : Qt::ScrollBarAlwaysOff);
+    });
 }
 
 void TCustomMemo::SetWordWrap(bool value) {
     wordWrap_ = value;
-    TextEdit()->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    WithTextWidget([&](auto* edit) {
+        using Edit = std::remove_pointer_t<decltype(edit)>;
+        edit->setLineWrapMode(value ? Edit::WidgetWidth : Edit::NoWrap);
+    });
 }
 
 void TCustomMemo::SetWantTabs(bool value) {
     wantTabs_ = value;
-    TextEdit()->setTabChangesFocus(!value);
+    WithTextWidget([&](auto* edit) { edit->setTabChangesFocus(!value); });
 }
 
 void TCustomMemo::KeyDown(int& key, TShiftState shift) {
@@ -110,7 +160,7 @@ void TCustomMemo::KeyDown(int& key, TShiftState shift) {
     // Ctrl+Return breaks the line whatever WantReturns says.
     if (shift.testFlag(ssCtrl)) {
         if (!ReadOnly())
-            TextEdit()->insertPlainText(QStringLiteral("\n"));
+            WithTextWidget([](auto* edit) { edit->insertPlainText(QStringLiteral("\n")); });
         key = 0;
     } else if (!wantReturns_) {
         key = 0;

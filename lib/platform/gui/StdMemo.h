@@ -5,6 +5,9 @@
 #include "platform/gui/TStrings.h"
 
 class QPlainTextEdit;
+class QTextCursor;
+class QTextDocument;
+class QTextEdit;
 
 // A multi-line edit whose Lines and widget text follow each other both ways.
 class TCustomMemo : public TCustomEdit {
@@ -16,6 +19,7 @@ class TCustomMemo : public TCustomEdit {
     Q_PROPERTY(bool WantTabs READ WantTabs WRITE SetWantTabs)
 public:
     explicit TCustomMemo(TComponent* owner);
+    ~TCustomMemo() override;
 
     // The lines joined by line feeds.
     QString Text() const override;
@@ -24,15 +28,16 @@ public:
     void SetReadOnly(bool value) override;
     int SelStart() const override;
     int SelLength() const override;
+    // Positions past the end select up to the end.
     void Select(int start, int length) override;
 
     // Changing the list directly needs Lines()->Changed() to show.
-    TStrings* Lines() const { return lines_; }
+    TStrings* Lines() const;
     // Adds lines at the end of Lines and of the shown text without laying out the text that
     // is already there again, so a log that grows line by line stays cheap to show. The view
     // follows the end unless the reader has scrolled away from it.
     void AppendLines(const QStringList& lines);
-    QObject* LinesObject() const { return lines_; }
+    QObject* LinesObject() const { return Lines(); }
     TScrollStyle ScrollBars() const { return scrollBars_; }
     void SetScrollBars(TScrollStyle value);
     bool WordWrap() const { return wordWrap_; }
@@ -42,14 +47,29 @@ public:
     bool WantTabs() const { return wantTabs_; }
     void SetWantTabs(bool value);
 
+    QTextDocument* Document() const;
+
 protected:
+    // The toolkit's rich edit: the same plumbing over a text widget that keeps formatting,
+    // whose scroll bars show only when the text needs them.
+    TCustomMemo(TComponent* owner, QTextEdit* editor);
+
+    QTextCursor TextCursor() const;
+    void SetTextCursor(const QTextCursor& cursor);
     // Without WantReturns, Return is no line break; Ctrl+Return always is.
     void KeyDown(int& key, TShiftState shift) override;
 
 private:
-    QPlainTextEdit* TextEdit() const;
+    TCustomMemo(TComponent* owner, QPlainTextEdit* plain, QTextEdit* rich);
+    // Calls edit with whichever of the two text widgets this memo has.
+    template <class Edit>
+    decltype(auto) WithTextWidget(Edit&& edit) const;
 
+    QPlainTextEdit* plain_;
+    QTextEdit* rich_;
     TStrings* lines_;
+    // Lines are taken from the widget when next asked for, not on every keystroke.
+    mutable bool linesStale_ = false;
     bool showingLines_ = false;
     TScrollStyle scrollBars_ = ssNone;
     bool wordWrap_ = true;
