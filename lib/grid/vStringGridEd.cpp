@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "foundation/gui/vCustomGlyphs.h"
 #include "foundation/gui/VemoCompGlobalCfg.h"
@@ -8,7 +8,8 @@
 
 #include <QScopedValueRollback>
 
-TvStringGridEd::TvStringGridEd(TComponent* owner, QWidget* parent) : TStringGrid(owner, parent) {
+TvStringGridEd::TvStringGridEd(TComponent* owner, QWidget* parent)
+    : TStringGrid(owner, parent), d(std::make_unique<TvStringGridEdPrivate>()) {
     SetOptions(TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goColSizing));
     SetDefaultDrawing(false);
     SetDefaultRowHeight(17);
@@ -23,7 +24,7 @@ TvStringGridEd::TvStringGridEd(TComponent* owner, QWidget* parent) : TStringGrid
 
 TvStringGridEd::~TvStringGridEd() {
     // Nothing is logged or reported while the grid goes.
-    FUpdateLock = 1;
+    d->FUpdateLock = 1;
     delete FColumns;
     FColumns = nullptr;
 }
@@ -44,7 +45,7 @@ void TvStringGridEd::RegisterCellEvent(const QString& name, TvStringGridEdCellEv
 
 void TvStringGridEd::Loaded() {
     {
-        const QScopedValueRollback colWidthUpdating(FColWidthUpdating, true);
+        const QScopedValueRollback colWidthUpdating(d->FColWidthUpdating, true);
         TStringGrid::Loaded();
         ApplyColumnWidths();
     }
@@ -125,7 +126,7 @@ void TvStringGridEd::ApplyColumnWidths() {
 
 void TvStringGridEd::ColWidthsChanged() {
     TStringGrid::ColWidthsChanged();
-    if (FColWidthUpdating || !FColumns)
+    if (d->FColWidthUpdating || !FColumns)
         return;
     for (int i = 0; i < std::min(ColCount(), FColumns->Count()); ++i)
         if (FColumns->Item(i)->Visible())
@@ -255,13 +256,13 @@ void TvStringGridEd::SetRichTextTopMargin(int value) {
 // ---- Update lock
 
 void TvStringGridEd::BeginUpdate(bool UseChangeLog) {
-    ++FUpdateLock;
-    FUseChangeLog = UseChangeLog;
+    ++d->FUpdateLock;
+    d->FUseChangeLog = UseChangeLog;
 }
 
 void TvStringGridEd::EndUpdate() {
-    if (FUpdateLock > 0)
-        --FUpdateLock;
+    if (d->FUpdateLock > 0)
+        --d->FUpdateLock;
     CheckAutoAddNewRow();
     Invalidate();
 }
@@ -270,13 +271,13 @@ void TvStringGridEd::EndUpdate() {
 
 bool TvStringGridEd::DoGeneralEvent(TvStringGridEdGeneralEventType EventType, int Col, int Row,
                                     const QVariant& Value, QObject* ParamObject) {
-    FGeneralEventRec.Col = Col;
-    FGeneralEventRec.Row = Row;
-    FGeneralEventRec.ParamObject = ParamObject;
-    FGeneralEventRec.ParamValue = Value;
+    d->FGeneralEventRec.Col = Col;
+    d->FGeneralEventRec.Row = Row;
+    d->FGeneralEventRec.ParamObject = ParamObject;
+    d->FGeneralEventRec.ParamValue = Value;
     bool continueEvent = true;
     if (OnGeneralEvent)
-        OnGeneralEvent(this, EventType, FGeneralEventRec, continueEvent);
+        OnGeneralEvent(this, EventType, d->FGeneralEventRec, continueEvent);
     return continueEvent;
 }
 
@@ -304,7 +305,7 @@ void TvStringGridEd::ChangeScale(int M, int D) {
         return;
     FScaleRatio = M * FScaleRatio / D;
     {
-        const QScopedValueRollback colWidthUpdating(FColWidthUpdating, true);
+        const QScopedValueRollback colWidthUpdating(d->FColWidthUpdating, true);
         TStringGrid::ChangeScale(M, D);
         for (int i = 0; i < std::min(ColCount(), FColumns->Count()); ++i) {
             TvStringGridEdColumn* column = FColumns->Item(i);
@@ -321,4 +322,8 @@ void TvStringGridEd::ChangeScale(int M, int D) {
             ScaleFontHeight(column->TitleFont(), M, D);
     }
     DoGeneralEvent(geChangeScaleAfter);
+}
+
+const TvStringGridEdGeneralEventRec& TvStringGridEd::GeneralEventRec() const {
+    return d->FGeneralEventRec;
 }

@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "foundation/gui/vtoolGui.h"
 #include "foundation/vstring.h"
@@ -122,7 +122,7 @@ void TvStringGridEd::PasteText(int StartCol, int StartRow, bool CanExpandGrid, b
         // The rows pasted into are those there are now: the automatic empty row waits until the
         // paste is over, so it neither grows the grid line by line nor takes away a row that is
         // still to be written.
-        const QScopedValueRollback holdAutomaticRow(FAutoRowChanging, true);
+        const QScopedValueRollback holdAutomaticRow(d->FAutoRowChanging, true);
         for (; !reader.AtEnd() && row < RowCount(); reader.NextLine(), ++row) {
             int col = StartCol;
             while (reader.HasCell()) {

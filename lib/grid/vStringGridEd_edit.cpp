@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "grid/vStringGridEdInplaceEdit.h"
 
@@ -34,7 +34,7 @@ bool TvStringGridEd::CanEditModify() {
         const TvStringGridEdColumn* column = Column(Col());
         result = !(column && column->ReadOnly()) && !IsIniGroupRow(Row());
     }
-    if (result && !FSkipCheckDropDownList) {
+    if (result && !d->FSkipCheckDropDownList) {
         switch (GetEditStyleEx(Col(), Row())) {
         case sgbEllipsisOnly:
         case sgbDropDownList:
@@ -51,8 +51,8 @@ bool TvStringGridEd::CanEditModify() {
 
 bool TvStringGridEd::CanModifyCell(bool SkipListCheck) {
     if (SkipListCheck)
-        FSkipCheckDropDownList = true;
-    const auto resetSkip = qScopeGuard([this] { FSkipCheckDropDownList = false; });
+        d->FSkipCheckDropDownList = true;
+    const auto resetSkip = qScopeGuard([this] { d->FSkipCheckDropDownList = false; });
     return CanEditModify() && (Options() & goEditing) && !(Options() & goRowSelect);
 }
 
@@ -87,16 +87,16 @@ void TvStringGridEd::CommitAndHideEditor() {
 }
 
 void TvStringGridEd::DoEllipsisClick() {
-    if (!FEllipsisTimer) {
-        FEllipsisTimer = new QTimer(this);
-        FEllipsisTimer->setSingleShot(true);
-        FEllipsisTimer->setInterval(120);
-        connect(FEllipsisTimer, &QTimer::timeout, this, [this] {
+    if (!d->FEllipsisTimer) {
+        d->FEllipsisTimer = new QTimer(this);
+        d->FEllipsisTimer->setSingleShot(true);
+        d->FEllipsisTimer->setInterval(120);
+        connect(d->FEllipsisTimer, &QTimer::timeout, this, [this] {
             if (OnEllipsisClicked)
                 OnEllipsisClicked(this, Col(), Row());
         });
     }
-    FEllipsisTimer->start();
+    d->FEllipsisTimer->start();
 }
 
 void TvStringGridEd::FinishEditing() {
@@ -127,7 +127,7 @@ bool TvStringGridEd::SelectCell(int ACol, int ARow) {
 }
 
 void TvStringGridEd::DoEnter() {
-    FCellChanged = 0;
+    d->FCellChanged = 0;
     TStringGrid::DoEnter();
 }
 
@@ -144,7 +144,7 @@ void TvStringGridEd::EditorKeyPress(QChar& Key) {
     }
     if (Key == QChar(VK_ESCAPE)) {
         CommitAndHideEditor();
-        SetEditText(Col(), Row(), FOldEditedValue);
+        SetEditText(Col(), Row(), d->FOldEditedValue);
         if (Options() & goAlwaysShowEditor)
             ShowEditor();
     } else if (Key == QChar(VK_RETURN)) {

@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "platform/core/Exception.h"
 
@@ -46,10 +46,10 @@ void TvStringGridEd::SetIniValue(const QString& IniKey, const QString& Value) {
 }
 
 bool TvStringGridEd::IsIniGroupRow(int ARow) const {
-    if (FIniGroupKeys.isEmpty())
+    if (d->FIniGroupKeys.isEmpty())
         return false;
     const QString& key = Cells(FIniKeyColumn, ARow);
-    return !key.isEmpty() && FIniGroupKeys.contains(IniKeyOf(key));
+    return !key.isEmpty() && d->FIniGroupKeys.contains(IniKeyOf(key));
 }
 
 QString TvStringGridEd::SaveToIniFile(const QString& IniFileName, std::optional<TEncoding> Encoding) {
@@ -83,8 +83,8 @@ void TvStringGridEd::LoadFromIniFile(const QString& IniFileName, const QString& 
                                      std::optional<TEncoding> Encoding) {
     CheckIniColumns();
     const TStringList lines = ReadIniLines(IniFileName, IniFileContent, Encoding);
-    FIniGroupRows.Clear();
-    FIniGroupKeys.clear();
+    d->FIniGroupRows.Clear();
+    d->FIniGroupKeys.clear();
     if (RowCount() - FixedRows() < lines.Count())
         SetRowCount(lines.Count() + FixedRows());
     for (int i = 0; i < lines.Count(); ++i) {
@@ -92,8 +92,8 @@ void TvStringGridEd::LoadFromIniFile(const QString& IniFileName, const QString& 
         QString group;
         if (IsGroupLine(lines[i], group)) {
             SetCells(FIniKeyColumn, row, group);
-            FIniGroupRows.Add(group);
-            FIniGroupKeys.insert(IniKeyOf(group));
+            d->FIniGroupRows.Add(group);
+            d->FIniGroupKeys.insert(IniKeyOf(group));
         } else {
             SetCells(FIniKeyColumn, row, lines.Names(i));
             SetCells(FIniValueColumn, row, lines.ValueFromIndex(i));

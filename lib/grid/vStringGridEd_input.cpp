@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "grid/vPopupMonthCalendar.h"
 #include "grid/vStringGridEdInplaceEdit.h"
@@ -49,7 +49,7 @@ void TvStringGridEd::KeyDown(int& Key, TShiftState Shift) {
     const TShiftState modifiers = Shift & (ssShift | ssAlt | ssCtrl);
     const TGridCoord before{Col(), Row()};
     {
-        const QScopedValueRollback f2(FStartEditWithF2, Key == VK_F2 && !modifiers);
+        const QScopedValueRollback f2(d->FStartEditWithF2, Key == VK_F2 && !modifiers);
         TStringGrid::KeyDown(Key, Shift);
     }
     if (Key == 0 && !IsRangeKey(pressed))
@@ -93,7 +93,7 @@ void TvStringGridEd::KeyDown(int& Key, TShiftState Shift) {
 void TvStringGridEd::KeyPress(QChar& Key) {
     const char16_t code = Key.unicode();
     const bool startsEditing = (Options() & goEditing) && (code == 0x08 || code > 31);
-    const QScopedValueRollback start(FStartEditKey, startsEditing ? Key : QChar());
+    const QScopedValueRollback start(d->FStartEditKey, startsEditing ? Key : QChar());
     TStringGrid::KeyPress(Key);
 }
 
@@ -102,9 +102,9 @@ void TvStringGridEd::MoveRangeStop(TGridCoord from, bool extend) {
     if (extend) {
         // A range that is no more than a cell starts from where the current cell was.
         if (!IsMultiCell(old))
-            SelRangeStart = from;
+            d->SelRangeStart = from;
         InvalidateCells(old);
-        SelRangeStop = {Col(), Row()};
+        d->SelRangeStop = {Col(), Row()};
         InvalidateCells(SelectedRange());
     } else if (!IsMultiCell(old)) {
         ResetSelectedRange();
@@ -191,7 +191,7 @@ void TvStringGridEd::CellClick(int ACol, int ARow) {
 // The check box's own square, where the glyph is painted, with two pixels of air around it.
 TRect TvStringGridEd::CheckBoxHitRect(int ACol, int ARow) const {
     TRect rect = CellRect(ACol, ARow);
-    int boxWidth = FCheckBoxWidth;
+    int boxWidth = d->FCheckBoxWidth;
     if (boxWidth <= 0)
         if (const TBitmap* glyph =
                 GlobalGlyphs().BmpFromIndex(TvGlyphsRec::CheckIndex(false), FScaleRatio, FCustomGlyphs))
@@ -217,9 +217,9 @@ TRect TvStringGridEd::CheckBoxHitRect(int ACol, int ARow) const {
 void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     const TGridCoord before{Col(), Row()};
     MDownCoord = MouseCoord(X, Y);
-    MDownCellPoint = QPoint(X, Y);
+    d->MDownCellPoint = QPoint(X, Y);
     MMoveCoord = MDownCoord;
-    FDragPending = false;
+    d->FDragPending = false;
     if (MDownCoord != before)
         CommitAndHideEditor();
     const bool dataCell = IsDataCell(MDownCoord.X, MDownCoord.Y);
@@ -257,22 +257,22 @@ void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
                     DoEllipsisClick();
             }
         }
-        if ((FOptionsEx & dgSelectRange) && !FBlockClick) {
+        if ((FOptionsEx & dgSelectRange) && !d->FBlockClick) {
             const TGridRect old = SelectedRange();
             InvalidateCells(old);
             if (!(Shift & ssShift))
-                SelRangeStart = MDownCoord;
+                d->SelRangeStart = MDownCoord;
             else if (!IsMultiCell(old))
-                SelRangeStart = before;
-            SelRangeStop = MDownCoord;
+                d->SelRangeStart = before;
+            d->SelRangeStop = MDownCoord;
             InvalidateCells(SelectedRange());
         }
-        FDragPending = bool(FOptionsEx & dgDragCell);
+        d->FDragPending = bool(FOptionsEx & dgDragCell);
         if (GetEditStyleEx(MDownCoord.X, MDownCoord.Y) == sgbButton)
             InvalidateCell(MDownCoord.X, MDownCoord.Y);
     } else if ((Shift & ssDouble) && AutoFitAt(X, Y)) {
         // Until the button is released the click changes no selection.
-        FBlockClick = true;
+        d->FBlockClick = true;
     }
 }
 
@@ -292,28 +292,28 @@ void TvStringGridEd::MouseMove(TShiftState Shift, int X, int Y) {
         CommitAndHideEditor();
         return;
     }
-    if (FDragPending && (Shift & ssLeft) &&
-        (QPoint(X, Y) - MDownCellPoint).manhattanLength() >= QApplication::startDragDistance()) {
-        FDragPending = false;
+    if (d->FDragPending && (Shift & ssLeft) &&
+        (QPoint(X, Y) - d->MDownCellPoint).manhattanLength() >= QApplication::startDragDistance()) {
+        d->FDragPending = false;
         StartCellDrag(MDownCoord.X, MDownCoord.Y);
         return;
     }
     const TvStringGridEdInplaceEdit* editor = InplaceEditorEx();
     const bool editing = editor && (editor->isVisible() || editor->CalendarVisible());
     if (cellChanged && (FOptionsEx & dgSelectRange) && (Shift & ssLeft) && IsDataCell(cell.X, cell.Y) &&
-        !editing && !FBlockClick && IsDataCell(MDownCoord.X, MDownCoord.Y)) {
+        !editing && !d->FBlockClick && IsDataCell(MDownCoord.X, MDownCoord.Y)) {
         InvalidateCells(SelectedRange());
-        SelRangeStop = cell;
+        d->SelRangeStop = cell;
         InvalidateCells(SelectedRange());
     }
 }
 
 void TvStringGridEd::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    const bool blocked = FBlockClick;
+    const bool blocked = d->FBlockClick;
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
     TStringGrid::MouseUp(Button, Shift, X, Y);
-    FDragPending = false;
-    FBlockClick = false;
+    d->FDragPending = false;
+    d->FBlockClick = false;
     if (blocked || moving)
         ResetSelectedRange();
     const TGridCoord pressed = MDownCoord;
@@ -329,7 +329,7 @@ void TvStringGridEd::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 // A fixed cell selects what it heads: the corner the whole table, a title its column, a row
 // header its row.
 void TvStringGridEd::SelectFixedArea(int ACol, int ARow) {
-    if (!(FOptionsEx & dgSelectRange) || FBlockClick)
+    if (!(FOptionsEx & dgSelectRange) || d->FBlockClick)
         return;
     InvalidateCells(SelectedRange());
     const int lastCol = ColCount() - 1;
@@ -353,9 +353,9 @@ void TvStringGridEd::FixedCellClick(int ACol, int ARow) {
     SelectFixedArea(ACol, ARow);
     if ((FOptionsEx & dgSortAfterTitleClick) && ARow < FixedRows() &&
         (ACol >= FixedCols() || (FOptionsEx & dgSortFixedCol))) {
-        FLastSortDescend = ACol == FLastSortColIndex && !FLastSortDescend;
-        FLastSortColIndex = ACol;
-        SortData(ACol, FLastSortDescend, false);
+        d->FLastSortDescend = ACol == d->FLastSortColIndex && !d->FLastSortDescend;
+        d->FLastSortColIndex = ACol;
+        SortData(ACol, d->FLastSortDescend, false);
     }
     TStringGrid::FixedCellClick(ACol, ARow);
 }
@@ -393,7 +393,7 @@ bool TvStringGridEd::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint Mous
 }
 
 void TvStringGridEd::TopLeftChanged() {
-    MDownCellPoint = QPoint();
+    d->MDownCellPoint = QPoint();
     TStringGrid::TopLeftChanged();
 }
 
@@ -403,4 +403,24 @@ void TvStringGridEd::StartCellDrag(int ACol, int ARow) {
     mime->setText(Cells(ACol, ARow));
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
+}
+
+QPoint TvStringGridEd::MouseDownCellPoint() const {
+    return d->MDownCellPoint;
+}
+
+QChar TvStringGridEd::StartEditKey() const {
+    return d->FStartEditKey;
+}
+
+bool TvStringGridEd::StartEditWithF2() const {
+    return d->FStartEditWithF2;
+}
+
+int TvStringGridEd::LastSortColIndex() const {
+    return d->FLastSortColIndex;
+}
+
+bool TvStringGridEd::LastSortDescend() const {
+    return d->FLastSortDescend;
 }

@@ -1,4 +1,4 @@
-#include "grid/vStringGridEdPaint.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "display/vDrawTools.h"
 #include "platform/core/NumberText.h"
@@ -86,7 +86,7 @@ void TvStringGridEd::Paint() {
     TStringGrid::Paint();
     // The application's background hook runs under the editor too.
     const TInplaceEdit* editor = InplaceEditor();
-    if (FUpdateLock > 0 || !editor || editor->isHidden())
+    if (d->FUpdateLock > 0 || !editor || editor->isHidden())
         return;
     const TRect rect = CellRect(Col(), Row());
     if (rect.IsEmpty())
@@ -97,13 +97,13 @@ void TvStringGridEd::Paint() {
 }
 
 void TvStringGridEd::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
-    if (FUpdateLock > 0)
+    if (d->FUpdateLock > 0)
         return;
     CheckColumns();
     const auto inFixedArea = [this](TGridCoord c) { return c.X < FixedCols() || c.Y < FixedRows(); };
-    if (inFixedArea(SelRangeStart) || inFixedArea(SelRangeStop))
+    if (inFixedArea(d->SelRangeStart) || inFixedArea(d->SelRangeStop))
         ResetSelectedRange();
-    if (FAutoRowHeight && ARow > 0 && (ACol == 0 || ARow == FEditCoord.Y)) {
+    if (FAutoRowHeight && ARow > 0 && (ACol == 0 || ARow == d->FEditCoord.Y)) {
         const int needed = GetRowHeightNeeded(ARow, true);
         if (needed != RowHeights(ARow)) {
             // The grid repaints at the new height.

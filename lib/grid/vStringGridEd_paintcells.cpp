@@ -1,4 +1,4 @@
-#include "grid/vStringGridEdPaint.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "display/vDrawTools.h"
 #include "foundation/gui/vGlyphs.h"
@@ -66,7 +66,7 @@ void TvStringGridEd::DrawCheckBoxCell(CellPaint& cell) {
         TvGlyphsRec::CheckIndex(GetBoolCells(cell.Col, cell.Row)), FScaleRatio, FCustomGlyphs);
     if (!glyph)
         return;
-    FCheckBoxWidth = glyph->Width();
+    d->FCheckBoxWidth = glyph->Width();
     TCanvas& canvas = *Canvas();
     const TAlignment alignment = cell.Column ? cell.Column->CheckboxAlignment() : taCenter;
     const TColor textColor = GridItemTextColor(canvas.Font()->Color(), false, false, false);
@@ -142,7 +142,7 @@ void TvStringGridEd::DrawDataBarCell(CellPaint& cell) {
                                 .arg(textMode)
                                 .arg(ColorToText(colorFrom, false), ColorToText(colorTo, false));
     DoGeneralEvent(geGetDataBarParam, cell.Col, cell.Row, offered, nullptr);
-    const QString answer = FGeneralEventRec.ParamValue.toString();
+    const QString answer = d->FGeneralEventRec.ParamValue.toString();
     if (answer.isEmpty())
         return;
     if (answer != offered) {
@@ -177,7 +177,7 @@ void TvStringGridEd::DrawStatusBarCell(CellPaint& cell) {
                                 .arg(iconType)
                                 .arg(ColorToText(colorAll, false), ColorToText(colorDone, false));
     DoGeneralEvent(geGetStatusBarParam, cell.Col, cell.Row, offered, nullptr);
-    const QString answer = FGeneralEventRec.ParamValue.toString();
+    const QString answer = d->FGeneralEventRec.ParamValue.toString();
     if (answer.isEmpty())
         return;
     if (answer != offered) {
@@ -195,4 +195,8 @@ void TvStringGridEd::DrawStatusBarCell(CellPaint& cell) {
     const int position = int(std::nearbyint(value));
     DrawStatusBar(*Canvas(), cell.Rect, position, steps, iconType, colorAll, colorDone);
     cell.DrawText = false;
+}
+
+int TvStringGridEd::CheckBoxWidth() const {
+    return d->FCheckBoxWidth;
 }

@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include <algorithm>
 
@@ -18,10 +18,10 @@ void TvStringGridEd::InvalidateCells(const TGridRect& rect) {
 
 TGridRect TvStringGridEd::SelectedRange() const {
     TGridRect rect;
-    rect.Left = std::min(SelRangeStart.X, SelRangeStop.X);
-    rect.Top = std::min(SelRangeStart.Y, SelRangeStop.Y);
-    rect.Right = std::max(SelRangeStart.X, SelRangeStop.X);
-    rect.Bottom = std::max(SelRangeStart.Y, SelRangeStop.Y);
+    rect.Left = std::min(d->SelRangeStart.X, d->SelRangeStop.X);
+    rect.Top = std::min(d->SelRangeStart.Y, d->SelRangeStop.Y);
+    rect.Right = std::max(d->SelRangeStart.X, d->SelRangeStop.X);
+    rect.Bottom = std::max(d->SelRangeStart.Y, d->SelRangeStop.Y);
     return rect;
 }
 
@@ -35,9 +35,9 @@ void TvStringGridEd::SetSelectedRange(const TGridRect& value) {
     const auto clampRow = [this](int row) {
         return std::clamp(row, FixedRows(), std::max(FixedRows(), RowCount() - 1));
     };
-    SelRangeStart = {clampCol(std::min(value.Left, value.Right)),
+    d->SelRangeStart = {clampCol(std::min(value.Left, value.Right)),
                      clampRow(std::min(value.Top, value.Bottom))};
-    SelRangeStop = {clampCol(std::max(value.Left, value.Right)), clampRow(std::max(value.Top, value.Bottom))};
+    d->SelRangeStop = {clampCol(std::max(value.Left, value.Right)), clampRow(std::max(value.Top, value.Bottom))};
     if (IsMultiCell(SelectedRange()))
         InvalidateCells(SelectedRange());
 }

@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TFont.h"
@@ -7,15 +7,15 @@
 // One hidden editor serves every cell: its cache keeps each text read and laid out, so painting
 // and measuring the same cells again costs no reading and no layout.
 TvRichEdit& TvStringGridEd::RichTextControl() {
-    if (!FRichText) {
-        FRichText = new TvRichEdit(this);
-        FRichText->SetSubComponent(true);
-        FRichText->hide();
-        FRichText->SetParent(this);
-        FRichText->SetBorderStyle(bsNone);
-        FRichText->SetBounds(0, 0, 0, 0);
+    if (!d->FRichText) {
+        d->FRichText = new TvRichEdit(this);
+        d->FRichText->SetSubComponent(true);
+        d->FRichText->hide();
+        d->FRichText->SetParent(this);
+        d->FRichText->SetBorderStyle(bsNone);
+        d->FRichText->SetBounds(0, 0, 0, 0);
     }
-    return *FRichText;
+    return *d->FRichText;
 }
 
 // Text without a font of its own takes the cell's font; the comparisons keep the editor's

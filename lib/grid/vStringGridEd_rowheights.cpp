@@ -1,4 +1,4 @@
-#include "grid/vStringGridEdPaint.h"
+#include "grid/vStringGridEd_p.h"
 
 #include <QFontMetrics>
 #include <algorithm>

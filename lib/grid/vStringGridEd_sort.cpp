@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "dialogs/vdlg.h"
 #include "grid/GridSortKey.h"
@@ -50,7 +50,7 @@ void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
     TSortRun run;
     run.direction = Desc ? -1 : 1;
     run.showProgress = (FOptionsEx & dgSortShowProgress) && lastRow > ProgressRowThreshold;
-    FAborted = false;
+    d->FAborted = false;
     {
         BeginUpdate(false);
         const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
@@ -67,7 +67,7 @@ void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
     if (run.showProgress)
         ShowInfoWindow(QString(), nullptr, -1, {});
     if (OnProgress)
-        OnProgress(this, QStringLiteral("end"), 100, FAborted);
+        OnProgress(this, QStringLiteral("end"), 100, d->FAborted);
     if (ColIndex >= FixedCols())
         FocusCell(ColIndex, FixedRows());
     if (ResetSelection)
@@ -78,7 +78,7 @@ void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
 // smaller part is sorted by recursion and the larger one in the loop, so the depth stays
 // logarithmic however the data lies.
 void TvStringGridEd::QuickSortRows(TSortRun& run, int L, int R) {
-    while (L < R && !FAborted) {
+    while (L < R && !d->FAborted) {
         int i = L;
         int j = R;
         int p = L + (R - L) / 2;
@@ -100,7 +100,7 @@ void TvStringGridEd::QuickSortRows(TSortRun& run, int L, int R) {
                 ++i;
                 --j;
             }
-        } while (!FAborted && i <= j);
+        } while (!d->FAborted && i <= j);
         if (j - L < R - i) {
             QuickSortRows(run, L, j);
             L = i;
@@ -118,7 +118,7 @@ void TvStringGridEd::SortStep(TSortRun& run) {
     const int percent = int(qint64(run.steps) * 50 / RowCount());
     if (run.steps % ProgressWindowInterval == 1)
         ShowInfoWindow(QStringLiteral("Loading of data..."), this, percent,
-                       [this](QObject*) { FAborted = true; });
+                       [this](QObject*) { d->FAborted = true; });
     if (OnProgress)
-        OnProgress(this, QStringLiteral("sort"), percent, FAborted);
+        OnProgress(this, QStringLiteral("sort"), percent, d->FAborted);
 }

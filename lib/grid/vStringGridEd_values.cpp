@@ -1,4 +1,4 @@
-#include "grid/vStringGridEd.h"
+#include "grid/vStringGridEd_p.h"
 
 #include "foundation/vstring.h"
 #include "foundation/vtool.h"
@@ -50,19 +50,19 @@ TDateTime ReadDateTime(const QString& text, const QString& format, TvStringGridE
 // ---- Edit-text hooks
 
 QString TvStringGridEd::GetEditText(int ACol, int ARow) {
-    FOldEditedValue = Cells(ACol, ARow);
+    d->FOldEditedValue = Cells(ACol, ARow);
     return TStringGrid::GetEditText(ACol, ARow);
 }
 
 void TvStringGridEd::SetEditText(int ACol, int ARow, const QString& Value) {
     const QString oldText = Cells(ACol, ARow);
     TStringGrid::SetEditText(ACol, ARow, Value);
-    FEditCoord = TGridCoord{ACol, ARow};
+    d->FEditCoord = TGridCoord{ACol, ARow};
     if (Value != QLatin1String("-") && ACol >= 0 && ACol < FColumns->Count() &&
         FColumns->Item(ACol)->InvalidDataAction() == sgaBeep && IsValidData(ACol, ARow) == sdsInvalid)
         Beep();
     if (ACol == Col() && ARow == Row() && oldText != Value)
-        ++FCellChanged;
+        ++d->FCellChanged;
     AutoAddRowStep();
 }
 
@@ -73,7 +73,7 @@ void TvStringGridEd::Beep() {
 // ---- Finishing
 
 void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
-    if (!Force && FCellChanged <= 0)
+    if (!Force && d->FCellChanged <= 0)
         return;
     try {
         CheckColumns();
@@ -91,13 +91,13 @@ void TvStringGridEd::FinishCellEdit(int ACol, int ARow, bool Force) {
                 }
             }
         }
-        if (FUpdateLock == 0 || FUseChangeLog)
+        if (d->FUpdateLock == 0 || d->FUseChangeLog)
             FChangeLog.Add(ACol, ARow);
     } catch (const Exception&) {
         // The cell stays as typed.
     }
-    FCellChanged = 0;
-    if (FUpdateLock == 0 && OnFinishCellEditing)
+    d->FCellChanged = 0;
+    if (d->FUpdateLock == 0 && OnFinishCellEditing)
         OnFinishCellEditing(this, ACol, ARow);
 }
 
@@ -116,10 +116,10 @@ void TvStringGridEd::ResetChangeLog() {
 // ---- Automatic empty last row
 
 bool TvStringGridEd::AutoAddRowStep() {
-    if (FUpdateLock > 0 || !FAutoAddNewRow || FAutoRowChanging)
+    if (d->FUpdateLock > 0 || !FAutoAddNewRow || d->FAutoRowChanging)
         return false;
     // Removing the row being edited stores the editor's text, which comes back here.
-    const QScopedValueRollback busy(FAutoRowChanging, true);
+    const QScopedValueRollback busy(d->FAutoRowChanging, true);
     const int last = RowCount() - 1;
     const bool beforeLastEmpty = FixedRows() + 1 < RowCount() && IsRowEmpty(last - 1, true, 0);
     const bool lastEmpty = IsRowEmpty(last, true, 0);

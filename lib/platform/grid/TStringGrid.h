@@ -36,28 +36,13 @@ class TStringGrid : public TCustomControl {
     Q_PROPERTY(int GradientEndColor READ GradientEndColor WRITE SetGradientEndColor)
     Q_PROPERTY(StdCtrls::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
     Q_PROPERTY(Controls::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    // ---- Construction, counts, sizes, look and the notifications of their changes (TStringGrid.cpp)
 public:
     explicit TStringGrid(TComponent* owner, QWidget* parent = nullptr);
     ~TStringGrid() override;
 
-    // ---- Cells (TStringGrid_cells.cpp). Reading outside the grid gives an empty text and no
-    // object; writing there throws Exception.
-    QString Cells(int ACol, int ARow) const;
-    void SetCells(int ACol, int ARow, const QString& Value);
-    QObject* Objects(int ACol, int ARow) const;
-    void SetObjects(int ACol, int ARow, QObject* Value);
-    // A column or row as a string list, with the objects; writing one fills the cells from the
-    // list and empties those the list does not reach.
-    TStringList Cols(int Index) const;
-    void SetCols(int Index, const TStringList& Value);
-    TStringList Rows(int Index) const;
-    void SetRows(int Index, const TStringList& Value);
-    // Empties the texts and objects of a row or column.
-    void ClearRow(int ARow);
-    void ClearCol(int ACol);
-
-    // ---- Counts and sizes. ColCount and RowCount are at least 1 and above the fixed counts;
-    // cells beyond a smaller count are dropped.
+    // ColCount and RowCount are at least 1 and above the fixed counts; cells beyond a smaller
+    // count are dropped.
     int ColCount() const { return colAxis_.Count(); }
     virtual void SetColCount(int Value);
     int RowCount() const { return rowAxis_.Count(); }
@@ -81,40 +66,6 @@ public:
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int Value);
 
-    // ---- Current cell and selection. Col and Row name a cell outside the fixed ones, or
-    // throw Exception; SelectCell may refuse the move.
-    int Col() const { return current_.X; }
-    void SetCol(int Value);
-    int Row() const { return current_.Y; }
-    void SetRow(int Value);
-    // From the anchor to the current cell; whole rows with goRowSelect.
-    TGridRect Selection() const;
-    // The top-left corner becomes the anchor, the bottom-right one the current cell.
-    void SetSelection(const TGridRect& Value);
-
-    // ---- Scrolling (TStringGrid_geometry.cpp): the first scrolled row and column shown.
-    int TopRow() const { return topLeft_.Y; }
-    void SetTopRow(int Value);
-    int LeftCol() const { return topLeft_.X; }
-    void SetLeftCol(int Value);
-    // Scrolled rows (columns) shown whole.
-    int VisibleRowCount() const;
-    int VisibleColCount() const;
-    TScrollStyle ScrollBars() const { return scrollBars_; }
-    void SetScrollBars(TScrollStyle Value);
-    TFormBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TFormBorderStyle Value);
-
-    // ---- Geometry, in widget coordinates.
-    // The cell without its grid lines; empty unless the cell is shown.
-    TRect CellRect(int ACol, int ARow) const;
-    // The cell at the point, or (-1, -1).
-    TGridCoord MouseCoord(int X, int Y) const;
-    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
-    // Inside the border and the scroll bars.
-    QRect ClientRect() const override;
-
-    // ---- Look
     TGridOptions Options() const { return options_; }
     void SetOptions(TGridOptions Value);
     // Off: the grid draws only its lines; DrawCell (OnDrawCell) draws the cells.
@@ -129,82 +80,11 @@ public:
     TColor GradientEndColor() const { return gradientEndColor_; }
     void SetGradientEndColor(TColor Value);
 
-    // ---- Repainting (TStringGrid_paint.cpp); cells out of view cost nothing.
-    void InvalidateCell(int ACol, int ARow);
-    void InvalidateRow(int ARow);
-    void InvalidateCol(int ACol);
-    void InvalidateGrid();
-
-    // ---- Editor (TStringGrid_editor.cpp)
-    bool EditorMode() const { return editorMode_; }
-    void SetEditorMode(bool Value);
-    // Opens the editor on the current cell when CanEditShow allows.
-    void ShowEditor();
-    // Stores the editor's text in its cell and hides it.
-    void HideEditor();
-    // Loads the current cell into the showing editor again.
-    void InvalidateEditor();
-    // Null until the editor is first shown.
-    TInplaceEdit* InplaceEditor() const { return editor_; }
-
-    // ---- Rows and columns as a whole (TStringGrid_moving.cpp): texts, objects and sizes
-    // travel; the current cell and the selection stay with their cells.
-    void MoveRow(int FromIndex, int ToIndex);
-    void MoveColumn(int FromIndex, int ToIndex);
-
-    // ---- State
     TGridState GridState() const { return gridState_; }
-    // The fixed cell under the mouse with goFixedHotTrack, or (-1, -1).
-    TGridCoord HotTrackCell() const { return hotCell_; }
-    // The grid or its editor has the focus.
-    bool IsActiveControl() const;
     // Sizes multiplied by M / D (screen density changes).
     virtual void ChangeScale(int M, int D);
 
-    TDrawCellEvent OnDrawCell;
-    TSelectCellEvent OnSelectCell;
-    TFixedCellClickEvent OnFixedCellClick;
-    TGetEditEvent OnGetEditText;
-    TSetEditEvent OnSetEditText;
-    TNotifyEvent OnTopLeftChanged;
-    TMovedEvent OnColumnMoved;
-    TMovedEvent OnRowMoved;
-
-    // Sends target the key press that types Ch (also for editors the application shows).
-    static void TypeChar(QWidget* target, QChar Ch);
-
 protected:
-    // ---- Hooks
-    // May the cell become current; the default asks OnSelectCell.
-    virtual bool SelectCell(int ACol, int ARow);
-    // The text the editor shows for a cell and the place its edits go; the defaults are the
-    // cell's text (OnGetEditText may change it) and storing it (then OnSetEditText).
-    virtual QString GetEditText(int ACol, int ARow);
-    virtual void SetEditText(int ACol, int ARow, const QString& Value);
-    // A Qt input mask for the editor; empty for none.
-    virtual QString GetEditMask(int ACol, int ARow);
-    // The longest text the editor takes; 0 for no limit.
-    virtual int GetEditLimit();
-    // May the editor show on the current cell: in editor mode, with goEditing and without
-    // goRowSelect, while the grid has the focus or with goAlwaysShowEditor.
-    virtual bool CanEditShow();
-    // May typing change the current cell: with goEditing.
-    virtual bool CanEditModify();
-    // May the editor take this typed character.
-    virtual bool CanEditAcceptKey(QChar Key);
-    // The editor factory; the grid owns what it returns.
-    virtual TInplaceEdit* CreateEditor();
-
-    // ---- Painting hooks. ARect leaves out the grid lines.
-    // Draws the text (with DefaultDrawing), then raises OnDrawCell.
-    virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
-    // Fixed cells in the drawing style's look, other cells in AColor.
-    virtual void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
-                                    int ARow);
-    // Selected cells: highlight colour, and the highlight text colour for the font.
-    virtual void DrawCellHighlight(const TRect& ARect, TGridDrawState AState, int ACol, int ARow);
-
-    // ---- Notifications
     virtual void FixedCellClick(int ACol, int ARow);
     virtual void TopLeftChanged();
     using TCustomControl::SizeChanged;
@@ -215,53 +95,65 @@ protected:
     // After the cells moved.
     virtual void ColumnMoved(int FromIndex, int ToIndex);
     virtual void RowMoved(int FromIndex, int ToIndex);
-    // Scrolls by whole rows (columns with Shift); false leaves the wheel to the parent.
-    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
-
-    // ---- Helpers for derived grids
-    // Makes the cell current (SelectCell may refuse) and scrolls it into view; the anchor
-    // moves along unless a range is being extended.
-    void FocusCell(int ACol, int ARow, bool MoveAnchor = true);
-    // Rows and columns inserted empty at (up to the count, which appends), or deleted from,
-    // an index: a count change plus a move from or to the end, so ColumnMoved and RowMoved
-    // hear of them.
-    void InsertRow(int ARow);
-    void DeleteRow(int ARow);
-    void InsertColumn(int ACol);
-    void DeleteColumn(int ACol);
-    // Swaps the texts and objects of two rows; heights stay. For sorting.
-    void ExchangeRows(int ARow1, int ARow2);
-    // Opens the editor and types Ch into it, as a key pressed on the grid does.
-    void ShowEditorChar(QChar Ch);
-    // Stores the editor's text in the cell it edits.
-    void UpdateText();
-    // Ends a sizing or moving drag of the mouse where it is, without a further change.
-    void CancelMouseDrag();
-
-    // ---- Platform hooks
-    void Paint() override;
-    void KeyDown(int& Key, TShiftState Shift) override;
-    void KeyPress(QChar& Key) override;
-    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void MouseMove(TShiftState Shift, int X, int Y) override;
-    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-    void DblClick() override;
-    void DoEnter() override;
-    void SizeChanged(QSize old) override;
     void FontChanged() override;
     void ColorChanged() override;
-
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     friend class TInplaceEdit;
 
-    // ---- Geometry (TStringGrid_geometry.cpp)
+    void CountsChanged(int oldColCount, int oldRowCount);
+    void CheckCoord(int ACol, int ARow) const;
+    void UpdateLineWidths();
+    void ResetCurrentCell();
+    void RegisterGridEvents();
+
+    // ---- Cells (TStringGrid_cells.cpp)
+public:
+    // Reading outside the grid gives an empty text and no object; writing there throws Exception.
+    QString Cells(int ACol, int ARow) const;
+    void SetCells(int ACol, int ARow, const QString& Value);
+    QObject* Objects(int ACol, int ARow) const;
+    void SetObjects(int ACol, int ARow, QObject* Value);
+    // A column or row as a string list, with the objects; writing one fills the cells from the
+    // list and empties those the list does not reach.
+    TStringList Cols(int Index) const;
+    void SetCols(int Index, const TStringList& Value);
+    TStringList Rows(int Index) const;
+    void SetRows(int Index, const TStringList& Value);
+    // Empties the texts and objects of a row or column.
+    void ClearRow(int ARow);
+    void ClearCol(int ACol);
+
+protected:
+    // Swaps the texts and objects of two rows; heights stay. For sorting.
+    void ExchangeRows(int ARow1, int ARow2);
+
+    // ---- Scrolling and geometry, in widget coordinates (TStringGrid_geometry.cpp)
+public:
+    // The first scrolled row and column shown.
+    int TopRow() const { return topLeft_.Y; }
+    void SetTopRow(int Value);
+    int LeftCol() const { return topLeft_.X; }
+    void SetLeftCol(int Value);
+    // Scrolled rows (columns) shown whole.
+    int VisibleRowCount() const;
+    int VisibleColCount() const;
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle Value);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    // The cell without its grid lines; empty unless the cell is shown.
+    TRect CellRect(int ACol, int ARow) const;
+    // The cell at the point, or (-1, -1).
+    TGridCoord MouseCoord(int X, int Y) const;
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    // Inside the border and the scroll bars.
+    QRect ClientRect() const override;
+
+protected:
+    void SizeChanged(QSize old) override;
+
+private:
     // Where column (row) index starts on screen, or nothing when it is scrolled away.
     std::optional<int> ColumnLeft(int ACol) const;
     std::optional<int> RowTop(int ARow) const;
@@ -285,6 +177,26 @@ private:
     int RowSizingAt(int X, int Y) const;
 
     // ---- Painting (TStringGrid_paint.cpp)
+public:
+    // Repainting; cells out of view cost nothing.
+    void InvalidateCell(int ACol, int ARow);
+    void InvalidateRow(int ARow);
+    void InvalidateCol(int ACol);
+    void InvalidateGrid();
+
+protected:
+    // ARect leaves out the grid lines.
+    // Draws the text (with DefaultDrawing), then raises OnDrawCell.
+    virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
+    // Fixed cells in the drawing style's look, other cells in AColor.
+    virtual void DrawCellBackground(const TRect& ARect, TColor AColor, TGridDrawState AState, int ACol,
+                                    int ARow);
+    // Selected cells: highlight colour, and the highlight text colour for the font.
+    virtual void DrawCellHighlight(const TRect& ARect, TGridDrawState AState, int ACol, int ARow);
+    void Paint() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     TGridDrawState CellDrawState(int ACol, int ARow) const;
     void PaintCell(int ACol, int ARow, const TRect& rect);
     void PaintGridLines(int ACol, int ARow, const TRect& rect);
@@ -293,7 +205,45 @@ private:
     // With the line after it, so a repaint covers the line too.
     TRect CellRectWithLines(int ACol, int ARow) const;
 
-    // ---- Input (TStringGrid_input.cpp)
+    // ---- Current cell, selection, keyboard, mouse and focus (TStringGrid_input.cpp)
+public:
+    // Col and Row name a cell outside the fixed ones, or throw Exception; SelectCell may refuse
+    // the move.
+    int Col() const { return current_.X; }
+    void SetCol(int Value);
+    int Row() const { return current_.Y; }
+    void SetRow(int Value);
+    // From the anchor to the current cell; whole rows with goRowSelect.
+    TGridRect Selection() const;
+    // The top-left corner becomes the anchor, the bottom-right one the current cell.
+    void SetSelection(const TGridRect& Value);
+    // The fixed cell under the mouse with goFixedHotTrack, or (-1, -1).
+    TGridCoord HotTrackCell() const { return hotCell_; }
+    // The grid or its editor has the focus.
+    bool IsActiveControl() const;
+
+protected:
+    // May the cell become current; the default asks OnSelectCell.
+    virtual bool SelectCell(int ACol, int ARow);
+    // Scrolls by whole rows (columns with Shift); false leaves the wheel to the parent.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    // Makes the cell current (SelectCell may refuse) and scrolls it into view; the anchor
+    // moves along unless a range is being extended.
+    void FocusCell(int ACol, int ARow, bool MoveAnchor = true);
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(QChar& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void DblClick() override;
+    void DoEnter() override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
     // The cell a navigation key leads to, or nothing for other keys.
     std::optional<TGridCoord> NavigationTarget(int Key, TShiftState Shift) const;
     // The first item from start on, going by step, that is not hidden and not below lowest;
@@ -303,7 +253,45 @@ private:
     void SetHotCell(TGridCoord cell);
     void UpdateFocusWithin();
 
-    // ---- Editor (TStringGrid_editor.cpp)
+    // ---- The in-place editor (TStringGrid_editor.cpp)
+public:
+    bool EditorMode() const { return editorMode_; }
+    void SetEditorMode(bool Value);
+    // Opens the editor on the current cell when CanEditShow allows.
+    void ShowEditor();
+    // Stores the editor's text in its cell and hides it.
+    void HideEditor();
+    // Loads the current cell into the showing editor again.
+    void InvalidateEditor();
+    // Null until the editor is first shown.
+    TInplaceEdit* InplaceEditor() const { return editor_; }
+    // Sends target the key press that types Ch (also for editors the application shows).
+    static void TypeChar(QWidget* target, QChar Ch);
+
+protected:
+    // The text the editor shows for a cell and the place its edits go; the defaults are the
+    // cell's text (OnGetEditText may change it) and storing it (then OnSetEditText).
+    virtual QString GetEditText(int ACol, int ARow);
+    virtual void SetEditText(int ACol, int ARow, const QString& Value);
+    // A Qt input mask for the editor; empty for none.
+    virtual QString GetEditMask(int ACol, int ARow);
+    // The longest text the editor takes; 0 for no limit.
+    virtual int GetEditLimit();
+    // May the editor show on the current cell: in editor mode, with goEditing and without
+    // goRowSelect, while the grid has the focus or with goAlwaysShowEditor.
+    virtual bool CanEditShow();
+    // May typing change the current cell: with goEditing.
+    virtual bool CanEditModify();
+    // May the editor take this typed character.
+    virtual bool CanEditAcceptKey(QChar Key);
+    // The editor factory; the grid owns what it returns.
+    virtual TInplaceEdit* CreateEditor();
+    // Opens the editor and types Ch into it, as a key pressed on the grid does.
+    void ShowEditorChar(QChar Ch);
+    // Stores the editor's text in the cell it edits.
+    void UpdateText();
+
+private:
     bool EditorShowing() const;
     // Places the editor on the current cell, loading it when the cell changed.
     void UpdateEdit();
@@ -314,7 +302,24 @@ private:
     // Escape: the text the cell had when the editor opened, editor hidden.
     void RevertEditor();
 
-    // ---- Moving and sizing (TStringGrid_moving.cpp)
+    // ---- Moving, inserting, deleting and sizing rows and columns (TStringGrid_moving.cpp)
+public:
+    // Texts, objects and sizes travel; the current cell and the selection stay with their cells.
+    void MoveRow(int FromIndex, int ToIndex);
+    void MoveColumn(int FromIndex, int ToIndex);
+
+protected:
+    // Rows and columns inserted empty at (up to the count, which appends), or deleted from,
+    // an index: a count change plus a move from or to the end, so ColumnMoved and RowMoved
+    // hear of them.
+    void InsertRow(int ARow);
+    void DeleteRow(int ARow);
+    void InsertColumn(int ACol);
+    void DeleteColumn(int ACol);
+    // Ends a sizing or moving drag of the mouse where it is, without a further change.
+    void CancelMouseDrag();
+
+private:
     void BeginColumnSizing(int ACol, int X);
     void BeginRowSizing(int ARow, int Y);
     void DragSizing(int X, int Y);
@@ -323,14 +328,20 @@ private:
     int MoveTargetRow(int Y) const;
     void FinishDrag(int X, int Y);
     static void MoveCurrentWith(int& coord, int fromIndex, int toIndex);
-    void CountsChanged(int oldColCount, int oldRowCount);
 
-    // ---- Properties (TStringGrid.cpp)
-    void CheckCoord(int ACol, int ARow) const;
-    void UpdateLineWidths();
-    void ResetCurrentCell();
-    void RegisterGridEvents();
+    // ---- Events (raised by the sections above)
+public:
+    TDrawCellEvent OnDrawCell;
+    TSelectCellEvent OnSelectCell;
+    TFixedCellClickEvent OnFixedCellClick;
+    TGetEditEvent OnGetEditText;
+    TSetEditEvent OnSetEditText;
+    TNotifyEvent OnTopLeftChanged;
+    TMovedEvent OnColumnMoved;
+    TMovedEvent OnRowMoved;
 
+    // ---- State
+private:
     TGridCellStore cells_;
     TGridAxis colAxis_;
     TGridAxis rowAxis_;

@@ -1,11 +1,71 @@
 #pragma once
 
-// Shared by the painting files of the editable grid; not part of its interface.
+// Shared by the files of the editable grid and by none of its callers.
 
 #include "grid/vStringGridEd.h"
 
+#include "platform/core/TStringList.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TImageList.h"
+
+#include <QPoint>
+#include <QSet>
+
+class QTimer;
+class TvRichEdit;
+
+// The grid's working state that its files share.
+struct TvStringGridEdPrivate {
+    // vStringGridEd.cpp: the update lock and what it was taken with, the general event's record.
+    int FUpdateLock = 0;
+    bool FUseChangeLog = false;
+    // Suppresses copying the grid's widths back into the columns.
+    bool FColWidthUpdating = false;
+    TvStringGridEdGeneralEventRec FGeneralEventRec;
+
+    // vStringGridEd_values.cpp
+    // The cell last written through the edit-text hook.
+    TGridCoord FEditCoord{-1, -1};
+    // The cell's text when its editing began.
+    QString FOldEditedValue;
+    // Changes to the current cell since it was entered; -1 before the first cell.
+    int FCellChanged = -1;
+    // A row-count change of the automatic row is under way.
+    bool FAutoRowChanging = false;
+
+    // vStringGridEd_edit.cpp
+    QTimer* FEllipsisTimer = nullptr;
+    bool FSkipCheckDropDownList = false;
+
+    // vStringGridEd_range.cpp: the selection range as the user made it.
+    TGridCoord SelRangeStart{0, 0};
+    TGridCoord SelRangeStop{0, 0};
+
+    // vStringGridEd_ini.cpp
+    TStringList FIniGroupRows;
+    // Upper-cased group names, for the test painting makes for every cell.
+    QSet<QString> FIniGroupKeys;
+
+    // vStringGridEd_sort.cpp: a sort was aborted from the progress window or OnProgress.
+    bool FAborted = false;
+
+    // vStringGridEd_input.cpp
+    QPoint MDownCellPoint;
+    // Suppresses range handling after a title double-click fitted a column.
+    bool FBlockClick = false;
+    QChar FStartEditKey;
+    bool FStartEditWithF2 = false;
+    int FLastSortColIndex = -1;
+    bool FLastSortDescend = false;
+    // The press on a data cell that may become a drag (dgDragCell).
+    bool FDragPending = false;
+
+    // vStringGridEd_paintcells.cpp: the width of the last check-box glyph drawn.
+    int FCheckBoxWidth = 0;
+
+    // vStringGridEd_richtext.cpp: the hidden editor that draws and measures rich-text cells.
+    TvRichEdit* FRichText = nullptr;
+};
 
 // The cell being painted, as the steps of DrawCell hand it on.
 struct TvStringGridEd::CellPaint {
