@@ -2,7 +2,7 @@
 
 #include "foundation/gui/vtoolGui.h"
 #include "foundation/vstring.h"
-#include "grid/GridTableText.h"
+#include "platform/core/TableText.h"
 #include "platform/gui/Clipboard.h"
 
 #include <QScopeGuard>
@@ -45,7 +45,7 @@ QString TvStringGridEd::CopyRect(const TGridRect& rect, QChar Separator) {
                 text += Separator;
             first = false;
             const QString& cell = Cells(c, r);
-            GridTableText::AppendCell(text,
+            TableText::AppendCell(text,
                                       r == 0 && cell.isEmpty() && column ? column->TitleCaption() : cell,
                                       Separator, FTextApostrophe);
         }
@@ -111,10 +111,10 @@ void TvStringGridEd::PasteText(int StartCol, int StartRow, bool CanExpandGrid, b
     CheckColumns();
     // The text stays as it is while its cells are written, whatever the handlers do.
     const QString text = SelRangeText;
-    const qsizetype lines = GridTableText::TReader::CountLines(text, Separator, FTextApostrophe);
+    const qsizetype lines = TableText::TReader::CountLines(text, Separator, FTextApostrophe);
     if (CanExpandGrid && StartRow + lines > RowCount())
         SetRowCount(int(std::min<qsizetype>(StartRow + lines, std::max(MaxGrownRows, RowCount()))));
-    GridTableText::TReader reader(text, Separator, FTextApostrophe);
+    TableText::TReader reader(text, Separator, FTextApostrophe);
     int row = StartRow;
     int rightmost = StartCol;
     QString value;

@@ -1,17 +1,18 @@
 #include "grid/vStringGridEd.h"
 
+#include "platform/core/FileAccess.h"
+#include "platform/core/TableText.h"
+
 void TvStringGridEd::SaveToFile(const QString& FileName, std::optional<TEncoding> Encoding, QChar Separator) {
-    const QString text = CopyEntireTable(true, true, Separator);
-    TStringList lines(TStringList::SplitLines(text));
-    lines.SetEncoding(Encoding ? *Encoding : LosslessEncodingFor(text));
-    lines.SaveToFile(FileName);
+    FileAccess::WriteAtomically(FileName,
+                                TableText::FileBytes(CopyEntireTable(true, true, Separator), Encoding));
 }
 
 void TvStringGridEd::LoadFromFile(const QString& FileName, bool SkipAllChecks,
                                   std::optional<TEncoding> Encoding, QChar Separator) {
-    TStringList lines;
-    lines.LoadFromFile(FileName, Encoding);
-    if (lines.Count() < FixedRows())
+    int lines = 0;
+    const QString text = TableText::TextOfFile(FileAccess::ReadAll(FileName), Encoding, &lines);
+    if (lines < FixedRows())
         return;
-    PasteText(0, 0, true, SkipAllChecks, false, lines.Lines().join(QStringLiteral("\r\n")), Separator);
+    PasteText(0, 0, true, SkipAllChecks, false, text, Separator);
 }

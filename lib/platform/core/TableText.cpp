@@ -1,6 +1,8 @@
-#include "grid/GridTableText.h"
+#include "platform/core/TableText.h"
 
-namespace GridTableText {
+#include "platform/core/TStringList.h"
+
+namespace TableText {
 
 void AppendCell(QString& out, QStringView cell, QChar separator, QChar quote) {
     bool needsQuotes = false;
@@ -23,6 +25,21 @@ void AppendCell(QString& out, QStringView cell, QChar separator, QChar quote) {
         out += c;
     }
     out += quote;
+}
+
+QString Write(const TRows& rows, QChar separator, QChar quote) {
+    QString text;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            text += u"\r\n";
+        const QStringList& cells = rows[r];
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                text += separator;
+            AppendCell(text, cells[c], separator, quote);
+        }
+    }
+    return text;
 }
 
 namespace {
@@ -116,4 +133,29 @@ qsizetype TReader::CountLines(QStringView text, QChar separator, QChar quote) {
     return lines;
 }
 
-}  // namespace GridTableText
+TRows Read(QStringView text, QChar separator, QChar quote) {
+    TReader reader(text, separator, quote);
+    TRows rows;
+    for (; !reader.AtEnd(); reader.NextLine()) {
+        QStringList& cells = rows.emplace_back();
+        while (reader.HasCell())
+            reader.ReadCell(&cells.emplace_back());
+    }
+    return rows;
+}
+
+QByteArray FileBytes(QStringView text, std::optional<TEncoding> encoding) {
+    TStringList lines(TStringList::SplitLines(text));
+    lines.SetEncoding(encoding ? *encoding : LosslessEncodingFor(text));
+    return lines.SaveToBytes();
+}
+
+QString TextOfFile(QByteArrayView bytes, std::optional<TEncoding> encoding, int* lineCount) {
+    TStringList lines;
+    lines.LoadFromBytes(bytes, encoding);
+    if (lineCount)
+        *lineCount = lines.Count();
+    return lines.Lines().join(QStringLiteral("\r\n"));
+}
+
+}  // namespace TableText

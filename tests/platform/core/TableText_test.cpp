@@ -1,39 +1,18 @@
-#include "grid/GridTableText.h"
+#include "platform/core/TableText.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-using Table = QList<QStringList>;
+using Table = TableText::TRows;
 
 Table Read(const QString& text, QChar separator = u'\t') {
-    GridTableText::TReader reader(text, separator, u'"');
-    Table table;
-    for (; !reader.AtEnd(); reader.NextLine()) {
-        QStringList cells;
-        while (reader.HasCell()) {
-            QString value;
-            reader.ReadCell(&value);
-            cells.append(value);
-        }
-        table.append(cells);
-    }
-    return table;
+    return TableText::Read(text, separator, u'"');
 }
 
 QString Write(const Table& table, QChar separator = u'\t') {
-    QString text;
-    for (const QStringList& row : table) {
-        if (!text.isEmpty() || &row != &table.front())
-            text += u"\r\n";
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            if (c > 0)
-                text += separator;
-            GridTableText::AppendCell(text, row[c], separator, u'"');
-        }
-    }
-    return text;
+    return TableText::Write(table, separator, u'"');
 }
 
 std::string Show(const Table& table) {
@@ -52,7 +31,7 @@ struct ReadCase {
     Table table;
 };
 
-TEST(GridTableText, ReadsLinesAndCells) {
+TEST(TableText, ReadsLinesAndCells) {
     const ReadCase cases[] = {
         {"cells and CR LF rows", "a\tb\r\nc\td", {{"a", "b"}, {"c", "d"}}},
         {"a break at the end adds no line", "a\r\nb\r\n", {{"a"}, {"b"}}},
@@ -76,7 +55,7 @@ TEST(GridTableText, ReadsLinesAndCells) {
         EXPECT_EQ(Show(Read(c.text)), Show(c.table)) << c.name;
 }
 
-TEST(GridTableText, QuotesOnlyWhatMustBeQuoted) {
+TEST(TableText, QuotesOnlyWhatMustBeQuoted) {
     const struct {
         QString cell;
         QString written;
@@ -88,12 +67,12 @@ TEST(GridTableText, QuotesOnlyWhatMustBeQuoted) {
     };
     for (const auto& c : cases) {
         QString out;
-        GridTableText::AppendCell(out, c.cell, u'\t', u'"');
+        TableText::AppendCell(out, c.cell, u'\t', u'"');
         EXPECT_EQ(out, c.written) << c.cell.toStdString();
     }
 }
 
-TEST(GridTableText, WrittenTablesReadBackAsTheyWere) {
+TEST(TableText, WrittenTablesReadBackAsTheyWere) {
     const Table tables[] = {
         {{"a", "b"}, {"x\"y", ""}},
         {{"tab\there", "line\r\nbreak", "\""}, {"", "", ""}},
@@ -104,9 +83,22 @@ TEST(GridTableText, WrittenTablesReadBackAsTheyWere) {
             EXPECT_EQ(Show(Read(Write(table, separator), separator)), Show(table));
 }
 
-TEST(GridTableText, CountsLinesAsTheReaderSeesThem) {
-    EXPECT_EQ(GridTableText::TReader::CountLines(u"a\r\n\"b\r\nc\"\r\nd\r\n", u'\t', u'"'), 3);
-    EXPECT_EQ(GridTableText::TReader::CountLines(u"", u'\t', u'"'), 0);
+TEST(TableText, CountsLinesAsTheReaderSeesThem) {
+    EXPECT_EQ(TableText::TReader::CountLines(u"a\r\n\"b\r\nc\"\r\nd\r\n", u'\t', u'"'), 3);
+    EXPECT_EQ(TableText::TReader::CountLines(u"", u'\t', u'"'), 0);
+}
+
+TEST(TableText, FilesHoldTheTextLineByLine) {
+    const QString text = QStringLiteral("a\t\"x\ny\"\r\nb\t\u00e9");
+    const QByteArray bytes = TableText::FileBytes(text, std::nullopt);
+    // Every line ends in CR LF, the line break inside the quoted cell too; é fits the ANSI page.
+    EXPECT_EQ(bytes, QByteArray("a\t\"x\r\ny\"\r\nb\t\xe9\r\n"));
+    int lines = 0;
+    const QString back = TableText::TextOfFile(bytes, std::nullopt, &lines);
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(Show(Read(back)), Show(Table{{"a", "x\r\ny"}, {"b", "\u00e9"}}));
+    // A character the ANSI page lacks makes the file UTF-8 with its byte-order mark.
+    EXPECT_TRUE(TableText::FileBytes(u"\u0416", std::nullopt).startsWith("\xef\xbb\xbf"));
 }
 
 }  // namespace

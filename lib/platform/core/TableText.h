@@ -1,16 +1,26 @@
 #pragma once
 
-#include <QString>
-#include <QStringView>
+#include "platform/core/TextEncoding.h"
 
-// The grid's table text, as copied to the clipboard and written to table files: rows joined by
-// CR LF, cells by a separator. A cell that holds a line break, the quote character or the
-// separator is quoted: its CR LF become LF, its quotes are doubled and the whole is enclosed in
-// quotes.
-namespace GridTableText {
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// Table text, as the grid copies it to the clipboard and writes it to table files, and as rule
+// tables are kept: rows joined by CR LF, cells by a separator. A cell that holds a line break,
+// the quote character or the separator is quoted: its CR LF become LF, its quotes are doubled
+// and the whole is enclosed in quotes.
+namespace TableText {
+
+using TRows = QList<QStringList>;
 
 // Appends one cell to out, quoted when it has to be.
 void AppendCell(QString& out, QStringView cell, QChar separator, QChar quote);
+// The rows as table text, without a line break after the last.
+QString Write(const TRows& rows, QChar separator, QChar quote);
 
 // Reads table text line by line and, within a line, cell by cell. The line break is CR LF when
 // the text holds one, else CR when it holds one, else LF; a line break inside a quoted cell
@@ -54,4 +64,15 @@ private:
     qsizetype quoteFound_ = -1;
 };
 
-}  // namespace GridTableText
+// Every line of the text with its cells, as TReader reads them.
+TRows Read(QStringView text, QChar separator, QChar quote);
+
+// A table text file: the lines of the text (a line ends at CR, LF or CR LF), each followed by
+// CR LF, in encoding; without one, in the ANSI code page when it holds every character, else
+// in UTF-8 with a byte-order mark.
+QByteArray FileBytes(QStringView text, std::optional<TEncoding> encoding);
+// The text of a table text file: its lines, decoded in encoding (without one, by its
+// byte-order mark, else in the ANSI code page), joined by CR LF. lineCount: how many there are.
+QString TextOfFile(QByteArrayView bytes, std::optional<TEncoding> encoding, int* lineCount = nullptr);
+
+}  // namespace TableText
