@@ -7,9 +7,6 @@
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TImageList.h"
 
-#include <QPixmap>
-#include <QPushButton>
-
 namespace {
 
 TImage* NewPicture(TvDlgForm* form, const QString& name, const QString& resource) {
@@ -56,12 +53,10 @@ TButton* TvDlgForm::AddButton(const QString& caption, int glyph, TModalResult re
     button->SetCaption(caption);
     button->SetModalResult(result);
     button->SetBounds(left, top, width, 38);
-    TBitmap image;
-    if (ImgDlgBtn->GetBitmap(glyph, image)) {
-        auto* push = static_cast<QPushButton*>(button->Widget());
-        push->setIcon(QPixmap::fromImage(image.Image()));
-        push->setIconSize(QSize(ImgDlgBtn->Width(), ImgDlgBtn->Height()));
-    }
+    button->SetWordWrap(true);
+    button->SetImageMargin(4);
+    if (TBitmap image; ImgDlgBtn->GetBitmap(glyph, image))
+        button->SetImage(image.Image());
     return button;
 }
 

@@ -41,7 +41,7 @@ void CreateInfoWindow() {
     TInfoWindow& info = Info();
     auto* form = new TForm(GetOwnerForm());
     form->SetBorderStyle(bsToolWindow);
-    form->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    form->SetBorderIcons({});
     form->SetPosition(poOwnerFormCenter);
     form->SetCaption(QStringLiteral("Information"));
     const TvDBToolCfg& cfg = VemoCompConfig().vDBToolCfg;

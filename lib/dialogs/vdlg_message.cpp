@@ -111,7 +111,7 @@ TModalResult ShowDlgMessage(int Kind, int ButtonSet, const QVariantList& Items, 
         buttons.push_back(button);
     }
     if (!HasCancel(defs))
-        form->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        form->SetBorderIcons({});
 
     int x = 10;
     int y = 10;
@@ -178,6 +178,7 @@ bool InputDlg(const QString& Caption, const QString& Prompt, QString& Value, boo
             combo->SetItemIndex(int(Items.indexOf(Value)));
         } else {
             combo->SetText(Value);
+            combo->SelectAll();
         }
         input = combo;
     } else {

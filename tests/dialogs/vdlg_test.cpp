@@ -14,7 +14,10 @@
 #include "platform/gui/TForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -37,6 +40,14 @@ QStringList Captions(const QList<TButton*>& buttons) {
     for (TButton* b : sorted)
         captions.append(b->Caption());
     return captions;
+}
+
+// What the window manager's close button or Alt+F4 sends.
+bool CloseFromWindowManager(QWidget& window) {
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&window, &event);
+    return event.isAccepted();
 }
 
 class Dialogs : public ::testing::Test {
@@ -95,6 +106,16 @@ TEST_F(Dialogs, InfoWindowBarFollowsThePercentAndTheLinkTheAbortHandler) {
     EXPECT_FALSE(link->isVisible());
 }
 
+TEST_F(Dialogs, InfoWindowHasNoBorderIconsAndStaysOpenOnTheWindowManagersClose) {
+    ShowInfo("working", nullptr);
+    TForm* window = InfoWindow();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(CloseFromWindowManager(*window));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+}
+
 TEST_F(Dialogs, InfoWindowIsCentredOverItsControl) {
     TForm owner(nullptr);
     owner.SetBounds(100, 80, 600, 400);
@@ -130,6 +151,95 @@ TEST_F(Dialogs, QuestionWithCaptionBoldParagraphAndThreeButtons) {
     EXPECT_EQ(buttons, QStringList({"&Yes", "&No", "&Cancel"}));
     EXPECT_TRUE(questionShown);
     EXPECT_TRUE(bold);
+}
+
+// Sets 2 and 4 have no close box, so the answer is one of their buttons; the others close as
+// Cancel. No set can be resized, minimised or maximised.
+TEST_F(Dialogs, MessageBoxesCloseOnlyWhereTheirSetHasACloseBox) {
+    const struct {
+        int buttonSet;
+        bool closeBox;
+        TModalResult closed;
+    } cases[] = {{0, true, mrCancel}, {1, true, mrCancel}, {2, false, mrNone},
+                 {3, true, mrCancel}, {4, false, mrNone},  {5, true, mrCancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonSet);
+        Qt::WindowFlags flags;
+        bool fixedSize = false;
+        bool closeAccepted = false;
+        TModalResult afterClose = mrNone;
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                               flags = form.windowFlags();
+                               fixedSize = form.minimumSize() == form.maximumSize();
+                               closeAccepted = CloseFromWindowManager(form);
+                               afterClose = form.ModalResult();
+                               if (!closeAccepted)
+                                   form.SetModalResult(mrYes);
+                           }));
+        const TModalResult result = ShowDlgMessage(2, c.buttonSet, {"Go on?"}, true);
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeBox);
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(fixedSize);
+        EXPECT_EQ(closeAccepted, c.closeBox);
+        EXPECT_EQ(afterClose, c.closed);
+        EXPECT_EQ(result, c.closeBox ? mrCancel : mrYes);
+    }
+}
+
+TEST_F(Dialogs, EscapeGivesTheCancelButtonsResultAndEachKindItsCaption) {
+    const struct {
+        int kind;
+        int buttonSet;
+        const char* caption;
+        TModalResult escaped;
+    } cases[] = {{0, 0, "", mrOk},
+                 {1, 1, "Information", mrCancel},
+                 {2, 3, "Question", mrCancel},
+                 {3, 5, "Warning", mrCancel},
+                 {4, 0, "Error", mrOk}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        QString caption;
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                               caption = form.Caption();
+                               QTest::keyClick(&form, Qt::Key_Escape);
+                           }));
+        EXPECT_EQ(ShowDlgMessage(c.kind, c.buttonSet, {"text"}, true), c.escaped);
+        EXPECT_EQ(caption, c.caption);
+    }
+}
+
+// Long captions break into lines beside the glyph, which sits 4 pixels from the left edge.
+TEST_F(Dialogs, ButtonCaptionsWrapBesideTheirGlyph) {
+    QList<TButton*> buttons;
+    QImage shown;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           for (TButton* b : Children<TButton>(form)) {
+                               EXPECT_TRUE(b->WordWrap());
+                               EXPECT_EQ(b->ImageMargin(), 4);
+                           }
+                           TButton* first = Children<TButton>(form).value(0);
+                           shown = first->Widget()->grab().toImage();
+                           form.SetModalResult(mrOk);
+                       }));
+    ShowDlgMessage(0, 1, {"text", "@1Keep every change made"}, true);
+    ASSERT_FALSE(shown.isNull());
+    // Rows with dark caption pixels right of the glyph, inside the bevel, form separate bands:
+    // one for each line.
+    const int glyphRight = 4 + 24;
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 3; y < shown.height() - 3; ++y) {
+        bool dark = false;
+        for (int x = glyphRight + 2; x < shown.width() - 4 && !dark; ++x)
+            dark = qGray(shown.pixel(x, y)) < 100;
+        if (dark && !inBand)
+            ++bands;
+        inBand = dark;
+    }
+    EXPECT_GE(bands, 2);
 }
 
 struct LayoutCase {
@@ -253,6 +363,22 @@ TEST_F(Dialogs, InputReturnsTheTextOnlyWhenConfirmed) {
     EXPECT_EQ(DialogSeam::Requests()[1].title, "Name");
 }
 
+// The form is no Qt dialog, so Return reaches the default button only through the form.
+TEST_F(Dialogs, ReturnAndKeypadEnterConfirmTheInput) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(key);
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([key, modifiers](TForm& form) {
+                               QLineEdit* edit = form.findChild<QLineEdit*>();
+                               QTest::keyClicks(edit, "typed");
+                               QTest::keyClick(edit, key, modifiers);
+                           }));
+        QString value;
+        EXPECT_TRUE(InputDlgSimple("Input", "Find", value));
+        EXPECT_EQ(value, "typed");
+    }
+}
+
 TEST_F(Dialogs, InputFromAListWithoutTheValueSelectsNothing) {
     bool nothingSelected = false;
     DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
@@ -265,6 +391,25 @@ TEST_F(Dialogs, InputFromAListWithoutTheValueSelectsNothing) {
     EXPECT_TRUE(InputDlg("Pick", "Which one?", value, true, {"one", "two"}, QString(), 300));
     EXPECT_TRUE(nothingSelected);
     EXPECT_EQ(value, "");
+}
+
+TEST_F(Dialogs, InputFromAListWithoutUseListSelectsTheItemAndItsText) {
+    int itemIndex = -2;
+    QString selected;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           TComboBox* combo = Children<TComboBox>(form).value(0);
+                           ASSERT_TRUE(combo);
+                           itemIndex = combo->ItemIndex();
+                           selected = combo->findChild<QLineEdit*>()->selectedText();
+                           QTest::keyClicks(combo->findChild<QLineEdit*>(), "x");
+                           form.SetModalResult(mrOk);
+                       }));
+    QString value = "two";
+    EXPECT_TRUE(InputDlg("Pick", "Which one?", value, false, {"one", "two"}, QString(), 300));
+    EXPECT_EQ(itemIndex, 1);
+    EXPECT_EQ(selected, "two");
+    // Typing replaces the selected text.
+    EXPECT_EQ(value, "x");
 }
 
 TEST_F(Dialogs, InputLaysItsControlsOutBelowThePrompt) {

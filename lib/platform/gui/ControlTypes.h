@@ -16,6 +16,10 @@ Q_FLAG_NS(TAnchors)
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 Q_ENUM_NS(TFormBorderStyle)
 
+enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4, biHelp = 0x8 };
+Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+Q_FLAG_NS(TBorderIcons)
+
 enum TPosition {
     poDesigned,
     poDefault,
@@ -40,6 +44,7 @@ Q_ENUM_NS(TMouseButton)
 }  // namespace Controls
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TAnchors)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Controls::TBorderIcons)
 
 // Its types and values at global scope, named one by one rather than opening the namespace.
 using Controls::TAlign;
@@ -49,6 +54,9 @@ using enum Controls::TAnchorKind;
 using Controls::TAnchors;
 using Controls::TFormBorderStyle;
 using enum Controls::TFormBorderStyle;
+using Controls::TBorderIcon;
+using enum Controls::TBorderIcon;
+using Controls::TBorderIcons;
 using Controls::TPosition;
 using enum Controls::TPosition;
 using Controls::TWindowState;

@@ -193,6 +193,7 @@ int ShowModal(TForm& form) {
     }
     const Answer answer = AskScripted(request);
     form.SetModalResult(0);
+    form.setWindowModality(Qt::ApplicationModal);
     form.Show();
     // As a modal window would be: the active one, which its keyboard shortcuts need.
     form.activateWindow();
@@ -202,6 +203,7 @@ int ShowModal(TForm& form) {
     else
         form.SetModalResult(answer.modalResult);
     form.Hide();
+    form.setWindowModality(Qt::NonModal);
     return form.ModalResult();
 }
 

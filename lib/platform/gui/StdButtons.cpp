@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
 
 TForm* GetParentForm(const QWidget* control) {
     for (QWidget* w = control ? control->parentWidget() : nullptr; w; w = w->parentWidget())
@@ -31,7 +34,49 @@ void TButtonControl::SetCaption(const QString& caption) {
     Button()->setText(caption);
 }
 
-TButton::TButton(TComponent* owner) : TButtonControl(owner, new QPushButton) {
+namespace {
+
+// Qt's push button draws its caption on one line, icon and text centred together; a wrapped
+// caption or an image at a margin is drawn here over the button's own bevel.
+class PushButtonWidget : public QPushButton {
+public:
+    bool wordWrap = false;
+    int imageMargin = -1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!wordWrap && imageMargin < 0) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        const QIcon image = option.icon;
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        if (!image.isNull()) {
+            const QSize size = iconSize();
+            const int left = imageMargin >= 0 ? imageMargin : room.left();
+            const QRect place(left, (height() - size.height()) / 2, size.width(), size.height());
+            painter.drawPixmap(place, image.pixmap(size, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+            room.setLeft(place.right() + 1 + std::max(imageMargin, 0));
+        }
+        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (wordWrap)
+            flags |= Qt::TextWordWrap;
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        painter.drawText(room, flags, caption);
+    }
+};
+
+}  // namespace
+
+TButton::TButton(TComponent* owner) : TButtonControl(owner, new PushButtonWidget) {
     PushButton()->setAutoDefault(false);
     QObject::connect(PushButton(), &QPushButton::clicked, this, [this] { Click(); });
 }
@@ -46,6 +91,30 @@ bool TButton::Default() const {
 
 void TButton::SetDefault(bool value) {
     PushButton()->setDefault(value);
+}
+
+bool TButton::WordWrap() const {
+    return static_cast<PushButtonWidget*>(PushButton())->wordWrap;
+}
+
+void TButton::SetWordWrap(bool value) {
+    static_cast<PushButtonWidget*>(PushButton())->wordWrap = value;
+    PushButton()->update();
+}
+
+void TButton::SetImage(const QImage& image) {
+    PushButton()->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
+    if (!image.isNull())
+        PushButton()->setIconSize(image.size());
+}
+
+int TButton::ImageMargin() const {
+    return static_cast<PushButtonWidget*>(PushButton())->imageMargin;
+}
+
+void TButton::SetImageMargin(int value) {
+    static_cast<PushButtonWidget*>(PushButton())->imageMargin = value;
+    PushButton()->update();
 }
 
 void TButton::SetCancel(bool value) {

@@ -5,6 +5,7 @@
 #include "platform/gui/StdCtrlTypes.h"
 
 class QAbstractButton;
+class QImage;
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
@@ -30,12 +31,15 @@ protected:
 };
 
 // A push button. Clicking one with a ModalResult sets that result on its form; a Cancel button
-// is also clicked by Escape anywhere in its window.
+// is also clicked by Escape anywhere in its window. With WordWrap a caption too long for one line
+// breaks between words; with an image, ImageMargin places it that far from the left edge and the
+// caption in the room right of it.
 class TButton : public TButtonControl {
     Q_OBJECT
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
     Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
 public:
     explicit TButton(TComponent* owner);
 
@@ -45,6 +49,12 @@ public:
     void SetCancel(bool value);
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult value) { modalResult_ = value; }
+    bool WordWrap() const;
+    void SetWordWrap(bool value);
+    // An empty image takes the picture away.
+    void SetImage(const QImage& image);
+    int ImageMargin() const;
+    void SetImageMargin(int value);
 
     // As if the user clicked it.
     void Click() override;

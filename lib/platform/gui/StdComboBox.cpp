@@ -1,6 +1,7 @@
 #include "platform/gui/StdComboBox.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 
 TComboBox::TComboBox(TComponent* owner)
@@ -90,6 +91,11 @@ void TComboBox::SetText(const QString& text) {
         ComboBox()->setCurrentIndex(index);
     }
     updating_ = false;
+}
+
+void TComboBox::SelectAll() {
+    if (QLineEdit* edit = ComboBox()->lineEdit())
+        edit->selectAll();
 }
 
 int TComboBox::DropDownCount() const {

@@ -29,6 +29,8 @@ public:
     QString Text() const;
     // In csDropDownList style, picks the item of that text (none when there is no such item).
     void SetText(const QString& text);
+    // Selects the typed text of a csDropDown box, so the next key replaces it.
+    void SelectAll();
     int DropDownCount() const;
     void SetDropDownCount(int value);
     bool Sorted() const { return sorted_; }

@@ -1,10 +1,12 @@
 #include "platform/gui/TForm.h"
 
 #include "platform/gui/FormLoader.h"
+#include "platform/gui/StdButtons.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr) {
@@ -60,8 +62,11 @@ void TForm::SetClientHeight(int value) {
 
 void TForm::SetBounds(int left, int top, int width, int height) {
     TWinControl::SetBounds(left, top, width, height);
-    setMinimumSize(Constraints()->MinWidth(), Constraints()->MinHeight());
-    if (Constraints()->MaxWidth() > 0 || Constraints()->MaxHeight() > 0)
+    if (!Sizeable())
+        setFixedSize(width, height);
+    else
+        setMinimumSize(Constraints()->MinWidth(), Constraints()->MinHeight());
+    if (Sizeable() && (Constraints()->MaxWidth() > 0 || Constraints()->MaxHeight() > 0))
         setMaximumSize(Constraints()->MaxWidth() > 0 ? Constraints()->MaxWidth() : QWIDGETSIZE_MAX,
                        Constraints()->MaxHeight() > 0 ? Constraints()->MaxHeight() : QWIDGETSIZE_MAX);
     move(left, top);
@@ -93,19 +98,46 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
     ApplyWindowFlags();
 }
 
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
 void TForm::SetFormStyle(TFormStyle style) {
     formStyle_ = style;
     ApplyWindowFlags();
 }
 
+// The buttons of the title bar are named one by one (CustomizeWindowHint): X11 window managers
+// otherwise show their own set, a close box among them.
 void TForm::ApplyWindowFlags() {
     Qt::WindowFlags flags = Qt::Window;
+    const bool systemMenu = borderIcons_.testFlag(biSystemMenu);
     switch (borderStyle_) {
     case bsNone: flags |= Qt::FramelessWindowHint; break;
-    case bsDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case bsDialog:
+        flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (systemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderIcons_.testFlag(biHelp))
+            flags |= Qt::WindowContextHelpButtonHint;
+        break;
     case bsToolWindow:
-    case bsSizeToolWin: flags = Qt::Tool; break;
-    default: break;
+    case bsSizeToolWin:
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (systemMenu)
+            flags |= Qt::WindowCloseButtonHint;
+        break;
+    default:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (systemMenu) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (borderIcons_.testFlag(biMinimize))
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (borderIcons_.testFlag(biMaximize) && Sizeable())
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
+        break;
     }
     if (formStyle_ == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
@@ -206,6 +238,11 @@ void TForm::changeEvent(QEvent* event) {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
+    // The window manager's close (its button, Alt+F4) is the system menu's command.
+    if (event->spontaneous() && !borderIcons_.testFlag(biSystemMenu)) {
+        event->ignore();
+        return;
+    }
     TCloseAction action = caHide;
     if (OnClose)
         OnClose(this, action);
@@ -213,7 +250,7 @@ void TForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (modalLoop_ && modalResult_ == 0)
+    if (isModal() && modalResult_ == 0)
         SetModalResult(2);  // mrCancel
     if (action == caMinimize) {
         event->ignore();
@@ -223,4 +260,26 @@ void TForm::closeEvent(QCloseEvent* event) {
     event->accept();
     if (action == caFree)
         deleteLater();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    TWinControl::keyPressEvent(event);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->isAccepted() || !enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    TButton* target = nullptr;
+    for (QWidget* w = focusWidget(); w && w != this && !target; w = w->parentWidget())
+        target = dynamic_cast<TButton*>(w);
+    if (!target) {
+        for (TButton* button : findChildren<TButton*>())
+            if (button->Default() && button->isVisibleTo(this) && button->isEnabled() &&
+                GetParentForm(button) == this) {
+                target = button;
+                break;
+            }
+    }
+    if (target) {
+        event->accept();
+        target->Click();
+    }
 }

@@ -16,6 +16,7 @@ class TForm : public TWinControl {
     Q_PROPERTY(Controls::TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(Controls::TWindowState WindowState READ WindowState WRITE SetWindowState)
     Q_PROPERTY(Controls::TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(Controls::TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(Controls::TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
     Q_PROPERTY(bool KeyPreview READ KeyPreview WRITE SetKeyPreview)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
@@ -46,8 +47,14 @@ public:
     void SetWindowState(TWindowState state);
     // The bounds the window has when it is neither minimised nor maximised.
     QRect RestoredBounds() const;
+    // Only bsSizeable and bsSizeToolWin windows can be resized; bsDialog has no minimise or
+    // maximise button, and a tool window only the close box.
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
+    // Without biSystemMenu the window has no close box, and the window manager's close (Alt+F4)
+    // does not close it.
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle style);
     bool KeyPreview() const { return keyPreview_; }
@@ -82,13 +89,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Return that no control took clicks the focused push button, or else the default one.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PlaceOnFirstShow();
     void ApplyWindowFlags();
+    bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
 
     TPosition position_ = poDefaultPosOnly;
     TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TFormStyle formStyle_ = fsNormal;
     bool keyPreview_ = false;
     int modalResult_ = 0;

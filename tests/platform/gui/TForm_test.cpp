@@ -22,6 +22,35 @@ TEST(TForm, ClientSizeFollowsTheConstraints) {
     EXPECT_EQ(form.minimumSize(), QSize(600, 500));
 }
 
+// The title bar's buttons follow BorderStyle and BorderIcons; only sizeable windows resize.
+TEST(TForm, BorderStyleAndIconsDecideTheTitleBarAndTheSize) {
+    const struct {
+        TFormBorderStyle style;
+        TBorderIcons icons;
+        bool close, minimise, maximise, fixed;
+    } cases[] = {
+        {bsSizeable, biSystemMenu | biMinimize | biMaximize, true, true, true, false},
+        {bsSizeable, {}, false, false, false, false},
+        {bsSingle, biSystemMenu | biMinimize | biMaximize, true, true, false, true},
+        {bsDialog, biSystemMenu | biMinimize | biMaximize, true, false, false, true},
+        {bsDialog, {}, false, false, false, true},
+        {bsToolWindow, {}, false, false, false, true},
+        {bsSizeToolWin, biSystemMenu, true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        TForm form(nullptr);
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        form.SetBounds(0, 0, 300, 200);
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise);
+        EXPECT_EQ(form.minimumSize() == QSize(300, 200) && form.maximumSize() == QSize(300, 200), c.fixed);
+    }
+}
+
 TEST(TForm, ScreenCentredPositionIsAppliedOnFirstShow) {
     TForm form(nullptr);
     form.SetPosition(poScreenCenter);
