@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +78,7 @@ TEST(TAutoResizePos, SpansNeverRunBackwards) {
 // ---- Named controls
 
 struct NamedCase {
+    const char* name;
     const char* position;
     TRect expected;
 };
@@ -95,14 +98,20 @@ const TRect Unchanged{10, 20, 60, 50};
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, NamedControlLayout,
-    testing::Values(NamedCase{"C;2;3;0;0;0", {112, 20, 212, 50}}, NamedCase{"CL;1;2;0;0;0", {8, 20, 58, 50}},
-                    NamedCase{"CR;2;2;10;0;0", {256, 20, 306, 50}}, NamedCase{"C;3;2;0;0;0", Unchanged},
-                    NamedCase{"C;0;1;0;0;0", Unchanged}, NamedCase{"c;1;1;0;e;0", {8, 20, 316, 192}},
-                    NamedCase{"Q;1;1;0;0;0", Unchanged}, NamedCase{"L;1;1;0;0;0", {8, 20, 58, 50}},
-                    NamedCase{"R;1;1;5;0;0", {261, 20, 311, 50}},
-                    NamedCase{"E;1;1;4;B;2", {10, 160, 312, 190}},
-                    NamedCase{"0;1;1;0;E;0", {10, 20, 60, 192}}, NamedCase{"C;1;1;400;0;0", Unchanged},
-                    NamedCase{"", Unchanged}));
+    testing::Values(NamedCase{"CentredInTwoOfThreeColumns", "C;2;3;0;0;0", {112, 20, 212, 50}},
+                    NamedCase{"CentredLeft", "CL;1;2;0;0;0", {8, 20, 58, 50}},
+                    NamedCase{"CentredRightWithOffset", "CR;2;2;10;0;0", {256, 20, 306, 50}},
+                    NamedCase{"ColumnBeyondTheCount", "C;3;2;0;0;0", Unchanged},
+                    NamedCase{"ColumnZero", "C;0;1;0;0;0", Unchanged},
+                    NamedCase{"LowerCaseLetters", "c;1;1;0;e;0", {8, 20, 316, 192}},
+                    NamedCase{"UnknownAlignment", "Q;1;1;0;0;0", Unchanged},
+                    NamedCase{"Left", "L;1;1;0;0;0", {8, 20, 58, 50}},
+                    NamedCase{"RightWithOffset", "R;1;1;5;0;0", {261, 20, 311, 50}},
+                    NamedCase{"ExpandedToTheBottom", "E;1;1;4;B;2", {10, 160, 312, 190}},
+                    NamedCase{"OnlyExpandedVertically", "0;1;1;0;E;0", {10, 20, 60, 192}},
+                    NamedCase{"OffsetWiderThanTheHost", "C;1;1;400;0;0", Unchanged},
+                    NamedCase{"Empty", "", Unchanged}),
+    CaseName());
 
 TEST(NamedControlLayoutExtras, MarginsAboveThousandPullOutward) {
     auto host = PlainHost(324, 200);

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QUrl>
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,7 @@ T* AddChild(TvGroupBox& box, TRect bounds) {
 // ---- Client rectangle
 
 struct ClientRectCase {
+    const char* name;
     TFrameType frame;
     int captionHeight;
     TCaptionPosition position;
@@ -52,13 +55,15 @@ TEST_P(ClientRect, InsetsFrameCaptionAndPadding) {
     EXPECT_EQ(box->AdjustClientRect(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, ClientRect,
-                         testing::Values(ClientRectCase{ftNone, 0, cpTop, 0, -1, {0, 0, 200, 100}},
-                                         ClientRectCase{ft3D, 14, cpTop, 0, -1, {2, 17, 198, 98}},
-                                         ClientRectCase{ftSingleLine, 10, cpLeft, 0, -1, {12, 1, 199, 99}},
-                                         ClientRectCase{ftDoubleLine, 14, cpBottom, 0, -1, {2, 2, 198, 83}},
-                                         ClientRectCase{ft3D, 14, cpRight, 3, -1, {5, 5, 180, 95}},
-                                         ClientRectCase{ft3D, 14, cpTop, 0, 5, {2, 5, 198, 98}}));
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ClientRect,
+    testing::Values(ClientRectCase{"NoFrame", ftNone, 0, cpTop, 0, -1, {0, 0, 200, 100}},
+                    ClientRectCase{"CaptionOnTop", ft3D, 14, cpTop, 0, -1, {2, 17, 198, 98}},
+                    ClientRectCase{"CaptionLeft", ftSingleLine, 10, cpLeft, 0, -1, {12, 1, 199, 99}},
+                    ClientRectCase{"CaptionBelow", ftDoubleLine, 14, cpBottom, 0, -1, {2, 2, 198, 83}},
+                    ClientRectCase{"CaptionRightWithPadding", ft3D, 14, cpRight, 3, -1, {5, 5, 180, 95}},
+                    ClientRectCase{"OwnTopMargin", ft3D, 14, cpTop, 0, 5, {2, 5, 198, 98}}),
+    CaseName());
 
 TEST(ClientRectAlign, AlignedChildrenShareTheClientRectangle) {
     auto box = Box(ft3D, 14, cpTop);
@@ -86,6 +91,7 @@ TEST(Scale, ChangeScaleMultipliesTheRatioAndTheCaptionHeight) {
 // ---- Collapse and expand
 
 struct CollapseCase {
+    const char* name;
     TFrameType frame;
     TCaptionPosition position;
     int collapsedWidth;
@@ -110,11 +116,13 @@ TEST_P(Collapse, ShrinksToTheStripAndComesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Collapse,
-                         testing::Values(CollapseCase{ft3D, cpTop, 200, 19},
-                                         CollapseCase{ftSingleLine, cpTop, 200, 17},
-                                         CollapseCase{ftDoubleLine, cpBottom, 200, 19},
-                                         CollapseCase{ftNone, cpTop, 200, 15},
-                                         CollapseCase{ft3D, cpLeft, 19, 100}));
+                         testing::Values(CollapseCase{"Frame3D", ft3D, cpTop, 200, 19},
+                                         CollapseCase{"SingleLine", ftSingleLine, cpTop, 200, 17},
+                                         CollapseCase{"DoubleLineCaptionBelow", ftDoubleLine, cpBottom, 200,
+                                                      19},
+                                         CollapseCase{"NoFrame", ftNone, cpTop, 200, 15},
+                                         CollapseCase{"CaptionLeft", ft3D, cpLeft, 19, 100}),
+                         CaseName());
 
 TEST(CollapseExtras, RemembersTheUnscaledSize) {
     auto box = Box(ft3D, 14, cpTop);

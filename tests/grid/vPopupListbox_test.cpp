@@ -1,4 +1,5 @@
 #include "vStringGridEdFixture.h"
+#include "CaseName.h"
 
 #include "grid/vPopupListbox.h"
 #include "grid/vStringGridEdColumn.h"
@@ -49,6 +50,7 @@ QStringList Numbered(int count) {
 // ---- Opening
 
 struct RowsCase {
+    const char* name;
     int entries;
     int dropDownRows;
     int shownRows;
@@ -67,8 +69,10 @@ TEST_P(ListHeight, TheListShowsUpToDropDownRowsEntries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, ListHeight,
-                         testing::Values(RowsCase{30, 12, 12}, RowsCase{3, 12, 3}, RowsCase{5, 2, 2},
-                                         RowsCase{0, 12, 0}));
+                         testing::Values(RowsCase{"MoreEntriesThanRows", 30, 12, 12},
+                                         RowsCase{"FewerEntriesThanRows", 3, 12, 3},
+                                         RowsCase{"FewRows", 5, 2, 2}, RowsCase{"NoEntries", 0, 12, 0}),
+                         CaseName());
 
 TEST_F(PickList, TheListOpensBelowTheCellOnTheEntryOfTheCell) {
     UseList(sgbDropDown, {"Apple", "Banana", "Cherry"}, "banana");

@@ -516,6 +516,7 @@ TEST_F(GridPaintTest, AGlyphOnADarkCustomStyleStaysAsItIs) {
 }
 
 struct SwatchCase {
+    const char* name;
     const char* text;
     bool red;
 };
@@ -536,9 +537,12 @@ TEST_P(ColourSwatches, AColourCellShowsItsColourBeforeTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CellPainting, ColourSwatches,
-                         ::testing::Values(SwatchCase{"Red", true}, SwatchCase{"$000000FF", true},
-                                           SwatchCase{"255", true}, SwatchCase{"Blue", false},
-                                           SwatchCase{"no colour", false}));
+                         ::testing::Values(SwatchCase{"ColourName", "Red", true},
+                                           SwatchCase{"HexValue", "$000000FF", true},
+                                           SwatchCase{"Number", "255", true},
+                                           SwatchCase{"OtherColour", "Blue", false},
+                                           SwatchCase{"NoColour", "no colour", false}),
+                         CaseName());
 
 // A data-bar cell holding 25 with a solid bar of one colour, unless the application says
 // otherwise; answer is the application's, with %1 standing for the bar's colour.

@@ -1,4 +1,5 @@
 #include "vRichEditFixture.h"
+#include "CaseName.h"
 
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/StdMenus.h"
@@ -8,6 +9,7 @@
 namespace {
 
 struct SizeCase {
+    const char* name;
     int start;
     bool grow;
     int step;
@@ -28,12 +30,16 @@ TEST_P(RichEditSize, StepsTheSizeOfTheSelectionWithinItsLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RichEditSize,
-                         ::testing::Values(SizeCase{10, true, 0, 11, true}, SizeCase{24, true, 0, 27, true},
-                                           SizeCase{119, true, 0, 129, true},
-                                           SizeCase{120, true, 0, 120, false},
-                                           SizeCase{10, true, 5, 15, true}, SizeCase{6, false, 0, 5, true},
-                                           SizeCase{24, false, 0, 21, true}, SizeCase{5, false, 0, 5, false},
-                                           SizeCase{12, false, 3, 9, true}));
+                         ::testing::Values(SizeCase{"GrowsSmall", 10, true, 0, 11, true},
+                                           SizeCase{"GrowsMiddle", 24, true, 0, 27, true},
+                                           SizeCase{"GrowsToTheLargest", 119, true, 0, 129, true},
+                                           SizeCase{"LargestStays", 120, true, 0, 120, false},
+                                           SizeCase{"GrowsByAStep", 10, true, 5, 15, true},
+                                           SizeCase{"ShrinksSmall", 6, false, 0, 5, true},
+                                           SizeCase{"ShrinksMiddle", 24, false, 0, 21, true},
+                                           SizeCase{"SmallestStays", 5, false, 0, 5, false},
+                                           SizeCase{"ShrinksByAStep", 12, false, 3, 9, true}),
+                         CaseName());
 
 TEST_F(RichEditTest, SwitchingAStyleLeavesTheOtherStylesOfEachCharacter) {
     SetText(QStringLiteral("ab"), 1, 1);
@@ -105,6 +111,7 @@ TEST_F(RichEditTest, ANumberedParagraphNextToAListOfItsStyleJoinsIt) {
 }
 
 struct NumberingIndentCase {
+    const char* name;
     int left, first, numbering;
     int expectedLeft, expectedFirst;
 };
@@ -123,12 +130,14 @@ TEST_P(RichEditNumberingIndent, AListStartsFarEnoughInForItsNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indents, RichEditNumberingIndent,
-                         ::testing::Values(NumberingIndentCase{0, 0, 1, 10, 10},
-                                           NumberingIndentCase{20, 20, 1, 20, 20},
-                                           NumberingIndentCase{20, 5, 2, 10, 10},
-                                           NumberingIndentCase{30, 30, 0, 0, 0}));
+                         ::testing::Values(NumberingIndentCase{"AtTheEdge", 0, 0, 1, 10, 10},
+                                           NumberingIndentCase{"FarEnoughIn", 20, 20, 1, 20, 20},
+                                           NumberingIndentCase{"HangingFirstLine", 20, 5, 2, 10, 10},
+                                           NumberingIndentCase{"NumberingOff", 30, 30, 0, 0, 0}),
+                         CaseName());
 
 struct IndentCase {
+    const char* name;
     int left, first;
     bool increase;
     int step;
@@ -151,15 +160,17 @@ TEST_P(RichEditIndent, MovesTheSelectedParagraphsWithinTheLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RichEditIndent,
-                         ::testing::Values(IndentCase{0, 0, true, 10, 10, 10, true},
-                                           IndentCase{1199, 1199, true, 10, 1209, 1209, true},
-                                           IndentCase{1200, 1200, true, 10, 1200, 1200, false},
-                                           IndentCase{10, 10, false, 10, 0, 0, true},
-                                           IndentCase{0, 0, false, 10, 0, 0, false},
-                                           IndentCase{20, 5, true, 10, 30, 30, true},
+                         ::testing::Values(IndentCase{"IncreasesFromTheEdge", 0, 0, true, 10, 10, 10, true},
+                                           IndentCase{"IncreasesUpToPastTheLimit", 1199, 1199, true, 10, 1209,
+                                                      1209, true},
+                                           IndentCase{"LimitStays", 1200, 1200, true, 10, 1200, 1200, false},
+                                           IndentCase{"DecreasesToTheEdge", 10, 10, false, 10, 0, 0, true},
+                                           IndentCase{"EdgeStays", 0, 0, false, 10, 0, 0, false},
+                                           IndentCase{"IncreasesHangingLine", 20, 5, true, 10, 30, 30, true},
                                            // Text never starts left of the edge.
-                                           IndentCase{0, 12, false, 10, 0, 0, true},
-                                           IndentCase{5, 30, false, 10, 0, 0, true}));
+                                           IndentCase{"FirstLineInside", 0, 12, false, 10, 0, 0, true},
+                                           IndentCase{"FirstLineFartherIn", 5, 30, false, 10, 0, 0, true}),
+                         CaseName());
 
 TEST_F(RichEditTest, AlignmentCommands) {
     SetText(QStringLiteral("one\ntwo"), 0, 5);
@@ -173,6 +184,7 @@ TEST_F(RichEditTest, AlignmentCommands) {
 }
 
 struct InsertCase {
+    const char* name;
     bool replace, before;
     QString text;
     int selStart;
@@ -190,10 +202,11 @@ TEST_P(RichEditInsert, InsertsAtTheSelectionAndSelectsTheText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RichEditInsert,
-                         ::testing::Values(InsertCase{true, false, "aXYd", 1},
-                                           InsertCase{true, true, "aXYd", 1},
-                                           InsertCase{false, false, "abcXYd", 3},
-                                           InsertCase{false, true, "aXYbcd", 1}));
+                         ::testing::Values(InsertCase{"ReplacesAfter", true, false, "aXYd", 1},
+                                           InsertCase{"ReplacesBefore", true, true, "aXYd", 1},
+                                           InsertCase{"InsertsAfter", false, false, "abcXYd", 3},
+                                           InsertCase{"InsertsBefore", false, true, "aXYbcd", 1}),
+                         CaseName());
 
 TEST_F(RichEditTest, InsertedLineBreaksBecomeParagraphs) {
     SetText(QStringLiteral("ab"), 1, 0);
@@ -216,6 +229,7 @@ TEST_F(RichEditTest, AddSelectTextAppendsAndSelects) {
 }
 
 struct WrapCase {
+    const char* name;
     bool wrap;
     TScrollStyle bars;
     TScrollStyle expectedBars;
@@ -236,12 +250,15 @@ TEST_P(RichEditWordWrap, TheMenuTogglesWordWrapAndTheHorizontalScrollBar) {
               horizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
-INSTANTIATE_TEST_SUITE_P(Toggles, RichEditWordWrap,
-                         ::testing::Values(WrapCase{false, ssBoth, ssVertical},
-                                           WrapCase{false, ssVertical, ssVertical},
-                                           WrapCase{false, ssNone, ssNone},
-                                           WrapCase{true, ssVertical, ssBoth}, WrapCase{true, ssBoth, ssBoth},
-                                           WrapCase{true, ssHorizontal, ssHorizontal}));
+INSTANTIATE_TEST_SUITE_P(
+    Toggles, RichEditWordWrap,
+    ::testing::Values(WrapCase{"WrapOnDropsTheHorizontalBar", false, ssBoth, ssVertical},
+                      WrapCase{"WrapOnKeepsTheVerticalBar", false, ssVertical, ssVertical},
+                      WrapCase{"WrapOnWithoutBars", false, ssNone, ssNone},
+                      WrapCase{"WrapOffAddsTheHorizontalBar", true, ssVertical, ssBoth},
+                      WrapCase{"WrapOffKeepsBothBars", true, ssBoth, ssBoth},
+                      WrapCase{"WrapOffKeepsTheHorizontalBar", true, ssHorizontal, ssHorizontal}),
+    CaseName());
 
 struct MenuEntry {
     QString path;
