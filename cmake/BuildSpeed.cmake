@@ -4,9 +4,13 @@ find_program(QUORVANE_CCACHE ccache)
 if(QUORVANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   # Paths below the source tree are hashed relative to it, so clones in other folders (CI's
   # fresh clone, a second work tree) share the cache; precompiled headers need the
-  # sloppiness settings to be cacheable at all.
+  # sloppiness settings to be cacheable at all. The plain, sanitizer, thread-sanitizer and fuzz
+  # builds with their precompiled headers need more than ccache's default 5 GB, which evicted
+  # one build while the next compiled: the size is set for our builds only, leaving the user's
+  # own ccache settings as they are.
   set(CMAKE_CXX_COMPILER_LAUNCHER
       ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+      CCACHE_MAXSIZE=16G
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       ${QUORVANE_CCACHE})
 endif()
