@@ -8,10 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString input = DecodeText(QByteArrayView(data, qsizetype(size))).text;
     QStringList parts = input.split(u'\n');
-    while (parts.size() < 8)
+    while (parts.size() <= kRuleColumnCount)
         parts.append(QString());
-    const UpdateRule rule{parts[0], parts[1], parts[2], parts[3], parts[4] == u"1", parts[5], parts[6]};
-    const QString form = parts.mid(7).join(u'\n');
+    const UpdateRule rule = RuleFromCells([&](RuleColumn c) { return parts[int(c)]; });
+    const QString form = parts.mid(kRuleColumnCount).join(u'\n');
     try {
         const CompiledRule compiled(rule);
         FormLines lines;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kRuleColumns = 7;
 // The sections the main window's persistence writes: its root form is "Main".
 const QString kFormSection = QStringLiteral("Main");
 const QString kGridSection = SettingsCodec::SubSection(kFormSection, QStringLiteral("gr"));
@@ -49,29 +48,20 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
     settings.Scope = ReadCheckBox(values, QStringLiteral("chExactScope"), false) ? ObjectScope::Exact
                                                                                  : ObjectScope::FirstEnd;
 
-    std::array<TStringList, kRuleColumns> columns;
+    std::array<TStringList, kRuleColumnCount> columns;
     int rowCount = 0;
-    for (int c = 0; c < kRuleColumns; ++c) {
+    for (int c = 0; c < kRuleColumnCount; ++c) {
         values.ReadStrings(SettingsCodec::ColumnSection(kGridSection, c), columns[size_t(c)]);
         rowCount = std::max(rowCount, columns[size_t(c)].Count());
     }
     rowCount = SettingsCodec::RowsHeld(
         store, kGridSection, values.ReadInteger(kGridSection, QStringLiteral("RowCount"), rowCount));
 
-    const auto cell = [&](int c, int row) {
-        const TStringList& column = columns[size_t(c)];
-        return row < column.Count() ? column[row] : QString();
-    };
     for (int row = 1; row < rowCount; ++row) {
-        UpdateRule rule;
-        rule.ClassMask = cell(0, row);
-        rule.PropMask = cell(1, row);
-        rule.OldValueMask = cell(2, row);
-        rule.NewValue = cell(3, row);
-        rule.DeleteProp = cell(4, row).compare(QStringLiteral("1"), Qt::CaseInsensitive) == 0;
-        rule.CompMask = cell(5, row);
-        rule.NewClass = cell(6, row);
-        settings.Rules.append(rule);
+        settings.Rules.append(RuleFromCells([&](RuleColumn c) {
+            const TStringList& column = columns[size_t(c)];
+            return row < column.Count() ? column[row] : QString();
+        }));
     }
     return settings;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 // One row of the rule table, with its texts exactly as typed.
@@ -31,3 +32,15 @@ struct CompiledRule {
 };
 
 using RuleTable = QVector<UpdateRule>;
+
+// The rule table's columns, in the grid's order. The window, settings files and table files hold
+// a rule as the texts of these seven cells; RuleFromCells and RuleCellText are the one mapping
+// between those texts and UpdateRule.
+enum class RuleColumn { ClassName, PropertyName, OldValue, NewValue, Delete, ComponentName, NewClassName };
+inline constexpr int kRuleColumnCount = 7;
+
+// The rule whose cells hold these texts, as they stand. The Delete cell is ticked by "1", as the
+// grid's check box writes it.
+UpdateRule RuleFromCells(const std::function<QString(RuleColumn)>& cellText);
+// The text of one cell of the rule; the Delete cell reads "1" ticked, "0" not.
+QString RuleCellText(const UpdateRule& rule, RuleColumn column);

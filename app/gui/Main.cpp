@@ -5,7 +5,6 @@
 #include "display/vStringsHolder.h"
 #include "display/vURLLabel.h"
 #include "foundation/gui/vDialogsEx.h"
-#include "foundation/gui/VemoCompGlobalCfg.h"
 #include "grid/GridComponents.h"
 #include "grid/vStringGridEd.h"
 #include "persistence/PersistenceComponents.h"
@@ -23,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <limits>
 
 
@@ -44,19 +42,9 @@ TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
         finishing_ = result;
         ShowReport();
     });
-    // The settings file is read as soon as its component is loaded, so it is named the
-    // moment that component exists.
-    TVemoCompGeneralEvent& generalEvent = VemoCompConfig().Global_OnVemoCompGeneralEvent;
-    const TVemoCompGeneralEvent previous = generalEvent;
-    const auto restore = qScopeGuard([&] { generalEvent = previous; });
-    generalEvent = [&](QObject* sender, int id, QObject* param1, QObject* param2, QVariant& value) {
-        auto* file = qobject_cast<TPropSaveFile*>(sender);
-        if (file && id == VemoCompEvent_Constructed && file->Owner() == this)
-            file->SetFileName(settingsFile);
-        if (previous)
-            previous(sender, id, param1, param2, value);
-    };
-    LoadDescription(QStringLiteral(":/forms/f_main.dfm"));
+    // The settings file is read when its component is loaded, so it is named before that.
+    LoadDescription(QStringLiteral(":/forms/f_main.dfm"),
+                    [&] { Component<TPropSaveFile>("PSFile")->SetFileName(settingsFile); });
 }
 
 TMain::~TMain() = default;
@@ -108,8 +96,7 @@ void TMain::btSelDirClick(QObject*) {
 RuleTable TMain::Rules() const {
     RuleTable rules;
     for (int row = 1; row < gr->RowCount() - 1; ++row)
-        rules.append(UpdateRule{gr->Cells(0, row), gr->Cells(1, row), gr->Cells(2, row), gr->Cells(3, row),
-                                gr->BoolCells(4, row), gr->Cells(5, row), gr->Cells(6, row)});
+        rules.append(RuleFromCells([&](RuleColumn c) { return gr->Cells(int(c), row); }));
     return rules;
 }
 

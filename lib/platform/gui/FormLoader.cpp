@@ -35,7 +35,7 @@ class FormLoader {
 public:
     FormLoader(TComponent* root, QString descriptionName) : root_(root), name_(std::move(descriptionName)) {}
 
-    void Load(const FormObject& description) {
+    void Load(const FormObject& description, const TBeforeLoaded& beforeLoaded) {
         root_->SetLoading();
         ApplyProperties(root_->AsObject(), description.properties, Label(description));
         auto* container = dynamic_cast<TWinControl*>(root_);
@@ -43,6 +43,8 @@ public:
             container->DisableAlign();
         CreateChildren(description.children, container, root_, root_);
         ResolveReferences();
+        if (beforeLoaded)
+            beforeLoaded();
         root_->Loaded();
         for (TComponent* component : created_)
             component->Loaded();
@@ -270,12 +272,13 @@ private:
 
 }  // namespace
 
-void LoadFormDescription(TComponent* root, const FormObject& description, const QString& descriptionName) {
+void LoadFormDescription(TComponent* root, const FormObject& description, const QString& descriptionName,
+                         const TBeforeLoaded& beforeLoaded) {
     RegisterStandardIdents();
-    FormLoader(root, descriptionName).Load(description);
+    FormLoader(root, descriptionName).Load(description, beforeLoaded);
 }
 
-void LoadFormResource(TComponent* root, const QString& path) {
+void LoadFormResource(TComponent* root, const QString& path, const TBeforeLoaded& beforeLoaded) {
     const QString name = QFileInfo(path).fileName();
-    LoadFormDescription(root, ReadFormDescription(FileAccess::ReadAll(path), name), name);
+    LoadFormDescription(root, ReadFormDescription(FileAccess::ReadAll(path), name), name, beforeLoaded);
 }

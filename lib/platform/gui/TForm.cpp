@@ -42,8 +42,8 @@ void TForm::BeforeDestruction() {
         OnDestroy(this);
 }
 
-void TForm::LoadDescription(const QString& path) {
-    LoadFormResource(this, path);
+void TForm::LoadDescription(const QString& path, const TBeforeLoaded& beforeLoaded) {
+    LoadFormResource(this, path, beforeLoaded);
     DoCreate();
 }
 

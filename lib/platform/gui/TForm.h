@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gui/FormLoader.h"
 #include "platform/gui/TWinControl.h"
 
 #include <cstddef>
@@ -69,8 +70,9 @@ public:
     void Close() { close(); }
     // Shows the form and runs a local event loop until ModalResult is set or it is closed.
     int ShowModal();
-    // Builds the form's components from a description (file or resource) and runs OnCreate.
-    void LoadDescription(const QString& path);
+    // Builds the form's components from a description (file or resource) and runs OnCreate;
+    // beforeLoaded runs when every component is built, before their Loaded.
+    void LoadDescription(const QString& path, const TBeforeLoaded& beforeLoaded = {});
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;

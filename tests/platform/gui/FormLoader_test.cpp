@@ -8,6 +8,7 @@
 #include "platform/gui/TStrings.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -213,6 +214,21 @@ TEST_F(FormLoaderTest, BuildsOwnsPlacesAndLoadsInOrder) {
     delete form;
     EXPECT_EQ(journal, QStringList({"OnDestroy", "destroy Holder", "destroy pnClient", "destroy pnInner",
                                     "destroy pnTop"}));
+}
+
+TEST_F(FormLoaderTest, BeforeLoadedSeesEveryComponentSetAndNoneLoaded) {
+    auto form = std::make_unique<TTestForm>(nullptr);
+    LoadFormDescription(form.get(), ReadFormDescriptionText(QString::fromUtf8(kForm), "test.dfm"), "test.dfm",
+                        [&] {
+                            auto* holder = dynamic_cast<TTestHolder*>(form->FindComponent(u"Holder"));
+                            ASSERT_TRUE(holder);
+                            // Built, set and linked, but not loaded yet.
+                            EXPECT_EQ(holder->Partner(), form->FindComponent(u"Later")->AsObject());
+                            EXPECT_EQ(holder->lines_->Strings(), QStringList({"one", "two"}));
+                            Note("before loaded");
+                        });
+    EXPECT_EQ(journal, QStringList({"before loaded", "loaded form", "loaded pnTop", "loaded pnInner",
+                                    "loaded pnClient", "loaded Holder", "loaded Later"}));
 }
 
 TEST_F(FormLoaderTest, ErrorsNameTheDescriptionTheLineAndTheName) {
