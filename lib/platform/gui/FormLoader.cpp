@@ -157,6 +157,17 @@ private:
                  QStringLiteral("Invalid property value for \"%1\" of %2").arg(property.name, label));
     }
 
+    // A number stored into an enumeration must name one of its values (a set: only its bits), or
+    // the control holds a value none of its code expects.
+    static bool IsEnumValue(const QMetaEnum& e, int value) {
+        if (!e.isFlag())
+            return e.valueToKey(value) != nullptr;
+        unsigned known = 0;
+        for (int i = 0; i < e.keyCount(); ++i)
+            known |= unsigned(e.value(i));
+        return (unsigned(value) & ~known) == 0;
+    }
+
     QVariant Convert(const QMetaProperty& meta, const FormProperty& property, const QString& label) const {
         const FormValue& v = property.value;
         const auto invalid = [&]() {
@@ -170,7 +181,8 @@ private:
                 keys = v.text.toLatin1();
             else if (v.type == FormValue::Set)
                 keys = v.set.join(u'|').toLatin1();
-            else if (v.type == FormValue::Integer && FitsProperty(QMetaType::Int, v.integer))
+            else if (v.type == FormValue::Integer && FitsProperty(QMetaType::Int, v.integer) &&
+                     IsEnumValue(e, int(v.integer)))
                 return QVariant(int(v.integer));
             else
                 invalid();

@@ -256,6 +256,12 @@ TEST_F(FormLoaderTest, ErrorsNameTheDescriptionTheLineAndTheName) {
          "test.dfm(3): Invalid property value for \"Top\" of P: TTestPanel"},
         {"object F: TTestForm\n  object P: TTestPanel\n    Align = 4294967297\n  end\nend\n",
          "test.dfm(3): Invalid property value for \"Align\" of P: TTestPanel"},
+        {"object F: TTestForm\n  object P: TTestPanel\n    Align = 7\n  end\nend\n",
+         "test.dfm(3): Invalid property value for \"Align\" of P: TTestPanel"},
+        {"object F: TTestForm\n  object P: TTestPanel\n    Align = -1\n  end\nend\n",
+         "test.dfm(3): Invalid property value for \"Align\" of P: TTestPanel"},
+        {"object F: TTestForm\n  object P: TTestPanel\n    Anchors = 16\n  end\nend\n",
+         "test.dfm(3): Invalid property value for \"Anchors\" of P: TTestPanel"},
         {"object F: TTestForm\n  object P: TTestPanel\n  end\n  object p: TTestPanel\n  end\nend\n",
          "test.dfm(4): A component named p already exists"},
         {"object F: TTestForm\n  object H: TTestHolder\n    Partner = Nobody\n  end\nend\n",
@@ -272,6 +278,17 @@ TEST_F(FormLoaderTest, ErrorsNameTheDescriptionTheLineAndTheName) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
         }
     }
+}
+
+// Numbers for enumerations and sets are taken when they name a value.
+TEST_F(FormLoaderTest, NumbersInAnEnumerationsRangeAreTaken) {
+    TTestForm form(nullptr);
+    Load(&form, QStringLiteral("object F: TTestForm\n  object P: TTestPanel\n    Align = 5\n"
+                               "    Anchors = 15\n  end\nend\n"));
+    auto* panel = dynamic_cast<TControl*>(form.FindComponent(u"P"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->Align(), alClient);
+    EXPECT_EQ(panel->Anchors(), TAnchors(akLeft | akTop | akRight | akBottom));
 }
 
 }  // namespace
