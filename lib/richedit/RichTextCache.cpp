@@ -2,16 +2,29 @@
 
 #include "richedit/RtfReader.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+
 namespace {
 
-// A screen of cells many times over, in documents and in kilobytes of pixels.
-constexpr int MaxDocuments = 1000;
-constexpr int MaxPictureKilobytes = 16 * 1024;
-constexpr int MaxHeights = 100'000;
+// A document's text, formats and layout, reckoned per character of its text.
+constexpr qsizetype DocumentBytesPerCharacter = 16;
+// A document's heights are a few widths; more are dropped rather than kept for ever.
+constexpr qsizetype MaxHeightsPerDocument = 64;
+
+int Kilobytes(qsizetype bytes) {
+    return int(std::min<qsizetype>(bytes / 1024 + 1, std::numeric_limits<int>::max()));
+}
+
+int TextKilobytes(const QString& text) {
+    return Kilobytes(text.size() * qsizetype(sizeof(QChar)));
+}
 
 }  // namespace
 
-TRichTextCache::TRichTextCache() : documents_(MaxDocuments), pictures_(MaxPictureKilobytes) {}
+TRichTextCache::TRichTextCache(int maxDocumentKilobytes, int maxPictureKilobytes)
+    : documents_(maxDocumentKilobytes), pictures_(maxPictureKilobytes) {}
 
 TRichTextCache::DocumentKey TRichTextCache::KeyOf(const QString& text, const QFont& font) {
     if (lastFontKey_.isEmpty() || !(font == lastFont_) || font.resolveMask() != lastFont_.resolveMask()) {
@@ -21,30 +34,45 @@ TRichTextCache::DocumentKey TRichTextCache::KeyOf(const QString& text, const QFo
     return DocumentKey{text, lastFontKey_};
 }
 
-QTextDocument& TRichTextCache::Document(const QString& text, const QFont& font) {
+TRichTextCache::Entry& TRichTextCache::EntryOf(const QString& text, const QFont& font) {
     const DocumentKey key = KeyOf(text, font);
-    if (QTextDocument* document = documents_.object(key))
-        return *document;
-    auto* document = new QTextDocument;
-    document->setUndoRedoEnabled(false);
-    document->setDefaultFont(font);
-    RichTextRender::PrepareDocument(*document);
+    if (Entry* entry = documents_.object(key))
+        return *entry;
+    if (oversized_ && oversizedKey_ == key)
+        return *oversized_;
+    auto entry = std::make_unique<Entry>();
+    QTextDocument& document = entry->document;
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(font);
+    RichTextRender::PrepareDocument(document);
     if (Rtf::IsRtf(text))
-        Rtf::ReadDocument(text, *document);
+        Rtf::ReadDocument(text, document);
     else
-        document->setPlainText(text);
-    documents_.insert(key, document);
-    return *document;
+        document.setPlainText(text);
+    const int cost = TextKilobytes(text) + Kilobytes(document.characterCount() * DocumentBytesPerCharacter);
+    // A text larger than the whole cache is kept alone, until another such text comes.
+    if (cost > documents_.maxCost()) {
+        oversized_ = std::move(entry);
+        oversizedKey_ = key;
+        return *oversized_;
+    }
+    Entry& kept = *entry;
+    documents_.insert(key, entry.release(), cost);
+    return kept;
+}
+
+QTextDocument& TRichTextCache::Document(const QString& text, const QFont& font) {
+    return EntryOf(text, font).document;
 }
 
 int TRichTextCache::TextHeight(const QString& text, const QFont& font, int width) {
-    const HeightKey key{KeyOf(text, font), width};
-    if (const auto found = heights_.constFind(key); found != heights_.constEnd())
+    Entry& entry = EntryOf(text, font);
+    if (const auto found = entry.heights.constFind(width); found != entry.heights.constEnd())
         return *found;
-    const int height = RichTextRender::TextHeight(Document(text, font), width);
-    if (heights_.size() >= MaxHeights)
-        heights_.clear();
-    heights_.insert(key, height);
+    const int height = RichTextRender::TextHeight(entry.document, width);
+    if (entry.heights.size() >= MaxHeightsPerDocument)
+        entry.heights.clear();
+    entry.heights.insert(width, height);
     return height;
 }
 
@@ -56,8 +84,9 @@ QImage TRichTextCache::Render(const QString& text, const QFont& font,
     if (const QImage* image = pictures_.object(key))
         return *image;
     QImage image = RichTextRender::Render(Document(text, font), picture);
-    const qsizetype kilobytes = image.sizeInBytes() / 1024 + 1;
-    if (kilobytes < MaxPictureKilobytes / 4)
-        pictures_.insert(key, new QImage(image), int(kilobytes));
+    // The key holds the text too.
+    const int kilobytes = Kilobytes(image.sizeInBytes()) + TextKilobytes(text);
+    if (kilobytes < pictures_.maxCost() / 4)
+        pictures_.insert(key, new QImage(image), kilobytes);
     return image;
 }

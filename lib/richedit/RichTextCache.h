@@ -8,18 +8,23 @@
 #include <QImage>
 #include <QString>
 #include <QTextDocument>
+#include <memory>
 
 // Documents read from rich text strings, kept with their layout, their heights per width and
 // the pictures drawn of them, so that a grid paints and measures its rich-text cells again at the
 // cost of copying pixels. Plain text (not rich text format) is taken as it is. The font is the
-// default for text that names none; texts in different fonts are kept apart.
+// default for text that names none; texts in different fonts are kept apart. What is kept is
+// bounded in bytes (the texts, their documents and the pixels), however long the texts are.
 class TRichTextCache {
 public:
-    TRichTextCache();
+    explicit TRichTextCache(int maxDocumentKilobytes = 64 * 1024, int maxPictureKilobytes = 16 * 1024);
 
     QTextDocument& Document(const QString& text, const QFont& font);
     int TextHeight(const QString& text, const QFont& font, int width);
     QImage Render(const QString& text, const QFont& font, const RichTextRender::Picture& picture);
+    // What the kept documents and pictures are reckoned to take, texts included.
+    int DocumentKilobytes() const { return documents_.totalCost(); }
+    int PictureKilobytes() const { return pictures_.totalCost(); }
 
 private:
     struct DocumentKey {
@@ -30,13 +35,10 @@ private:
             return qHashMulti(seed, key.text, key.font);
         }
     };
-    struct HeightKey {
-        DocumentKey document;
-        int width;
-        friend bool operator==(const HeightKey&, const HeightKey&) = default;
-        friend size_t qHash(const HeightKey& key, size_t seed = 0) {
-            return qHashMulti(seed, key.document, key.width);
-        }
+    // A document with its heights by width, which go when it goes.
+    struct Entry {
+        QTextDocument document;
+        QHash<int, int> heights;
     };
     struct PictureKey {
         DocumentKey document;
@@ -51,10 +53,12 @@ private:
     };
 
     DocumentKey KeyOf(const QString& text, const QFont& font);
+    Entry& EntryOf(const QString& text, const QFont& font);
 
     QFont lastFont_;
     QString lastFontKey_;
-    QCache<DocumentKey, QTextDocument> documents_;
-    QHash<HeightKey, int> heights_;
+    QCache<DocumentKey, Entry> documents_;
+    std::unique_ptr<Entry> oversized_;
+    DocumentKey oversizedKey_;
     QCache<PictureKey, QImage> pictures_;
 };

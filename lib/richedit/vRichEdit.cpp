@@ -54,7 +54,7 @@ void TvRichEdit::LoadContent(const QString& text, bool rtf) {
     if (rtf)
         Rtf::ReadDocument(text, *document);
     else
-        Editor()->setPlainText(text);
+        SetText(text);
     document->setUndoRedoEnabled(true);
 }
 

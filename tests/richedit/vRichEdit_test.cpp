@@ -5,6 +5,9 @@
 #include "platform/gui/StdMenus.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -335,6 +338,24 @@ TEST_F(RichEditTest, MenuHasEveryCommandWithItsTagAndShortcut) {
     }
 }
 
+// Separators are drawn as lines: a separator with a text shows the text in some styles.
+TEST_F(RichEditTest, MenuSeparatorsAreLinesWithoutText) {
+    int separators = 0;
+    std::function<void(TMenuItem*)> visit = [&](TMenuItem* item) {
+        for (int i = 0; i < item->Count(); ++i) {
+            TMenuItem* child = item->Items(i);
+            if (child->Caption() == "-") {
+                ++separators;
+                EXPECT_TRUE(child->Action()->isSeparator());
+                EXPECT_TRUE(child->Action()->text().isEmpty());
+            }
+            visit(child);
+        }
+    };
+    visit(edit.PopupMenu()->Items());
+    EXPECT_GT(separators, 3);
+}
+
 TMenuItem* TopItem(TvRichEdit& edit, int tag) {
     TMenuItem* root = edit.PopupMenu()->Items();
     for (int i = 0; i < root->Count(); ++i)
@@ -447,6 +468,41 @@ TEST_F(RichEditTest, TextThatIsNotRichTextLoadsAsPlainText) {
     EXPECT_TRUE(edit.RtfText().startsWith(QStringLiteral("{\\rtf1")));
     EXPECT_EQ(edit.PlainTextOf(QStringLiteral("{\\rtf1 a\\par b}")), "a\nb");
     EXPECT_EQ(edit.PlainTextOf(QStringLiteral("plain")), "plain");
+}
+
+// Plain text put in by any road starts in the default format, not in the bold green that stood
+// under the caret: the data must not change by being shown.
+TEST_F(RichEditTest, PlainTextTakesNoFormattingFromUnderTheCaret) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("note.txt"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("plain note");
+    out.close();
+    const struct {
+        const char* road;
+        std::function<void(TvRichEdit&)> put;
+    } roads[] = {
+        {"SetText", [](TvRichEdit& e) { e.SetText(QStringLiteral("plain note")); }},
+        {"SetRtfText", [](TvRichEdit& e) { e.SetRtfText(QStringLiteral("plain note")); }},
+        {"Lines", [](TvRichEdit& e) { e.Lines()->SetStrings({QStringLiteral("plain note")}); }},
+        {"LoadFromFile", [&](TvRichEdit& e) { e.LoadFromFile(file); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        edit.SetRtfText(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green128\\blue0;}\\b\\cf1 bold green}"));
+        edit.Select(4, 0);
+        ASSERT_TRUE(edit.SelStyle().testFlag(fsBold));
+        road.put(edit);
+        EXPECT_EQ(edit.Text(), "plain note");
+        for (int at : {0, 5, 10}) {
+            edit.Select(at, 0);
+            EXPECT_FALSE(edit.SelStyle().testFlag(fsBold)) << at;
+            EXPECT_NE(edit.SelColor(), TColor(0x008000)) << at;
+        }
+        EXPECT_FALSE(edit.RtfText().contains(QStringLiteral("\\b ")));
+        EXPECT_FALSE(edit.CanUndo());
+    }
 }
 
 TEST_F(RichEditTest, TwipsConvertAtNinetySixPixelsPerInch) {

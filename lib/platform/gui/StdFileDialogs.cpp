@@ -9,7 +9,11 @@ QStringList TOpenDialog::QtFilters(const QString& filter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
-        filters.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+        // "Text files (*.txt)|*.txt" already shows its patterns where Qt reads them.
+        const QString shown = QStringLiteral("(%1)").arg(patterns);
+        const QString description = parts[i].trimmed();
+        filters.append(description.endsWith(shown) ? description
+                                                   : QStringLiteral("%1 %2").arg(description, shown));
     }
     return filters;
 }

@@ -23,8 +23,10 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::SetCaption(const QString& caption) {
     caption_ = caption;
-    action_->setSeparator(caption == u"-");
-    action_->setText(caption);
+    // A separator with a text draws the text in some styles.
+    const bool separator = caption == u"-";
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : caption);
 }
 
 void TMenuItem::SetChecked(bool value) {

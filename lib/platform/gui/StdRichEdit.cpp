@@ -1,11 +1,24 @@
 #include "platform/gui/StdRichEdit.h"
 
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 TCustomRichEdit::TCustomRichEdit(TComponent* owner) : TCustomMemo(owner, new QTextEdit) {
     SetPlainText(plainText_);
     SetBorderStyle(borderStyle_);
+}
+
+// The widget's own setPlainText gives the new text the character format under the caret.
+void TCustomRichEdit::SetText(const QString& text) {
+    QTextDocument* const document = Document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->setPlainText(text);
+    document->setUndoRedoEnabled(undo);
+    Editor()->setCurrentCharFormat(QTextCharFormat());
+    Editor()->moveCursor(QTextCursor::Start);
 }
 
 QTextEdit* TCustomRichEdit::Editor() const {

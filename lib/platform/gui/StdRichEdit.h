@@ -14,6 +14,10 @@ class TCustomRichEdit : public TCustomMemo {
 public:
     explicit TCustomRichEdit(TComponent* owner);
 
+    // Plain text in the document's default format, whatever stood under the caret before; no
+    // step to undo.
+    void SetText(const QString& text) override;
+
     // Pasting takes only text.
     bool PlainText() const { return plainText_; }
     void SetPlainText(bool value);

@@ -37,6 +37,18 @@ TEST_F(DialogSeamTest, OpenDialogSendsItsSettingsAndTakesTheAnswer) {
     EXPECT_TRUE(asked.options.testFlag(ofAllowMultiSelect));
 }
 
+// A description that shows its patterns already keeps them once; any other gets them added,
+// since Qt reads the patterns from the last parentheses.
+TEST_F(DialogSeamTest, FilterPatternsAreShownOnce) {
+    TOpenDialog dialog(nullptr);
+    dialog.SetFilter("Rich text (*.rtf)|*.rtf|Rule sets (old)|*.ini;*.rules|Texts (*.txt *.log)|*.txt;*.log");
+    DialogSeam::Script(Kind::OpenFile, Answer::Cancel());
+    dialog.Execute();
+    ASSERT_EQ(DialogSeam::Requests().size(), 1u);
+    EXPECT_EQ(DialogSeam::Requests().front().filters,
+              (QStringList{"Rich text (*.rtf)", "Rule sets (old) (*.ini *.rules)", "Texts (*.txt *.log)"}));
+}
+
 TEST_F(DialogSeamTest, CancelledDialogChangesNothing) {
     TSaveDialog dialog(nullptr);
     dialog.SetFileName("kept.ini");
