@@ -30,14 +30,17 @@ QString UsageText() {
         "                    [--log-files|--no-log-files] [--scope exact|first-end]\n"
         "                    [--diff PATCH] [--threads N]\n"
         "       quorvane restore RUNFOLDER [--test] [--force]\n"
+        "       quorvane rules convert IN OUT\n"
+        "       quorvane rules show FILE\n"
         "\n"
         "Applies the update rules of a settings file to every *.dfm form file in DIR and its\n"
         "subdirectories, and prints the run's log.\n"
         "\n"
         "  DIR                 directory with the form files (default: the directory stored\n"
         "                      in the settings file)\n"
-        "  --rules FILE        settings file with the rule table, as the main window saves it\n"
-        "                      (default: the settings file beside the executable)\n"
+        "  --rules FILE        settings file with the rule table, as the main window saves it,\n"
+        "                      or a rule table FILE.tsv or FILE.csv (default: the settings\n"
+        "                      file beside the executable)\n"
         "  --test              test run: report every change, write no form file\n"
         "  --backup            copy each changed form file to the backup folder first\n"
         "  --no-backup         do not\n"
@@ -66,6 +69,12 @@ QString UsageText() {
         "  --force             restore forms changed since the run as well\n"
         "Exit status: 0 restored, 1 a form was left as it is or could not be restored,\n"
         "2 usage error.\n"
+        "\n"
+        "rules convert writes the rules of IN (a settings file or a rule table) to OUT: a rule\n"
+        "table when OUT ends in .tsv or .csv, else a settings file (an existing one keeps all\n"
+        "but its rules). A rule table has one rule a line, the column titles first.\n"
+        "rules show prints the rules of FILE one a line.\n"
+        "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n"
         "\n"
         "Without a command, quorvane opens its window:\n"
         "  quorvane [--settings FILE] [--screenshot FILE.png [--size WxH]]\n"
@@ -123,6 +132,12 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (command == u"restore")
         return ParseRestore(arguments);
+    if (command == u"rules") {
+        parsed.action = ParsedCommandLine::Rules;
+        if (const std::optional<QString> error = ParseRulesCommand(arguments.mid(1), parsed.rules))
+            return UsageError(*error);
+        return parsed;
+    }
     if (command != u"run")
         return UsageError(QStringLiteral("unknown command \"%1\"").arg(command));
 
@@ -214,6 +229,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
         return kUsageError;
     case ParsedCommandLine::Restore: return ExecuteRestore(parsed.restore, console);
+    case ParsedCommandLine::Rules: return ExecuteRulesCommand(parsed.rules, console);
     case ParsedCommandLine::Run: break;
     }
 

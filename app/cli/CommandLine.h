@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/RulesCommand.h"
 #include "core/RuleRewriter.h"
 
 #include <QByteArrayView>
@@ -28,9 +29,10 @@ struct RestoreCommand {
 };
 
 struct ParsedCommandLine {
-    enum Action { Help, Version, Run, Restore, UsageError } action = Help;
+    enum Action { Help, Version, Run, Restore, Rules, UsageError } action = Help;
     RunCommand run;
     RestoreCommand restore;
+    RulesCommand rules;
     QString error;  // for UsageError: the one-line reason
 };
 

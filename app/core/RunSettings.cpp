@@ -1,6 +1,9 @@
 #include "core/RunSettings.h"
 
+#include "core/RuleTableFile.h"
+
 #include "persistence/core/SettingsCodec.h"
+#include "persistence/core/TMemIniFileEx.h"
 #include "persistence/core/TSettingsValues.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
@@ -16,6 +19,8 @@ namespace {
 const QString kFormSection = QStringLiteral("Main");
 const QString kGridSection = SettingsCodec::SubSection(kFormSection, QStringLiteral("gr"));
 
+const QString kRowCountKey = QStringLiteral("RowCount");
+
 bool ReadCheckBox(const TSettingsValues& values, const QString& name, bool ticked) {
     // A check box stores its state: 0 not ticked, 1 ticked, 2 greyed.
     return values.ReadInteger(SettingsCodec::SubSection(kFormSection, name), QStringLiteral("State"),
@@ -30,6 +35,10 @@ RunSettings ReadRunSettings(const QString& fileName) {
         return settings;
     if (!QFileInfo(fileName).isFile())
         throw Exception(FileAccess::OpenErrorText(fileName, QStringLiteral("Not a file.")));
+    if (RuleTableFile::IsTableFile(fileName)) {
+        settings.Rules = RuleTableFile::Read(fileName);
+        return settings;
+    }
     return ReadRunSettings(*SettingsCodec::ReadSettingsFile(fileName), fileName);
 }
 
@@ -55,7 +64,7 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
         rowCount = std::max(rowCount, columns[size_t(c)].Count());
     }
     rowCount = SettingsCodec::RowsHeld(
-        store, kGridSection, values.ReadInteger(kGridSection, QStringLiteral("RowCount"), rowCount));
+        store, kGridSection, values.ReadInteger(kGridSection, kRowCountKey, rowCount));
 
     for (int row = 1; row < rowCount; ++row) {
         settings.Rules.append(RuleFromCells([&](RuleColumn c) {
@@ -64,6 +73,57 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
         }));
     }
     return settings;
+}
+
+void WriteRuleTable(TMemIniFile& store, const RuleTable& rules) {
+    // The grid's rows: the titles, the rules, and the empty row it adds for a new rule.
+    const int rowCount = int(rules.size()) + 2;
+    const QStringList& titles = RuleTableFile::ColumnTitles();
+    TSettingsValues values(store);
+    TStringList keys;
+    store.ReadSection(kGridSection, keys);
+    for (const QString& key : keys.Lines())
+        if (key.startsWith(QStringLiteral("RowHeight"), Qt::CaseInsensitive))
+            store.DeleteKey(kGridSection, key);
+    values.WriteInteger(kGridSection, QStringLiteral("ColCount"), kRuleColumns);
+    values.WriteInteger(kGridSection, kRowCountKey, rowCount);
+    for (int c = 0; c < kRuleColumns; ++c) {
+        TStringList cells;
+        cells.Add(titles[c]);
+        for (const UpdateRule& rule : rules) {
+            const QString texts[kRuleColumns] = {rule.ClassMask, rule.PropMask, rule.OldValueMask, rule.NewValue,
+                                                 rule.DeleteProp ? QStringLiteral("1") : QStringLiteral("0"),
+                                                 rule.CompMask,  rule.NewClass};
+            cells.Add(texts[c]);
+        }
+        cells.Add(QString());
+        const QString section = SettingsCodec::ColumnSection(kGridSection, c);
+        // The column's width stays; its cells are replaced whole.
+        const QString width = store.ReadString(section, QStringLiteral("Width"), QString());
+        store.EraseSection(section);
+        if (!width.isEmpty())
+            store.WriteString(section, QStringLiteral("Width"), width);
+        values.WriteStrings(section, cells);
+    }
+}
+
+void WriteRules(const QString& fileName, const RuleTable& rules) {
+    if (RuleTableFile::IsTableFile(fileName)) {
+        RuleTableFile::Write(fileName, rules);
+        return;
+    }
+    // A settings file keeps everything but its rules: the window's place, directory, options.
+    TMemIniFileEx store;
+    if (QFileInfo::exists(fileName)) {
+        const QByteArray bytes = FileAccess::ReadAll(fileName);
+        const std::unique_ptr<TMemIniFile> existing = SettingsCodec::ReadSettingsBytes(bytes, fileName);
+        ReadRunSettings(*existing, fileName);  // refuses to overwrite a file of something else
+        store.SetText(existing->Text());
+        store.SetUseCompress(SettingsCodec::LooksCompressed(bytes));
+    }
+    WriteRuleTable(store, rules);
+    store.Rename(fileName);
+    store.UpdateFile();
 }
 
 QString DefaultSettingsFile() {

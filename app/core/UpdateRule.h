@@ -16,7 +16,14 @@ struct UpdateRule {
     bool DeleteProp = false;
     QString CompMask;
     QString NewClass;
+
+    friend bool operator==(const UpdateRule&, const UpdateRule&) = default;
 };
+
+// Every cell empty, as the grid's new row is: such a rule is no rule at all.
+inline bool IsBlank(const UpdateRule& rule) {
+    return rule == UpdateRule{};
+}
 
 // A rule with its masks compiled once; constructing it rejects an invalid mask.
 struct CompiledRule {

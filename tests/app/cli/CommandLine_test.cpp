@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "QuorvaneProcess.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -17,11 +18,7 @@
 
 namespace {
 
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
+using QuorvaneProcess::Result;
 
 // Changes the named variables of the environment (an empty value removes one).
 std::function<void(QProcess&)> Environment(const QList<std::pair<QString, QString>>& changes) {
@@ -37,17 +34,9 @@ std::function<void(QProcess&)> Environment(const QList<std::pair<QString, QStrin
     };
 }
 
-// Runs the real executable, as a script would; setup may redirect its streams, change its
-// environment or drop rights.
 Result RunQuorvane(const QStringList& arguments, const std::function<void(QProcess&)>& setup = {},
                    const QString& program = QStringLiteral(QUORVANE_CLI_PATH)) {
-    QProcess process;
-    if (setup)
-        setup(process);
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return QuorvaneProcess::Run(arguments, setup, program);
 }
 
 using TestFiles::CopyTree;

@@ -1,0 +1,143 @@
+#include "core/RuleTableFile.h"
+
+#include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/TableText.h"
+#include "platform/core/TextEncoding.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace RuleTableFile {
+
+namespace {
+
+constexpr QChar kQuote = u'"';
+constexpr int kColumns = 7;
+
+QString DeleteCell(bool deleteProp) {
+    return deleteProp ? QStringLiteral("1") : QString();
+}
+
+// Spreadsheets write a ticked box as TRUE; the grid writes 1 and 0.
+bool ParseDelete(const QString& cell, bool& deleteProp) {
+    const QString text = cell.trimmed();
+    if (text.isEmpty() || text == u"0" || text.compare(u"false", Qt::CaseInsensitive) == 0) {
+        deleteProp = false;
+        return true;
+    }
+    if (text == u"1" || text.compare(u"true", Qt::CaseInsensitive) == 0) {
+        deleteProp = true;
+        return true;
+    }
+    return false;
+}
+
+bool IsTitleLine(const QStringList& cells) {
+    if (cells.size() < kColumns)
+        return false;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        const QString cell = cells[c].trimmed();
+        if (c < kColumns ? cell.compare(ColumnTitles()[c], Qt::CaseInsensitive) != 0 : !cell.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+QString LineError(const QString& fileName, qsizetype line, const QString& what) {
+    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(what);
+}
+
+QString DecodeTableBytes(const QByteArray& bytes) {
+    if (EncodingFromBom(bytes))
+        return TableText::TextOfFile(bytes, std::nullopt);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(bytes);
+    if (!utf8.hasError())
+        return TableText::TextOfFile(bytes, TEncoding::UTF8(false));
+    return TableText::TextOfFile(bytes, TEncoding::ANSI());
+}
+
+QString SeparatorsFor(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive) ? QStringLiteral("\t")
+                                                                           : QStringLiteral(",;");
+}
+
+}  // namespace
+
+const QStringList& ColumnTitles() {
+    static const QStringList titles{
+        QStringLiteral("Class name"), QStringLiteral("Property name"),  QStringLiteral("Old value"),
+        QStringLiteral("New value"),  QStringLiteral("Delete"),         QStringLiteral("Component name"),
+        QStringLiteral("New Class name")};
+    return titles;
+}
+
+bool IsTableFile(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    return suffix.compare(u"tsv", Qt::CaseInsensitive) == 0 || suffix.compare(u"csv", Qt::CaseInsensitive) == 0;
+}
+
+QString Text(const RuleTable& rules, QChar separator) {
+    qsizetype count = rules.size();
+    while (count > 0 && IsBlank(rules[count - 1]))
+        --count;
+    TableText::TRows rows{ColumnTitles()};
+    for (qsizetype r = 0; r < count; ++r) {
+        const UpdateRule& rule = rules[r];
+        rows.append({rule.ClassMask, rule.PropMask, rule.OldValueMask, rule.NewValue, DeleteCell(rule.DeleteProp),
+                     rule.CompMask, rule.NewClass});
+    }
+    return TableText::Write(rows, separator, kQuote);
+}
+
+QByteArray FileBytes(const RuleTable& rules, const QString& fileName) {
+    return TableText::FileBytes(Text(rules, SeparatorsFor(fileName).front()), TEncoding::UTF8(false));
+}
+
+RuleTable Parse(QStringView text, const QString& fileName, QStringView separators) {
+    TableText::TRows rows;
+    for (const QChar separator : separators) {
+        rows = TableText::Read(text, separator, kQuote);
+        if (!rows.isEmpty() && IsTitleLine(rows.front()))
+            break;
+        rows.clear();
+    }
+    if (rows.isEmpty())
+        throw Exception(LineError(fileName, 1,
+                                  QStringLiteral("not a rule table: the first line must hold the column "
+                                                 "titles \"%1\"")
+                                      .arg(ColumnTitles().join(QStringLiteral("\", \"")))));
+    RuleTable rules;
+    rules.reserve(rows.size() - 1);
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        QStringList& cells = rows[r];
+        const qsizetype line = r + 1;
+        for (qsizetype c = kColumns; c < cells.size(); ++c)
+            if (!cells[c].isEmpty())
+                throw Exception(LineError(
+                    fileName, line,
+                    QStringLiteral("%1 cells, a rule has %2 (\"%3\" is one too many)").arg(cells.size()).arg(kColumns).arg(cells[c])));
+        cells.resize(kColumns);
+        UpdateRule rule{cells[0], cells[1], cells[2], cells[3], false, cells[5], cells[6]};
+        if (!ParseDelete(cells[4], rule.DeleteProp))
+            throw Exception(LineError(
+                fileName, line, QStringLiteral("Delete must be 1, 0 or empty, not \"%1\"").arg(cells[4])));
+        rules.append(std::move(rule));
+    }
+    return rules;
+}
+
+RuleTable ParseFile(const QByteArray& bytes, const QString& fileName) {
+    return Parse(DecodeTableBytes(bytes), fileName, SeparatorsFor(fileName));
+}
+
+RuleTable Read(const QString& fileName) {
+    return ParseFile(FileAccess::ReadAll(fileName), fileName);
+}
+
+void Write(const QString& fileName, const RuleTable& rules) {
+    FileAccess::WriteAtomically(fileName, FileBytes(rules, fileName));
+}
+
+}  // namespace RuleTableFile
