@@ -15,8 +15,8 @@ namespace {
 RuleTable WithCrLf(RuleTable rules) {
     static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     for (UpdateRule& rule : rules)
-        for (QString* cell : {&rule.ClassMask, &rule.PropMask, &rule.OldValueMask, &rule.NewValue, &rule.CompMask,
-                              &rule.NewClass})
+        for (QString* cell : {&rule.ClassMask, &rule.PropMask, &rule.OldValueMask, &rule.NewValue,
+                              &rule.CompMask, &rule.NewClass})
             cell->replace(lineBreak, QStringLiteral("\r\n"));
     return rules;
 }
@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     while (!rules.isEmpty() && IsBlank(rules.last()))
         rules.removeLast();
-    FuzzSupport::Check(RuleTableFile::ParseFile(RuleTableFile::FileBytes(rules, name), name) == WithCrLf(rules),
-                       "a table written from the rules reads as other rules");
+    FuzzSupport::Check(
+        RuleTableFile::ParseFile(RuleTableFile::FileBytes(rules, name), name) == WithCrLf(rules),
+        "a table written from the rules reads as other rules");
     return 0;
 }

@@ -13,11 +13,7 @@ namespace RuleTableFile {
 namespace {
 
 constexpr QChar kQuote = u'"';
-constexpr int kColumns = 7;
-
-QString DeleteCell(bool deleteProp) {
-    return deleteProp ? QStringLiteral("1") : QString();
-}
+constexpr int kColumns = kRuleColumnCount;
 
 // Spreadsheets write a ticked box as TRUE; the grid writes 1 and 0.
 bool ParseDelete(const QString& cell, bool& deleteProp) {
@@ -60,22 +56,23 @@ QString DecodeTableBytes(const QByteArray& bytes) {
 
 QString SeparatorsFor(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive) ? QStringLiteral("\t")
-                                                                           : QStringLiteral(",;");
+                                                                          : QStringLiteral(",;");
 }
 
 }  // namespace
 
 const QStringList& ColumnTitles() {
-    static const QStringList titles{
-        QStringLiteral("Class name"), QStringLiteral("Property name"),  QStringLiteral("Old value"),
-        QStringLiteral("New value"),  QStringLiteral("Delete"),         QStringLiteral("Component name"),
-        QStringLiteral("New Class name")};
+    static const QStringList titles{QStringLiteral("Class name"),    QStringLiteral("Property name"),
+                                    QStringLiteral("Old value"),     QStringLiteral("New value"),
+                                    QStringLiteral("Delete"),        QStringLiteral("Component name"),
+                                    QStringLiteral("New Class name")};
     return titles;
 }
 
 bool IsTableFile(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix();
-    return suffix.compare(u"tsv", Qt::CaseInsensitive) == 0 || suffix.compare(u"csv", Qt::CaseInsensitive) == 0;
+    return suffix.compare(u"tsv", Qt::CaseInsensitive) == 0 ||
+           suffix.compare(u"csv", Qt::CaseInsensitive) == 0;
 }
 
 QString Text(const RuleTable& rules, QChar separator) {
@@ -84,9 +81,9 @@ QString Text(const RuleTable& rules, QChar separator) {
         --count;
     TableText::TRows rows{ColumnTitles()};
     for (qsizetype r = 0; r < count; ++r) {
-        const UpdateRule& rule = rules[r];
-        rows.append({rule.ClassMask, rule.PropMask, rule.OldValueMask, rule.NewValue, DeleteCell(rule.DeleteProp),
-                     rule.CompMask, rule.NewClass});
+        QStringList& cells = rows.emplace_back();
+        for (int c = 0; c < kColumns; ++c)
+            cells.append(RuleCellText(rules[r], RuleColumn(c)));
     }
     return TableText::Write(rows, separator, kQuote);
 }
@@ -115,15 +112,19 @@ RuleTable Parse(QStringView text, const QString& fileName, QStringView separator
         const qsizetype line = r + 1;
         for (qsizetype c = kColumns; c < cells.size(); ++c)
             if (!cells[c].isEmpty())
-                throw Exception(LineError(
-                    fileName, line,
-                    QStringLiteral("%1 cells, a rule has %2 (\"%3\" is one too many)").arg(cells.size()).arg(kColumns).arg(cells[c])));
+                throw Exception(LineError(fileName, line,
+                                          QStringLiteral("%1 cells, a rule has %2 (\"%3\" is one too many)")
+                                              .arg(cells.size())
+                                              .arg(kColumns)
+                                              .arg(cells[c])));
         cells.resize(kColumns);
-        UpdateRule rule{cells[0], cells[1], cells[2], cells[3], false, cells[5], cells[6]};
-        if (!ParseDelete(cells[4], rule.DeleteProp))
-            throw Exception(LineError(
-                fileName, line, QStringLiteral("Delete must be 1, 0 or empty, not \"%1\"").arg(cells[4])));
-        rules.append(std::move(rule));
+        QString& tick = cells[int(RuleColumn::Delete)];
+        bool deleteProp = false;
+        if (!ParseDelete(tick, deleteProp))
+            throw Exception(LineError(fileName, line,
+                                      QStringLiteral("Delete must be 1, 0 or empty, not \"%1\"").arg(tick)));
+        tick = deleteProp ? QStringLiteral("1") : QString();
+        rules.append(RuleFromCells([&](RuleColumn c) { return cells[int(c)]; }));
     }
     return rules;
 }

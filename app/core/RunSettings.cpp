@@ -63,8 +63,8 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
         values.ReadStrings(SettingsCodec::ColumnSection(kGridSection, c), columns[size_t(c)]);
         rowCount = std::max(rowCount, columns[size_t(c)].Count());
     }
-    rowCount = SettingsCodec::RowsHeld(
-        store, kGridSection, values.ReadInteger(kGridSection, kRowCountKey, rowCount));
+    rowCount = SettingsCodec::RowsHeld(store, kGridSection,
+                                       values.ReadInteger(kGridSection, kRowCountKey, rowCount));
 
     for (int row = 1; row < rowCount; ++row) {
         settings.Rules.append(RuleFromCells([&](RuleColumn c) {
@@ -85,17 +85,13 @@ void WriteRuleTable(TMemIniFile& store, const RuleTable& rules) {
     for (const QString& key : keys.Lines())
         if (key.startsWith(QStringLiteral("RowHeight"), Qt::CaseInsensitive))
             store.DeleteKey(kGridSection, key);
-    values.WriteInteger(kGridSection, QStringLiteral("ColCount"), kRuleColumns);
+    values.WriteInteger(kGridSection, QStringLiteral("ColCount"), kRuleColumnCount);
     values.WriteInteger(kGridSection, kRowCountKey, rowCount);
-    for (int c = 0; c < kRuleColumns; ++c) {
+    for (int c = 0; c < kRuleColumnCount; ++c) {
         TStringList cells;
         cells.Add(titles[c]);
-        for (const UpdateRule& rule : rules) {
-            const QString texts[kRuleColumns] = {rule.ClassMask, rule.PropMask, rule.OldValueMask, rule.NewValue,
-                                                 rule.DeleteProp ? QStringLiteral("1") : QStringLiteral("0"),
-                                                 rule.CompMask,  rule.NewClass};
-            cells.Add(texts[c]);
-        }
+        for (const UpdateRule& rule : rules)
+            cells.Add(RuleCellText(rule, RuleColumn(c)));
         cells.Add(QString());
         const QString section = SettingsCodec::ColumnSection(kGridSection, c);
         // The column's width stays; its cells are replaced whole.

@@ -35,7 +35,8 @@ TEST(RulesCommand, ConvertedTablesShowAndRunAsTheSettingsFile) {
     for (const char* example : {"fonts.ini", "cleanup.ini", "classes.ini"}) {
         const QString table = temp.filePath(QStringLiteral("%1.tsv").arg(example));
         ASSERT_EQ(Quorvane({"rules", "convert", Example(example), table}).status, 0);
-        EXPECT_EQ(Quorvane({"rules", "show", table}).out, Quorvane({"rules", "show", Example(example)}).out) << example;
+        EXPECT_EQ(Quorvane({"rules", "show", table}).out, Quorvane({"rules", "show", Example(example)}).out)
+            << example;
         const auto log = [&](const QString& rules) {
             QString out = Quorvane({"run", forms, "--rules", rules, "--test"}).out;
             QDir(forms + "/_backup_log").removeRecursively();
@@ -58,13 +59,17 @@ TEST(RulesCommand, WrongUseAndUnreadableFilesAreRefused) {
         QString err;
     } cases[] = {
         {{"rules"}, 2, "quorvane: rules needs \"convert IN OUT\" or \"show FILE\" (see quorvane --help)\n"},
-        {{"rules", "convert", "a.ini"}, 2, "quorvane: rules convert needs two files: IN OUT (see quorvane --help)\n"},
+        {{"rules", "convert", "a.ini"},
+         2,
+         "quorvane: rules convert needs two files: IN OUT (see quorvane --help)\n"},
         {{"rules", "show", "a", "b"}, 2, "quorvane: rules show needs one file (see quorvane --help)\n"},
         {{"rules", "show", temp.filePath("none.tsv")},
          1,
          "quorvane: cannot read rules file \"" + temp.filePath("none.tsv") + "\": no such file\n"},
         {{"rules", "show", broken}, 1, "quorvane: " + broken + ", line 1: not a rule table"},
-        {{"run", temp.path(), "--rules", broken}, 2, "quorvane: cannot read rules file: " + broken + ", line 1"},
+        {{"run", temp.path(), "--rules", broken},
+         2,
+         "quorvane: cannot read rules file: " + broken + ", line 1"},
         {{"rules", "convert", broken, temp.filePath("out.ini")}, 1, "quorvane: " + broken + ", line 1"},
     };
     for (const auto& c : cases) {

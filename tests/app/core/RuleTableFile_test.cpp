@@ -37,7 +37,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
 std::string Show(const RuleTable& rules) {
     QStringList lines;
     for (const UpdateRule& r : rules)
-        lines << QStringList{r.ClassMask, r.PropMask,  r.OldValueMask, r.NewValue, r.DeleteProp ? "1" : "0",
+        lines << QStringList{r.ClassMask, r.PropMask, r.OldValueMask, r.NewValue, r.DeleteProp ? "1" : "0",
                              r.CompMask,  r.NewClass}
                      .join(u'|');
     return lines.join(u'\n').toStdString();
@@ -52,10 +52,12 @@ TEST(RuleTableFile, TablesReadBackAsTheRulesTheyWereWrittenFrom) {
     }
     // One rule a line: a rule's change is a change to its own line only.
     const QByteArray tsv = ReadFile(dir.filePath("rules.tsv"));
-    EXPECT_TRUE(tsv.startsWith("Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\t"
-                               "New Class name\r\n*\tFont.Name\t'MS Sans Serif'\t'Tahoma'\t\t\t\r\n"));
-    EXPECT_TRUE(tsv.contains("\r\nTEdit\t\t\t\t\ted?\tTMaskEdit\r\n"));
-    EXPECT_TRUE(ReadFile(dir.filePath("rules.csv")).contains("\r\nTLabel,Caption,\"'a, b; c'\",\"'say \"\"hi\"\"'\",,lbl*,\r\n"));
+    EXPECT_TRUE(
+        tsv.startsWith("Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\t"
+                       "New Class name\r\n*\tFont.Name\t'MS Sans Serif'\t'Tahoma'\t0\t\t\r\n"));
+    EXPECT_TRUE(tsv.contains("\r\nTEdit\t\t\t\t0\ted?\tTMaskEdit\r\n"));
+    EXPECT_TRUE(ReadFile(dir.filePath("rules.csv"))
+                    .contains("\r\nTLabel,Caption,\"'a, b; c'\",\"'say \"\"hi\"\"'\",0,lbl*,\r\n"));
 }
 
 TEST(RuleTableFile, SettingsFileToTableAndBackGivesTheSameRules) {
@@ -100,30 +102,40 @@ TEST(RuleTableFile, WritingRulesIntoASettingsFileKeepsEverythingElse) {
 }
 
 TEST(RuleTableFile, ReadsWhatOtherProgramsWrite) {
-    const QByteArray titles = "Class name,Property name,Old value,New value,Delete,Component name,New Class name";
+    const QByteArray titles =
+        "Class name,Property name,Old value,New value,Delete,Component name,New Class name";
     const struct {
         const char* name;
         const char* fileName;
         QByteArray bytes;
         RuleTable rules;
     } cases[] = {
-        {"UTF-8 without byte-order mark, LF line ends", "a.csv", titles + "\n*,Caption,,'Gr\xc3\xbc\xc3\x9f',,,\n",
+        {"UTF-8 without byte-order mark, LF line ends",
+         "a.csv",
+         titles + "\n*,Caption,,'Gr\xc3\xbc\xc3\x9f',,,\n",
          {{"*", "Caption", "", "'Gr\u00fc\u00df'", false, "", ""}}},
-        {"ANSI code page", "a.csv", titles + "\r\n*,Caption,,'Gr\xfc\xdf',,,\r\n",
+        {"ANSI code page",
+         "a.csv",
+         titles + "\r\n*,Caption,,'Gr\xfc\xdf',,,\r\n",
          {{"*", "Caption", "", "'Gr\u00fc\u00df'", false, "", ""}}},
-        {"UTF-16 with byte-order mark", "a.tsv",
-         EncodeText(u"Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\tNew Class name\r\n"
-                    u"*\tCaption\t\t'\u041f'\t\t\t\r\n",
-                    TEncoding::Unicode()),
+        {"UTF-16 with byte-order mark",
+         "a.tsv",
+         EncodeText(
+             u"Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\tNew Class name\r\n"
+             u"*\tCaption\t\t'\u041f'\t\t\t\r\n",
+             TEncoding::Unicode()),
          {{"*", "Caption", "", "'\u041f'", false, "", ""}}},
-        {"semicolons, quoted titles, TRUE for a tick", "a.csv",
+        {"semicolons, quoted titles, TRUE for a tick",
+         "a.csv",
          "\"Class name\";\"Property name\";\"Old value\";\"New value\";\"Delete\";\"Component name\";"
          "\"New Class name\"\r\n\"*\";\"Hint\";\"\";\"\";TRUE;\"\";\"\"\r\n",
          {{"*", "Hint", "", "", true, "", ""}}},
-        {"short lines and empty cells after the seventh", "a.csv",
+        {"short lines and empty cells after the seventh",
+         "a.csv",
          titles + ",,\r\nTEdit,,,,,,TMaskEdit,,\r\nTButton,Hint\r\n",
          {{"TEdit", "", "", "", false, "", "TMaskEdit"}, {"TButton", "Hint", "", "", false, "", ""}}},
-        {"title letter case and spaces", "a.tsv",
+        {"title letter case and spaces",
+         "a.tsv",
          "class name\tPROPERTY NAME\t Old value \tNew value\tdelete\tComponent name\tNew class name\r\n",
          {}},
     };
@@ -132,7 +144,8 @@ TEST(RuleTableFile, ReadsWhatOtherProgramsWrite) {
 }
 
 TEST(RuleTableFile, WhatCannotBeReadIsNamedWithItsLine) {
-    const QByteArray titles = "Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\tNew Class name\r\n";
+    const QByteArray titles =
+        "Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\tNew Class name\r\n";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -140,9 +153,11 @@ TEST(RuleTableFile, WhatCannotBeReadIsNamedWithItsLine) {
     } cases[] = {
         {"no titles", "*\tFont.Name\t\t'Tahoma'\t\t\t\r\n",
          "rules.tsv, line 1: not a rule table: the first line must hold the column titles \"Class name\", "
-         "\"Property name\", \"Old value\", \"New value\", \"Delete\", \"Component name\", \"New Class name\""},
+         "\"Property name\", \"Old value\", \"New value\", \"Delete\", \"Component name\", \"New Class "
+         "name\""},
         {"an empty file", "", "rules.tsv, line 1: not a rule table"},
-        {"comma-separated in a .tsv", QByteArray(titles).replace('\t', ','), "rules.tsv, line 1: not a rule table"},
+        {"comma-separated in a .tsv", QByteArray(titles).replace('\t', ','),
+         "rules.tsv, line 1: not a rule table"},
         {"a cell too many", titles + "*\tTag\t\t1\t\t\t\t8\r\n",
          "rules.tsv, line 2: 8 cells, a rule has 7 (\"8\" is one too many)"},
         {"a Delete that is no tick", titles + "*\tTag\t\t\t1\t\t\r\n*\tTag\t\t\tyes\t\t\r\n",
@@ -172,8 +187,8 @@ TEST(RuleTableFile, ATableWrittenByASpreadsheetReadsAsTheSameRules) {
         // A profile of its own: a user's running office is never asked to do the work.
         process.start(office, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
                                // UTF-8, every column text, as a user opens a rule table
-                               "--infilter=CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2", "--convert-to", filter,
-                               "--outdir", dir.filePath(to), dir.filePath(from)});
+                               "--infilter=CSV:44,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2/7/2", "--convert-to",
+                               filter, "--outdir", dir.filePath(to), dir.filePath(from)});
         ASSERT_TRUE(process.waitForFinished(180000));
         ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     };
