@@ -6,10 +6,9 @@
 #include "persistence/PropSaveAssertion.h"
 #include "persistence/PropSaveFile.h"
 #include "persistence/PropSaveMain.h"
+#include "platform/core/Exception.h"
 #include "platform/gui/TStrings.h"
 #include "platform/gui/TWinControl.h"
-
-#include <exception>
 
 namespace {
 
@@ -185,7 +184,7 @@ bool TCustomPropSave::PropsIsStored(TComponent* Comp) const {
         return false;
     try {
         return file->SectionExists(GetKey(Comp));
-    } catch (const std::exception&) {
+    } catch (const Exception&) {
         return false;
     }
 }

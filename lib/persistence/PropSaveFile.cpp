@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QScopeGuard>
-#include <exception>
 
 namespace {
 
@@ -58,7 +57,7 @@ void TPropSaveFile::SaveOnDestruction() {
             OnSaveContent(this);
         else
             SaveFile();
-    } catch (const std::exception&) {
+    } catch (const Exception&) {
     }
 }
 

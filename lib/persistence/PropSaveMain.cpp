@@ -4,8 +4,8 @@
 #include "persistence/PositionPropSave.h"
 #include "persistence/PropSaveFile.h"
 #include "persistence/StdCtrlPropSave.h"
+#include "platform/core/Exception.h"
 
-#include <exception>
 #include <utility>
 
 namespace {
@@ -182,7 +182,7 @@ void TPropSaveMain::FormSaveEvent(QObject* Sender) {
         // the save here. The same error has already stopped the read pass at creation.
         try {
             ProcFormProps(psaSave, false);
-        } catch (const std::exception&) {
+        } catch (const Exception&) {
         }
     } else {
         ProcFormProps(psaSave, false);
