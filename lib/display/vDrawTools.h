@@ -31,7 +31,7 @@ Q_ENUM_NS(TvStatusBarType)
 using vDrawTools::TvStatusBarType;
 using enum vDrawTools::TvStatusBarType;
 
-// ---- Colour names
+// ---- Colour names (vDrawTools.cpp)
 
 struct TColorNameEntry {
     TColor Color;
@@ -88,7 +88,7 @@ bool ReadHexNumber(QStringView digits, quint32& value);
 // 100 - percent per cent.
 bool ColorsSimilar(TColor a, TColor b, int percent);
 
-// ---- Fonts and frames
+// ---- Fonts and frames (vDrawTools.cpp)
 
 // Text in font runs at angle tenths of a degree (900: bottom to top).
 void SetFontAngle(TFont& font, int angle);
@@ -100,7 +100,7 @@ void GradientRect(TCanvas& canvas, const TRect& rect, TColor colorFrom, TColor c
 // Shrinks the longer side to the shorter one around the same centre.
 void CenterSquare(TRect& rect);
 
-// ---- Bitmaps and pictures
+// ---- Bitmaps and pictures (vDrawTools_bitmaps.cpp)
 
 void PictureToBitmap(TBitmap& bitmap, const TPicture& picture);
 // Nothing for an empty picture.
@@ -126,7 +126,7 @@ void ResampleBitmap(TBitmap& source, TBitmap& target);
 // target becomes source with oldColor replaced by newColor (clWhite gives $DCDCDC).
 void ReplaceBitmapColor(const TBitmap& source, TBitmap& target, TColor newColor, TColor oldColor);
 
-// ---- Control animation
+// ---- Control animation (vDrawTools.cpp)
 
 // Waits between the steps of an animation; the default sleeps.
 using TAnimationSleep = std::function<void(int milliseconds)>;
@@ -134,7 +134,7 @@ using TAnimationSleep = std::function<void(int milliseconds)>;
 // Moves control to target in ten steps, repainting it at once and waiting 10 ms after each.
 void AnimateBounds(TControl& control, const TRect& target, const TAnimationSleep& sleep = {});
 
-// ---- Cell graphics
+// ---- Cell graphics (vDrawTools_bars.cpp)
 
 // A bar over the part of rect that value takes between minValue and maxValue, in a gradient
 // from colorFrom to colorTo (clNone: $F0CAA6 and white). Returns that part, 0 to 1.

@@ -91,6 +91,8 @@ public:
     // Milliseconds since some fixed point; CheckAutoMinimize compares two of them.
     using TTickSource = std::function<unsigned()>;
 
+    // ---- Construction, published settings, scale, client area and children (vGroupBox.cpp)
+public:
     explicit TvGroupBox(TComponent* owner, QWidget* parent = nullptr);
     ~TvGroupBox() override;
 
@@ -147,35 +149,46 @@ public:
     }
     bool UseTabColor() const { return useTabColor_; }
     void SetUseTabColor(bool value);
-    bool Minimized() const { return minimized_; }
-    void SetMinimized(bool value);
-    bool MinimizeAnimate() const { return minimizeAnimate_; }
-    void SetMinimizeAnimate(bool value) { minimizeAnimate_ = value; }
-    uint AutoMinimizeTime() const { return autoMinimizeTime_; }
-    void SetAutoMinimizeTime(uint value) { autoMinimizeTime_ = value; }
-    uint AutoMaximizeTime() const { return autoMaximizeTime_; }
-    void SetAutoMaximizeTime(uint value) { autoMaximizeTime_ = value; }
     bool ShowSizeGrip() const { return showSizeGrip_; }
     void SetShowSizeGrip(bool value) { SetAndRepaint(showSizeGrip_, value); }
     TAutoResizePos* AutoResizePos() const { return autoResizePos_; }
     QObject* AutoResizePosObject() const { return autoResizePos_; }
     TAutoResizeChild* AutoResizeChild() const { return autoResizeChild_; }
     QObject* AutoResizeChildObject() const { return autoResizeChild_; }
-    bool EnableDropFile() const { return enableDropFile_; }
-    void SetEnableDropFile(bool value);
 
-    // ---- Scale
     double ScaleRatio() const { return scaleRatio_; }
     // value times ScaleRatio, rounded to the nearest integer, ties to even.
     int ScaleValue(int value) const;
     // The platform scaled the box by M / D.
     void ChangeScale(int M, int D, bool isDpiChange = false);
 
-    // ---- Client area
     // The area children share: inside the frame, without the caption strip and the padding.
     TRect AdjustClientRect() const;
 
-    // ---- Automatic layout
+    // Sets a value on every descendant, skipping the subtrees of those tagged excludeTag.
+    void SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, const QVariant& Value, void* P,
+                        int ExcludeTag);
+    void SetEnabled(bool enabled) override;
+
+    void Loaded() override;
+
+protected:
+    QRect AlignRect() const override;
+    void FontChanged() override;
+
+private:
+    template <class T>
+    void SetAndRepaint(T& field, T value) {
+        field = value;
+        Invalidate();
+    }
+    // Lets the platform lay the aligned children out again and repaints.
+    void Realign();
+    bool IsOnTabPage() const;
+    void ShowApplicationHint();
+
+    // ---- Automatic layout (vGroupBox_layout.cpp)
+public:
     void RefreshAutoPosition();
     // A resize started the delay and its pass has not run yet.
     bool AutoPositionPending() const;
@@ -189,24 +202,49 @@ public:
                                         TvGroupBoxHorizontalAlignment& HorizontalAlign,
                                         int& ReduceHeight) const;
 
-    // ---- Collapsing
+protected:
+    void Resize() override;
+
+private:
+    void PlaceNestedBoxes(const TRect& cr);
+    void PlaceNestedBox(TvGroupBox& child, const TRect& cr);
+    void PlaceNamedControls(const TRect& cr);
+    void PlaceNamedControl(TControl& control, const TAutoResizeChildPos& pos, const TRect& cr);
+    TControl* FindDirectChild(const QString& name) const;
+
+    // ---- Collapsing (vGroupBox_collapse.cpp)
+public:
+    bool Minimized() const { return minimized_; }
+    void SetMinimized(bool value);
+    bool MinimizeAnimate() const { return minimizeAnimate_; }
+    void SetMinimizeAnimate(bool value) { minimizeAnimate_ = value; }
     // The size to expand back to (unscaled after a collapse).
     int OriginSize() const { return originSize_; }
     void SetOriginSize(int value) { originSize_ = value; }
+    void SetAnimationSleep(TAnimationSleep sleep) { animationSleep_ = std::move(sleep); }
+    TRect BtnRect() const { return btnRect_; }
+
+private:
+    bool Sideways() const;
+    int CollapsedSize() const;
+    void ToggleMinimized();
+    void SetCollapsed();
+    void SetExpanded();
+    void MoveTo(const TRect& target, bool sideways, int size);
+
+    // ---- The mouse, automatic collapsing and dropped files (vGroupBox_input.cpp)
+public:
+    uint AutoMinimizeTime() const { return autoMinimizeTime_; }
+    void SetAutoMinimizeTime(uint value) { autoMinimizeTime_ = value; }
+    uint AutoMaximizeTime() const { return autoMaximizeTime_; }
+    void SetAutoMaximizeTime(uint value) { autoMaximizeTime_ = value; }
     // Collapses or expands after the mouse stayed outside or inside long enough; a host calls
     // it repeatedly.
     void CheckAutoMinimize();
     void SetTickSource(TTickSource source) { tickSource_ = std::move(source); }
-    void SetAnimationSleep(TAnimationSleep sleep) { animationSleep_ = std::move(sleep); }
-    TRect BtnRect() const { return btnRect_; }
 
-    // ---- Children
-    // Sets a value on every descendant, skipping the subtrees of those tagged excludeTag.
-    void SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, const QVariant& Value, void* P,
-                        int ExcludeTag);
-    void SetEnabled(bool enabled) override;
-
-    // ---- Dropped files
+    bool EnableDropFile() const { return enableDropFile_; }
+    void SetEnableDropFile(bool value);
     int DropFilesCount() const { return int(dropFiles_.size()); }
     QString DropFileNames(int index) const { return dropFiles_.value(index); }
     TPoint DropPoint() const { return dropPoint_; }
@@ -215,46 +253,19 @@ public:
     // The first direct child under DropPoint, or null.
     TControl* DropControl() const;
 
-    void Loaded() override;
-
-    TDrawControl OnDrawControl;
-    TNotifyEvent OnRefreshAutoPosition;
-    TNotifyEvent OnMinimizeChange;
-    TDropFilesEvent OnDropFiles;
-    TChangeScaleEvent OnChangeScale;
-
 protected:
-    QRect AlignRect() const override;
-    void Resize() override;
-    void Paint() override;
-    void FontChanged() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    template <class T>
-    void SetAndRepaint(T& field, T value) {
-        field = value;
-        Invalidate();
-    }
-    // Lets the platform lay the aligned children out again and repaints.
-    void Realign();
-    bool Sideways() const;
-    int CollapsedSize() const;
-    bool IsOnTabPage() const;
     void UpdateDropTarget();
-    void ShowApplicationHint();
-    void ToggleMinimized();
 
-    // Layout passes (vGroupBox_layout.cpp).
-    void PlaceNestedBoxes(const TRect& cr);
-    void PlaceNestedBox(TvGroupBox& child, const TRect& cr);
-    void PlaceNamedControls(const TRect& cr);
-    void PlaceNamedControl(TControl& control, const TAutoResizeChildPos& pos, const TRect& cr);
-    TControl* FindDirectChild(const QString& name) const;
+    // ---- Painting (vGroupBox_paint.cpp)
+protected:
+    void Paint() override;
 
-    // Painting (vGroupBox_paint.cpp).
+private:
     void PaintBackground(const TRect& body);
     void PaintCaptionText(const TRect& strip);
     void PaintMinMaxButton(const TRect& strip);
@@ -263,11 +274,16 @@ private:
     void PaintGuideLines(const TRect& body);
     TColor CaptionTextColor() const;
 
-    // Collapsing (vGroupBox_collapse.cpp).
-    void SetCollapsed();
-    void SetExpanded();
-    void MoveTo(const TRect& target, bool sideways, int size);
+    // ---- Events (raised by the sections above)
+public:
+    TDrawControl OnDrawControl;
+    TNotifyEvent OnRefreshAutoPosition;
+    TNotifyEvent OnMinimizeChange;
+    TDropFilesEvent OnDropFiles;
+    TChangeScaleEvent OnChangeScale;
 
+    // ---- State
+private:
     QString caption_;
     bool autoEnableChildren_ = true;
     bool autoHint_ = false;

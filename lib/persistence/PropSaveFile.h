@@ -28,6 +28,7 @@ class TPropSaveFile : public TNonVisualComponent {
     Q_PROPERTY(bool DisableAll READ DisableAll WRITE SetDisableAll)
     Q_PROPERTY(bool CompressFile READ CompressFile WRITE SetCompressFile)
     Q_PROPERTY(bool UseAsGlobalFile READ UseAsGlobalFile WRITE SetUseAsGlobalFile)
+    // ---- Construction, settings, loading and saving the file (PropSaveFile.cpp)
 public:
     explicit TPropSaveFile(TComponent* owner);
     ~TPropSaveFile() override;
@@ -72,6 +73,17 @@ public:
     // original is deleted only when a different file was really written.
     void DoCompressFile(const QString& OrigFileName, const QString& DestFileName, bool DeleteOrigFile);
 
+protected:
+    void CreateIniFile(const QString& AFileName, bool Recreate);
+    bool InternalSaveFile(const QString& AFileName, bool ShowErr);
+
+private:
+    void SaveOnDestruction();
+    // The store, made empty and without target name when there is none yet.
+    TMemIniFileEx& Store();
+
+    // ---- Typed values and lists (PropSaveFile_typed.cpp)
+public:
     // Typed values, encoded as TSettingsValues says.
     QVariant ReadVariant(const QString& Section, const QString& Ident, const QVariant& Default);
     // A value that is (or that OnWriteValue turns into) NullVariant() deletes the key.
@@ -89,6 +101,20 @@ public:
     double ReadFloat(const QString& Section, const QString& Ident, double Default);
     void WriteFloat(const QString& Section, const QString& Ident, double Value);
 
+    // A list in a section of its own: "ItemsCount" and "Item0", "Item1", ...
+    void WriteStrings(const QString& Key, const TStringList& L);
+    void ReadStrings(const QString& Key, TStringList& L);
+    void DeleteStrings(const QString& Key);
+    // Stored counts as far as the store backs them (SettingsCodec::ItemsHeld and its kin).
+    int ItemsHeld(const QString& Key, int Count);
+    int ColumnsHeld(const QString& GridKey, int Count);
+    int RowsHeld(const QString& GridKey, int Count);
+
+private:
+    TSettingsValues Values();
+
+    // ---- Sections and keys of the store (PropSaveFile_sections.cpp)
+public:
     // Direct store operations: no escaping, no events. Without a store they act on an empty
     // one made on demand.
     bool SectionExists(const QString& Section);
@@ -110,31 +136,19 @@ public:
     // The first section holding a line that matches the mask Line; empty without a match.
     QString GetSectionFromLine(const QString& Line);
 
-    // A list in a section of its own: "ItemsCount" and "Item0", "Item1", ...
-    void WriteStrings(const QString& Key, const TStringList& L);
-    void ReadStrings(const QString& Key, TStringList& L);
-    void DeleteStrings(const QString& Key);
-    // Stored counts as far as the store backs them (SettingsCodec::ItemsHeld and its kin).
-    int ItemsHeld(const QString& Key, int Count);
-    int ColumnsHeld(const QString& GridKey, int Count);
-    int RowsHeld(const QString& GridKey, int Count);
+private:
+    void EraseSectionsByMasks(const QStringList& SectionMasks, bool eraseMatching);
+
+    // ---- Fonts (PropSaveFile_fonts.cpp)
+public:
     // Sizes are stored for a ratio of 1: divided by ScaleRatio when written, multiplied when
     // read, rounded half to even.
     void WriteFont(const QString& Key, const TFont& Font, double ScaleRatio);
     void ReadFont(const QString& Key, TFont& Font, double ScaleRatio);
     void DeleteFont(const QString& Key);
 
-protected:
-    void CreateIniFile(const QString& AFileName, bool Recreate);
-    bool InternalSaveFile(const QString& AFileName, bool ShowErr);
-
+    // ---- State
 private:
-    void SaveOnDestruction();
-    void EraseSectionsByMasks(const QStringList& SectionMasks, bool eraseMatching);
-    // The store, made empty and without target name when there is none yet.
-    TMemIniFileEx& Store();
-    TSettingsValues Values();
-
     std::unique_ptr<TMemIniFileEx> IniFile;
     QString FFileName;
     bool FDisableAll = false;

@@ -32,6 +32,7 @@ class TPropSaveMain : public TNonVisualComponent {
     Q_PROPERTY(PropSave::TPropSaveEvents PropSaveEvents READ PropSaveEvents WRITE SetPropSaveEvents)
     Q_PROPERTY(QObject* CtrlPosition READ CtrlPositionObject)
     Q_PROPERTY(QObject* StdCtrl READ StdCtrlObject)
+    // ---- Construction, settings and the form's events (PropSaveMain.cpp)
 public:
     explicit TPropSaveMain(TComponent* owner);
     ~TPropSaveMain() override;
@@ -89,16 +90,24 @@ protected:
     void FormSaveEvent(QObject* Sender);
     // Re-applies the bounds read once the platform has placed the new window, then maximises.
     void FormActivateEvent(QObject* Sender);
-    // One pass: form position, control bounds, standard control values, the form's other savers,
-    // then the application's event.
-    void ProcFormProps(TPropSaveAction psAction, bool Force);
 
     QPointer<TForm> OwnForm;
 
 private:
+    void UnhookFormEvents();
+
+    // ---- One pass over the form's values (PropSaveMain_pass.cpp)
+protected:
+    // Form position, control bounds, standard control values, the form's other savers, then the
+    // application's event.
+    void ProcFormProps(TPropSaveAction psAction, bool Force);
+
+private:
     void ProcFormPosition(TPropSaveAction psAction, const QString& formKey);
     void RunOtherSavers(TPropSaveAction psAction);
-    void UnhookFormEvents();
+
+    // ---- State
+private:
 
     bool WasRead = false;
     TNotifyEvent oldOnRead;

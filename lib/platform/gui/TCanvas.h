@@ -25,6 +25,7 @@ class TGraphic;
 // device on first use and stays open until Release(), so a widget calls Release() at the end of
 // its paint event.
 class TCanvas {
+    // ---- The device, drawing tools, shapes, pictures, pixels and clipping (TCanvas.cpp)
 public:
     TCanvas();
     TCanvas(const TCanvas&) = delete;
@@ -75,20 +76,6 @@ public:
     // From colour `from` at the left (top) edge to `to` at the right (bottom) edge.
     void GradientFill(const TRect& rect, TColor from, TColor to, TGradientDirection direction);
 
-    // Text with its cell's top-left corner at (x, y), rotated by the font's Orientation; the pen
-    // position moves to the end of the text.
-    void TextOut(int x, int y, const QString& text);
-    // TextOut clipped to rect; a brush that is not clear fills the whole rectangle first.
-    void TextRect(const TRect& rect, int x, int y, const QString& text);
-    // Formatted text in rect. With tfCalcRect nothing is drawn and rect becomes the rectangle
-    // the text needs (its width kept for broken lines unless a word is wider). Returns the
-    // height of the text (with tfVerticalCenter or tfBottom, from rect's top to its bottom).
-    int TextRect(TRect& rect, const QString& text, TTextFormats format);
-    int TextWidth(const QString& text) const;
-    int TextHeight(const QString& text) const;
-    QSize TextExtent(const QString& text) const;
-    QFontMetrics FontMetrics() const;
-
     // Honours the graphic's transparency.
     void Draw(int x, int y, const TGraphic& graphic);
     void StretchDraw(const TRect& rect, const TGraphic& graphic);
@@ -117,8 +104,28 @@ private:
     // Null for a device without pixels; throws Exception without a device.
     QPainter* Begin();
     QPainter* BeginShape(bool withPen, bool withBrush);
+
+    // ---- Text (TCanvas_text.cpp)
+public:
+    // Text with its cell's top-left corner at (x, y), rotated by the font's Orientation; the pen
+    // position moves to the end of the text.
+    void TextOut(int x, int y, const QString& text);
+    // TextOut clipped to rect; a brush that is not clear fills the whole rectangle first.
+    void TextRect(const TRect& rect, int x, int y, const QString& text);
+    // Formatted text in rect. With tfCalcRect nothing is drawn and rect becomes the rectangle
+    // the text needs (its width kept for broken lines unless a word is wider). Returns the
+    // height of the text (with tfVerticalCenter or tfBottom, from rect's top to its bottom).
+    int TextRect(TRect& rect, const QString& text, TTextFormats format);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    QSize TextExtent(const QString& text) const;
+    QFontMetrics FontMetrics() const;
+
+private:
     QPainter* BeginText();
     void DrawTextAt(int x, int y, const QString& text, const TRect* clip);
+
+    // ---- State
 
     QPaintDevice* device_ = nullptr;
     QPainter painter_;
