@@ -1,5 +1,6 @@
 #include "gui/Main.h"
 
+#include "dialogs/vdlg.h"
 #include "display/DisplayComponents.h"
 #include "display/vGroupBox.h"
 #include "display/vStringsHolder.h"
@@ -7,6 +8,7 @@
 #include "foundation/gui/vDialogsEx.h"
 #include "grid/GridComponents.h"
 #include "grid/vStringGridEd.h"
+#include "gui/SettingsFileCheck.h"
 #include "persistence/PersistenceComponents.h"
 #include "persistence/PropSaveFile.h"
 #include "persistence/PropSaveMain.h"
@@ -34,6 +36,7 @@ void RegisterMainWindowClasses() {
 
 TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
     RegisterMainWindowClasses();
+    UseDlgMessageForAllMessages();
     // The form's name heads the sections of its settings.
     SetName(QStringLiteral("Main"));
     showTimer_.setInterval(kShowInterval);
@@ -43,8 +46,12 @@ TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
         ShowReport();
     });
     // The settings file is read when its component is loaded, so it is named before that.
-    LoadDescription(QStringLiteral(":/forms/f_main.dfm"),
-                    [&] { Component<TPropSaveFile>("PSFile")->SetFileName(settingsFile); });
+    LoadDescription(QStringLiteral(":/forms/f_main.dfm"), [&] {
+        auto* file = Component<TPropSaveFile>("PSFile");
+        file->SetFileName(settingsFile);
+        // Written back at exit in the form it is read in.
+        file->SetCompressFile(CheckSettingsFile(settingsFile, Name()).compressed);
+    });
 }
 
 TMain::~TMain() = default;
@@ -98,6 +105,12 @@ RuleTable TMain::Rules() const {
     for (int row = 1; row < gr->RowCount() - 1; ++row)
         rules.append(RuleFromCells([&](RuleColumn c) { return gr->Cells(int(c), row); }));
     return rules;
+}
+
+void TMain::ShowError(const QString& text) {
+    constexpr int kErrorMessage = 4;
+    constexpr int kOkButton = 0;
+    ShowDlgLines(kErrorMessage, kOkButton, text);
 }
 
 void TMain::closeEvent(QCloseEvent* event) {

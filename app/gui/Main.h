@@ -30,7 +30,8 @@ class TMain : public TForm {
     Q_OBJECT
 public:
     // settingsFile is read now and written when the window is destroyed (or where "Load
-    // setting" and "Save setting" point it since).
+    // setting" and "Save setting" point it since). The caller has made sure it is missing or
+    // reads as the window's settings (CheckSettingsFile).
     explicit TMain(const QString& settingsFile, TComponent* owner = nullptr);
     ~TMain() override;
 
@@ -74,6 +75,12 @@ private:
     // of its changes); false when there is none.
     bool ShowFormDiffAt(const QPoint& pos);
     void SetRunning(bool running);
+    // In the library's message box, as every message of the window.
+    void ShowError(const QString& text);
+    // The dialog opened in the folder of the settings file in use.
+    bool ExecuteInSettingsFolder(TOpenDialog& dialog);
+    // The title bar names the settings file the state goes to at exit.
+    void ShowSettingsFile();
     // Shows what the worker reports from now on.
     void FollowWorker();
 

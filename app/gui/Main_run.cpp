@@ -26,9 +26,8 @@ constexpr qsizetype kLinesPerShow = 2000;
 // keeps up with a fast run and the window still answers within a few frames.
 constexpr qint64 kShowBudgetMs = 30;
 
-// The library's message box: an error with its picture, and one "Ok" button.
+// The library's message box: information with its picture, and one "Ok" button.
 constexpr int kInfoMessage = 1;
-constexpr int kErrorMessage = 4;
 constexpr int kOkButton = 0;
 
 }  // namespace
@@ -143,7 +142,7 @@ void TMain::FinishRun() {
     diffs_ = result.Diffs;
     SetRunning(false);
     if (!result.Error.isEmpty())
-        ShowDlgMessage(kErrorMessage, kOkButton, {result.Error}, true);
+        ShowError(result.Error);
     Q_EMIT RunEnded();
 }
 

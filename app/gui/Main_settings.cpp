@@ -1,14 +1,16 @@
 #include "gui/Main.h"
 
-#include "foundation/vfiletool.h"
 #include "grid/vStringGridEd.h"
+#include "gui/SettingsFileCheck.h"
 #include "persistence/PropSaveFile.h"
 #include "persistence/PropSaveMain.h"
+#include "platform/core/FileAccess.h"
 #include "platform/gui/StdFileDialogs.h"
 
+#include <QFileInfo>
+
 void TMain::FormCreate(QObject*) {
-    OpenDlg->SetInitialDir(GetAppDir());
-    SaveDlg->SetInitialDir(GetAppDir());
+    ShowSettingsFile();
 }
 
 void TMain::btClearClick(QObject*) {
@@ -17,17 +19,51 @@ void TMain::btClearClick(QObject*) {
 }
 
 void TMain::btLoadClick(QObject*) {
-    if (Running() || !OpenDlg->Execute())
+    if (Running() || !ExecuteInSettingsFolder(*OpenDlg))
         return;
-    PSFile->LoadFile(OpenDlg->FileName());
+    const QString file = OpenDlg->FileName();
+    SettingsFileCheck check = CheckSettingsFile(file, Name());
+    if (check.problem.isEmpty() && !QFileInfo::exists(file))
+        check.problem = FileAccess::OpenErrorText(file, QStringLiteral("No such file."));
+    // Refused, it never becomes the file the state goes to at exit.
+    if (!check.problem.isEmpty()) {
+        ShowError(check.problem);
+        return;
+    }
+    // Written back at exit in the form it was read in.
+    PSFile->SetCompressFile(check.compressed);
+    PSFile->LoadFile(file);
     PSMain->ReadProperties();
+    ShowSettingsFile();
 }
 
 void TMain::btSaveClick(QObject*) {
-    if (Running() || !SaveDlg->Execute())
+    if (Running() || !ExecuteInSettingsFolder(*SaveDlg))
         return;
+    const QString file = SaveDlg->FileName();
+    // Saving replaces a settings file, never someone else's file.
+    if (const SettingsFileCheck check = CheckSettingsFile(file, Name()); !check.problem.isEmpty()) {
+        ShowError(check.problem + QStringLiteral("\nIt is left as it is; choose another name."));
+        return;
+    }
+    const QString previous = SettingsFileName();
     PSMain->SaveProperties();
-    PSFile->SaveFile(SaveDlg->FileName());
+    // A file that could not be written is no place for the save at exit either.
+    if (!PSFile->SaveFile(file)) {
+        PSFile->SetFileName(previous);
+        return;
+    }
+    ShowSettingsFile();
+}
+
+bool TMain::ExecuteInSettingsFolder(TOpenDialog& dialog) {
+    dialog.SetInitialDir(QFileInfo(SettingsFileName()).absolutePath());
+    dialog.SetFileName(QString());
+    return dialog.Execute();
+}
+
+void TMain::ShowSettingsFile() {
+    SetCaption(QStringLiteral("Quorvane - %1").arg(QFileInfo(SettingsFileName()).fileName()));
 }
 
 QString TMain::SettingsFileName() const {

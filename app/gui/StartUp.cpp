@@ -2,8 +2,10 @@
 
 #include "core/RunSettings.h"
 #include "core/WindowArguments.h"
+#include "dialogs/vdlg.h"
 #include "display/vGroupBox.h"
 #include "gui/Main.h"
+#include "gui/SettingsFileCheck.h"
 #include "gui/XDisplayCheck.h"
 #include "persistence/PropSaveFile.h"
 
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -28,6 +31,17 @@ struct WindowOptions {
 
 void PrintError(const QString& text) {
     std::fputs(qPrintable(QStringLiteral("quorvane: ") + text + u'\n'), stderr);
+}
+
+constexpr int kWarningMessage = 3;
+constexpr int kErrorMessage = 4;
+
+void ShowMessage(int kind, const QString& text) {
+    ShowDlgLines(kind, 0, text);
+}
+
+TPropSaveFile& SettingsComponent(const TMain& window) {
+    return *dynamic_cast<TPropSaveFile*>(window.FindComponent(QStringLiteral("PSFile")));
 }
 
 // nullopt after printing the reason of a usage error.
@@ -78,18 +92,48 @@ QString DisplayProblem() {
     return {};
 }
 
-QString SettingsFileFor(const WindowOptions& options) {
-    if (!options.settingsFile.isEmpty())
-        return options.settingsFile;
-    const QString file = DefaultSettingsFile();
-    QDir().mkpath(QFileInfo(file).path());
-    return file;
+// The settings file the window opens with and what to tell when it opens.
+struct StartSettings {
+    QString file;
+    QString notice;
+    // The window's state is not to be written at exit.
+    bool readOnly = false;
+};
+
+// A named file that is not a settings file is refused (nullopt, after saying why): the window
+// would write over it at exit. A damaged default file is kept aside, and the window starts
+// without it.
+std::optional<StartSettings> SettingsFileFor(const WindowOptions& options, bool showMessages) {
+    StartSettings settings;
+    settings.file = options.settingsFile.isEmpty() ? DefaultSettingsFile() : options.settingsFile;
+    const SettingsFileCheck check = CheckSettingsFile(settings.file, QStringLiteral("Main"));
+    if (!check.problem.isEmpty() && !options.settingsFile.isEmpty()) {
+        PrintError(check.problem);
+        if (showMessages)
+            ShowMessage(kErrorMessage, check.problem);
+        return std::nullopt;
+    }
+    if (options.settingsFile.isEmpty())
+        QDir().mkpath(QFileInfo(settings.file).path());
+    // A picture leaves every file as it is.
+    if (check.problem.isEmpty() || !showMessages)
+        return settings;
+    const QString aside = KeepAside(settings.file);
+    settings.notice = check.problem + u'\n' +
+                      (aside.isEmpty() ? QStringLiteral("It could not be moved aside, so the window's state is not "
+                                                        "saved into it this time.")
+                                       : QStringLiteral("It is kept as \"%1\"; the window starts afresh.").arg(aside));
+    settings.readOnly = aside.isEmpty();
+    return settings;
 }
 
 // The window as it opens, with its remembered state and its layout settled; the settings
 // file is left as it was.
 int RenderScreenshot(const WindowOptions& options) {
-    std::unique_ptr<TMain> window = std::make_unique<TMain>(SettingsFileFor(options));
+    const std::optional<StartSettings> settings = SettingsFileFor(options, false);
+    if (!settings)
+        return 1;
+    std::unique_ptr<TMain> window = std::make_unique<TMain>(settings->file);
     window->setAttribute(Qt::WA_DontShowOnScreen);
     if (options.size.isValid())
         window->SetBounds(window->Left(), window->Top(), options.size.width(), options.size.height());
@@ -97,7 +141,7 @@ int RenderScreenshot(const WindowOptions& options) {
     QCoreApplication::processEvents();
     dynamic_cast<TvGroupBox*>(window->FindComponent(QStringLiteral("gbClient")))->RefreshAutoPosition();
     const QImage image = window->grab().toImage();
-    dynamic_cast<TPropSaveFile*>(window->FindComponent(QStringLiteral("PSFile")))->SetDisableAll(true);
+    SettingsComponent(*window).SetDisableAll(true);
     window.reset();
     if (!image.save(options.screenshot)) {
         PrintError(QStringLiteral("cannot write \"%1\"").arg(options.screenshot));
@@ -130,11 +174,18 @@ int RunWindow(int& argc, char** argv) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane"));
+    // No display name: the platform would append it to every title ("Quorvane - rules.ini — Quorvane").
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.png")));
     if (!options->screenshot.isEmpty())
         return RenderScreenshot(*options);
-    const auto window = std::make_unique<TMain>(SettingsFileFor(*options));
+    const std::optional<StartSettings> settings = SettingsFileFor(*options, true);
+    if (!settings)
+        return 1;
+    const auto window = std::make_unique<TMain>(settings->file);
+    if (settings->readOnly)
+        SettingsComponent(*window).SetDisableAll(true);
     window->Show();
+    if (!settings->notice.isEmpty())
+        QTimer::singleShot(0, window.get(), [notice = settings->notice] { ShowMessage(kWarningMessage, notice); });
     return app.exec();
 }

@@ -32,6 +32,9 @@ TForm* InfoWindow();
 // 2 points larger, "^X" 4 points larger.
 TModalResult ShowDlgMessage(int Kind, int ButtonSet, const QVariantList& Items, bool WordWrap);
 TModalResult ShowDlgInformation(const QString& Text, bool WordWrap);
+// A message of the program: each line of Text a paragraph, wrapped; Caption, when given, in
+// place of the kind's.
+TModalResult ShowDlgLines(int Kind, int ButtonSet, const QString& Text, const QString& Caption = QString());
 
 // Asks for a text: an edit (with PasswordChar shown for each character when it is set), or a
 // drop-down of Items, where UseList allows only the items. Value is the proposal and, when the
@@ -39,3 +42,8 @@ TModalResult ShowDlgInformation(const QString& Text, bool WordWrap);
 bool InputDlg(const QString& Caption, const QString& Prompt, QString& Value, bool UseList,
               const QStringList& Items, const QString& PasswordChar, int Width);
 bool InputDlgSimple(const QString& Caption, const QString& Prompt, QString& Value);
+
+// From now on the messages that the layers below ask through the dialog seam (settings files,
+// the grid) show in ShowDlgMessage: the kind from their icon, the buttons from their set, each
+// line of their text a paragraph.
+void UseDlgMessageForAllMessages();

@@ -140,9 +140,9 @@ bool TPropSaveFile::InternalSaveFile(const QString& AFileName, bool ShowErr) {
             IniFile->Rename(GetAppDir() + FFileName);
         IniFile->UpdateFile();
         return true;
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         if (ShowErr)
-            PropSaveMessages::ShowErrorSavingFile(GetFileName());
+            PropSaveMessages::ShowErrorSavingFile(GetFileName(), e.Message());
         return false;
     }
 }

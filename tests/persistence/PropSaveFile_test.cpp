@@ -224,7 +224,13 @@ TEST_F(PropSaveFileTest, FailedSaveShowsTheMessageAndLeavesThePreviousFileWhole)
         file.WriteString("S", "K", "new");
         ExpectMessages(1);
         EXPECT_FALSE(file.SaveFile(target));
-        EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error during saving file \"%1\".").arg(target)});
+        ASSERT_EQ(Messages().size(), 1);
+        const QStringList lines = Messages()[0].split(u'\n');
+        ASSERT_EQ(lines.size(), 2) << Messages()[0].toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Error during saving file \"%1\".").arg(target));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)) &&
+                    lines[1].size() > target.size() + 24)
+            << "with the system's reason: " << lines[1].toStdString();
         EXPECT_FALSE(file.SaveFileSilent());
         EXPECT_EQ(Messages().size(), 1) << "the silent save shows nothing";
         EXPECT_EQ(file.ReadString("S", "K", ""), "new") << "the store is unchanged";
@@ -293,7 +299,7 @@ TEST_F(PropSaveFileTest, AStoreWithoutAFileToGoToReportsItsSave) {
         ExpectMessages(1);
         EXPECT_FALSE(file.SaveFile());
         EXPECT_FALSE(file.SaveFileSilent());
-        EXPECT_EQ(Messages(), QStringList{"Error during saving file \"\"."});
+        EXPECT_EQ(Messages(), QStringList{"Error during saving file \"\".\nNo settings file name"});
         DialogSeam::ResetScript();
         EXPECT_TRUE(file.SaveFile(Path("named.ini"))) << "a name gives it somewhere to go";
         file.SetDisableAll(true);
@@ -458,7 +464,7 @@ TEST_F(PropSaveFileEvents, LoadHandlerWithoutSaveHandlerReportsTheSaveItCannotMa
         file.WriteString("S", "K", "changed");
         ExpectMessages(1);
     }
-    EXPECT_EQ(Messages(), QStringList{"Error during saving file \"\"."});
+    EXPECT_EQ(Messages(), QStringList{"Error during saving file \"\".\nNo settings file name"});
 }
 
 TEST_F(PropSaveFileEvents, GlobalFileReferenceIsClearedWhenItsComponentGoes) {

@@ -20,6 +20,7 @@ struct ScriptedAnswer {
 
 struct ScriptState {
     bool active = false;
+    MessagePresenter presenter;
     std::deque<ScriptedAnswer> answers;
     std::vector<Request> requests;
 };
@@ -208,7 +209,13 @@ int ShowModal(TForm& form) {
 }
 
 Answer Ask(const Request& request) {
+    if (request.kind == Kind::Message && State().presenter)
+        return State().presenter(request);
     return State().active ? AskScripted(request) : AskReal(request);
+}
+
+void SetMessagePresenter(MessagePresenter presenter) {
+    State().presenter = std::move(presenter);
 }
 
 void Script(Kind kind, Answer answer) {

@@ -72,7 +72,14 @@ struct Answer {
 };
 
 // Shows the dialog (or takes the next scripted answer) and returns what the user chose.
+// Message requests go to the message presenter when one is set, scripted or not.
 Answer Ask(const Request& request);
+
+// Shows a message request (text, icon, buttons) and returns the button pressed.
+using MessagePresenter = std::function<Answer(const Request& request)>;
+// The application's own message box for every message of the libraries below it; an empty one
+// brings back the platform's.
+void SetMessagePresenter(MessagePresenter presenter);
 
 // Runs one of the library's own forms modally and returns its ModalResult; scripted, the form
 // is shown without a loop of its own and the next Form answer decides.

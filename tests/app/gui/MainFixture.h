@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/vHTMLLabel.h"
 #include "grid/vStringGridEd.h"
 #include "gui/Main.h"
 #include "platform/gui/DialogSeam.h"
@@ -52,6 +53,22 @@ protected:
 
     void ClickButton(const char* name) { QTest::mouseClick(Find<TButton>(name)->Widget(), Qt::LeftButton); }
     void ClickLink(const char* name) { QTest::mouseClick(Find<TControl>(name), Qt::LeftButton); }
+
+    // What one of the library's message boxes showed.
+    struct ShownMessage {
+        QString caption;
+        QStringList paragraphs;
+    };
+    // The next modal form is a library message box: what it shows goes to shown, and Return
+    // closes it.
+    static void AnswerMessageBox(ShownMessage& shown) {
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&shown](TForm& box) {
+                               shown.caption = box.Caption();
+                               for (const TvHTMLLabel* label : box.findChildren<TvHTMLLabel*>())
+                                   shown.paragraphs << label->Caption();
+                               QTest::keyClick(&box, Qt::Key_Return);
+                           }));
+    }
 
     // Clicks a run button and waits until the run has ended.
     void RunAndWait(const char* button) {

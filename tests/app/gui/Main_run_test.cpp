@@ -229,17 +229,11 @@ TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
     TypeRules({{"T[", "Tag", "", "1"}});
-    QString caption;
-    QStringList texts;
-    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& box) {
-                           caption = box.Caption();
-                           for (const TvHTMLLabel* label : box.findChildren<TvHTMLLabel*>())
-                               texts << label->Caption();
-                           QTest::keyClick(&box, Qt::Key_Return);
-                       }));
+    ShownMessage shown;
+    AnswerMessageBox(shown);
     RunAndWait("btRun");
-    EXPECT_EQ(caption, "Error");
-    EXPECT_EQ(texts, QStringList{"'T[' is an invalid mask at (2)"});
+    EXPECT_EQ(shown.caption, "Error");
+    EXPECT_EQ(shown.paragraphs, QStringList{"'T[' is an invalid mask at (2)"});
     EXPECT_TRUE(Find<TControl>("btRun")->Enabled());
     EXPECT_FALSE(Find<TMemo>("m")->Text().contains(QStringLiteral("FINISHED.")));
 }

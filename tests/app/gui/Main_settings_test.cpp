@@ -1,5 +1,6 @@
 #include "MainFixture.h"
 
+#include "gui/SettingsFileCheck.h"
 #include "persistence/core/SettingsCodec.h"
 #include "persistence/PropSaveFile.h"
 #include "platform/gui/StdEdit.h"
@@ -143,6 +144,164 @@ TEST_F(MainWindowSettings, AFileTheWindowWroteRunsUnchangedWithTheCommandLine) {
         QFile::remove(settings_);
         QDir(forms_ + QStringLiteral("/_backup_log")).removeRecursively();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Files the window must never take for its settings, so never write over.
+struct ForeignFile {
+    const char* what;
+    const char* name;
+    QByteArray bytes;
+};
+
+std::vector<ForeignFile> ForeignFiles() {
+    return {
+        {"a text form", "MainForm.dfm", TestFiles::ReadFile(QStringLiteral(QUORVANE_EXAMPLES "/forms/MainForm.dfm"))},
+        {"a binary form", "Binary.dfm", QByteArray("TPF0\x06TForm1\x05" "Form1\x04Left\x02\x10\x00\x00", 24)},
+        {"an empty file", "empty.ini", QByteArray()},
+        {"another program's settings", "other.ini", "[General]\r\nSize=3\r\n[Main]\r\nLeft=1\r\n"},
+    };
+}
+
+TEST_F(MainWindowSettings, LoadSettingRefusesAFileThatIsNotASettingsFileAndNeverWritesIt) {
+    for (const ForeignFile& foreign : ForeignFiles()) {
+        SCOPED_TRACE(foreign.what);
+        QFile::remove(settings_);
+        const QString path = temp_.filePath(QString::fromLatin1(foreign.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(foreign.bytes);
+        file.close();
+        Open();
+        TypeRules({{"TButton", "Caption", "", "'Fine'"}});
+        DialogSeam::Script(DialogSeam::Kind::OpenFile, DialogSeam::Answer::Files({path}));
+        ShownMessage shown;
+        AnswerMessageBox(shown);
+        ClickLink("btLoad");
+        EXPECT_EQ(shown.caption, "Error") << "the library's message box";
+        ASSERT_FALSE(shown.paragraphs.isEmpty());
+        EXPECT_TRUE(shown.paragraphs[0].startsWith(QStringLiteral("Cannot open file \"%1\". Not a settings file").arg(path)))
+            << shown.paragraphs[0].toStdString();
+        EXPECT_EQ(window_->SettingsFileName(), settings_) << "the file in use stays";
+        EXPECT_EQ(window_->Caption(), "Quorvane - quorvane.ini");
+        EXPECT_EQ(window_->Rules().size(), 1) << "the rules stay";
+        Close();
+        EXPECT_EQ(ReadFile(path), foreign.bytes);
+        EXPECT_EQ(SettingsCodec::ReadSettingsFile(settings_)->ReadString("Main.gr.Column0", "Item1", ""), "TButton")
+            << "the state went to the file in use";
+    }
+}
+
+TEST_F(MainWindowSettings, SaveSettingLeavesAFileThatIsNotASettingsFileAlone) {
+    const ForeignFile form = ForeignFiles()[0];
+    const QString path = temp_.filePath(QString::fromLatin1(form.name));
+    QFile::copy(QStringLiteral(QUORVANE_EXAMPLES "/forms/MainForm.dfm"), path);
+    Open();
+    DialogSeam::Script(DialogSeam::Kind::SaveFile, DialogSeam::Answer::Files({path}));
+    ShownMessage shown;
+    AnswerMessageBox(shown);
+    ClickLink("btSave");
+    EXPECT_EQ(shown.caption, "Error");
+    EXPECT_TRUE(shown.paragraphs.value(0).contains(path));
+    EXPECT_EQ(window_->SettingsFileName(), settings_);
+    Close();
+    EXPECT_EQ(ReadFile(path), form.bytes);
+}
+
+// A save that fails says why and keeps the file in use, so the state at exit is not lost.
+TEST_F(MainWindowSettings, AFailedSaveSaysWhyAndKeepsTheSettingsFileInUse) {
+    Open();
+    const QString unwritable = temp_.filePath(QStringLiteral("missing/rules.ini"));
+    DialogSeam::Script(DialogSeam::Kind::SaveFile, DialogSeam::Answer::Files({unwritable}));
+    ShownMessage shown;
+    AnswerMessageBox(shown);
+    ClickLink("btSave");
+    EXPECT_EQ(shown.caption, "Error") << "the library's message box, as for a run's errors";
+    ASSERT_EQ(shown.paragraphs.size(), 2);
+    EXPECT_EQ(shown.paragraphs[0], QStringLiteral("Error during saving file \"%1\".").arg(unwritable));
+    EXPECT_TRUE(shown.paragraphs[1].startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(unwritable)))
+        << shown.paragraphs[1].toStdString();
+    EXPECT_EQ(window_->SettingsFileName(), settings_);
+    EXPECT_EQ(window_->Caption(), "Quorvane - quorvane.ini");
+    Find<TEdit>("eDir")->SetText(QStringLiteral("/changed/later"));
+    Close();  // no second message: a scripted one would be left over
+    EXPECT_EQ(SettingsCodec::ReadSettingsFile(settings_)->ReadString("Main.eDir", "Text", ""), "/changed/later");
+}
+
+TEST_F(MainWindowSettings, TheTitleBarAndTheDialogsFollowTheSettingsFileInUse) {
+    Open();
+    Close();
+    Open();
+    EXPECT_EQ(window_->Caption(), "Quorvane - quorvane.ini");
+    const QString folder = temp_.filePath(QStringLiteral("sets"));
+    QDir().mkpath(folder);
+    const QString saved = folder + QStringLiteral("/rules.ini");
+    DialogSeam::Script(DialogSeam::Kind::SaveFile, DialogSeam::Answer::Files({saved}));
+    ClickLink("btSave");
+    EXPECT_EQ(DialogSeam::Requests().back().initialDir, temp_.path()) << "starts beside the file in use";
+    EXPECT_EQ(window_->Caption(), "Quorvane - rules.ini");
+
+    DialogSeam::Script(DialogSeam::Kind::OpenFile, DialogSeam::Answer::Files({settings_}));
+    ClickLink("btLoad");
+    EXPECT_EQ(DialogSeam::Requests().back().initialDir, folder);
+    EXPECT_TRUE(DialogSeam::Requests().back().fileName.isEmpty());
+    EXPECT_EQ(window_->SettingsFileName(), settings_);
+    EXPECT_EQ(window_->Caption(), "Quorvane - quorvane.ini");
+}
+
+TEST_F(MainWindowSettings, ACompressedSettingsFileIsReadAndWrittenBackCompressed) {
+    Open();
+    Find<TPropSaveFile>("PSFile")->SetCompressFile(true);
+    TypeRules(kRules);
+    Close();
+    const QString packed = temp_.filePath(QStringLiteral("packed.ini"));
+    ASSERT_TRUE(QFile::rename(settings_, packed));
+    Open();
+    DialogSeam::Script(DialogSeam::Kind::OpenFile, DialogSeam::Answer::Files({packed}));
+    ClickLink("btLoad");
+    EXPECT_EQ(window_->Rules().size(), 3);
+    Find<TEdit>("eDir")->SetText(QStringLiteral("/after/loading"));
+    Close();
+    EXPECT_TRUE(SettingsCodec::LooksCompressed(ReadFile(packed)));
+    const auto store = SettingsCodec::ReadSettingsFile(packed);
+    EXPECT_EQ(store->ReadString("Main.eDir", "Text", ""), "/after/loading");
+    EXPECT_EQ(store->ReadString("Main.gr", "RowCount", ""), "5");
+
+    Open(packed);  // named at the start, too
+    EXPECT_EQ(window_->Rules().size(), 3);
+}
+
+TEST_F(MainWindowSettings, TheProgramRefusesToOpenWithAFileThatIsNotASettingsFile) {
+    const QString form = temp_.filePath(QStringLiteral("MainForm.dfm"));
+    QFile::copy(QStringLiteral(QUORVANE_EXAMPLES "/forms/MainForm.dfm"), form);
+    const QByteArray before = ReadFile(form);
+    QProcess program;
+    program.start(QStringLiteral(QUORVANE_CLI_PATH),
+                  {"--settings", form, "--screenshot", temp_.filePath(QStringLiteral("w.png"))});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
+                    .contains(QStringLiteral("quorvane: Cannot open file \"%1\". Not a settings file").arg(form)));
+    EXPECT_EQ(ReadFile(form), before);
+    EXPECT_FALSE(QFileInfo::exists(temp_.filePath(QStringLiteral("w.png"))));
+}
+
+TEST_F(MainWindowSettings, ADamagedSettingsFileIsKeptAsideUnderAFreeName) {
+    QFile file(settings_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x78\x9c garbage");
+    file.close();
+    const SettingsFileCheck check = CheckSettingsFile(settings_, QStringLiteral("Main"));
+    EXPECT_TRUE(check.problem.startsWith(QStringLiteral("Cannot open file \"%1\".").arg(settings_)))
+        << check.problem.toStdString();
+    QFile::copy(settings_, settings_ + QStringLiteral(".damaged"));
+    EXPECT_EQ(KeepAside(settings_), settings_ + QStringLiteral(".damaged-2"));
+    EXPECT_FALSE(QFileInfo::exists(settings_));
+    EXPECT_EQ(ReadFile(settings_ + QStringLiteral(".damaged-2")), "\x78\x9c garbage");
+    EXPECT_TRUE(CheckSettingsFile(settings_, QStringLiteral("Main")).problem.isEmpty()) << "a missing file is made";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using MainWindow = MainWindowFixture;
 
 TEST_F(MainWindow, IsBuiltAsDesigned) {
     TMain& window = Open();
-    EXPECT_EQ(window.Caption(), "Quorvane");
+    EXPECT_EQ(window.Caption(), "Quorvane - quorvane.ini") << "the settings file in use";
     EXPECT_EQ(window.Name(), "Main");
     EXPECT_EQ(QSize(window.ClientWidth(), window.ClientHeight()), QSize(728, 593));
     EXPECT_EQ(window.minimumSize(), QSize(600, 500));
