@@ -26,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <limits>
 
-
 void RegisterMainWindowClasses() {
     RegisterStandardControls();
     RegisterDisplayComponents();

@@ -17,7 +17,8 @@ bool HoldsSectionOf(const TMemIniFile& store, const QString& formKey) {
     const QString position = formKey + QStringLiteral("_XY");
     const QString below = formKey + u'.';
     for (const QString& section : sections.Lines())
-        if (section.compare(position, Qt::CaseInsensitive) == 0 || section.startsWith(below, Qt::CaseInsensitive))
+        if (section.compare(position, Qt::CaseInsensitive) == 0 ||
+            section.startsWith(below, Qt::CaseInsensitive))
             return true;
     return false;
 }

@@ -119,10 +119,11 @@ std::optional<StartSettings> SettingsFileFor(const WindowOptions& options, bool 
     if (check.problem.isEmpty() || !showMessages)
         return settings;
     const QString aside = KeepAside(settings.file);
-    settings.notice = check.problem + u'\n' +
-                      (aside.isEmpty() ? QStringLiteral("It could not be moved aside, so the window's state is not "
-                                                        "saved into it this time.")
-                                       : QStringLiteral("It is kept as \"%1\"; the window starts afresh.").arg(aside));
+    settings.notice =
+        check.problem + u'\n' +
+        (aside.isEmpty() ? QStringLiteral("It could not be moved aside, so the window's state is not "
+                                          "saved into it this time.")
+                         : QStringLiteral("It is kept as \"%1\"; the window starts afresh.").arg(aside));
     settings.readOnly = aside.isEmpty();
     return settings;
 }
@@ -186,6 +187,7 @@ int RunWindow(int& argc, char** argv) {
         SettingsComponent(*window).SetDisableAll(true);
     window->Show();
     if (!settings->notice.isEmpty())
-        QTimer::singleShot(0, window.get(), [notice = settings->notice] { ShowMessage(kWarningMessage, notice); });
+        QTimer::singleShot(0, window.get(),
+                           [notice = settings->notice] { ShowMessage(kWarningMessage, notice); });
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpontaneKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -437,6 +438,80 @@ TEST_F(Dialogs, InputLaysItsControlsOutBelowThePrompt) {
     EXPECT_EQ(ok, QRect(10, combo.bottom() + 1 + 10, 100, 38));
     EXPECT_EQ(cancel, QRect(130, ok.top(), 100, 38));
     EXPECT_EQ(clientHeight, ok.bottom() + 1 + 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Messages asked through the seam by the layers below show in the library's box (Escape:
+// the cancel button, the only one of a lone "&Ok").
+struct PresentedCase {
+    const char* what;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    const char* caption;
+    QStringList buttonCaptions;
+    Qt::Key key;
+    QMessageBox::StandardButton answer;
+};
+
+TEST_F(Dialogs, SeamMessagesShowInTheMessageBoxOneParagraphALine) {
+    const PresentedCase cases[] = {
+        {"an error",
+         QMessageBox::Critical,
+         QMessageBox::Ok,
+         "Error",
+         {"&Ok"},
+         Qt::Key_Escape,
+         QMessageBox::Ok},
+        {"a question",
+         QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         "Question",
+         {"&Yes", "&No", "&Cancel"},
+         Qt::Key_Escape,
+         QMessageBox::Cancel},
+        {"a warning to confirm",
+         QMessageBox::Warning,
+         QMessageBox::Ok | QMessageBox::Cancel,
+         "Warning",
+         {"&Ok", "&Cancel"},
+         Qt::Key_Escape,
+         QMessageBox::Cancel},
+        {"no kind: the request's title",
+         QMessageBox::NoIcon,
+         QMessageBox::Ok,
+         "Quorvane",
+         {"&Ok"},
+         Qt::Key_Escape,
+         QMessageBox::Ok},
+    };
+    UseDlgMessageForAllMessages();
+    const auto restore = qScopeGuard([] { DialogSeam::SetMessagePresenter({}); });
+    for (const PresentedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString caption;
+        QStringList buttons;
+        QStringList paragraphs;
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                               caption = form.Caption();
+                               buttons = Captions(Children<TButton>(form));
+                               for (const TvHTMLLabel* label : Children<TvHTMLLabel>(form))
+                                   paragraphs << label->Caption();
+                               QTest::keyClick(&form, c.key);
+                           }));
+        DialogSeam::Request request;
+        request.kind = DialogSeam::Kind::Message;
+        request.title = QStringLiteral("Quorvane");
+        request.text = QStringLiteral("First line.\nSecond line.");
+        request.icon = c.icon;
+        request.buttons = c.buttons;
+        EXPECT_EQ(DialogSeam::Ask(request).button, c.answer);
+        EXPECT_EQ(caption, c.caption);
+        EXPECT_EQ(buttons, c.buttonCaptions);
+        EXPECT_EQ(paragraphs, QStringList({"First line.", "Second line."}));
+    }
 }
 
 }  // namespace

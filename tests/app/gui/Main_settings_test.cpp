@@ -159,8 +159,12 @@ struct ForeignFile {
 
 std::vector<ForeignFile> ForeignFiles() {
     return {
-        {"a text form", "MainForm.dfm", TestFiles::ReadFile(QStringLiteral(QUORVANE_EXAMPLES "/forms/MainForm.dfm"))},
-        {"a binary form", "Binary.dfm", QByteArray("TPF0\x06TForm1\x05" "Form1\x04Left\x02\x10\x00\x00", 24)},
+        {"a text form", "MainForm.dfm",
+         TestFiles::ReadFile(QStringLiteral(QUORVANE_EXAMPLES "/forms/MainForm.dfm"))},
+        {"a binary form", "Binary.dfm",
+         QByteArray("TPF0\x06TForm1\x05"
+                    "Form1\x04Left\x02\x10\x00\x00",
+                    24)},
         {"an empty file", "empty.ini", QByteArray()},
         {"another program's settings", "other.ini", "[General]\r\nSize=3\r\n[Main]\r\nLeft=1\r\n"},
     };
@@ -183,14 +187,16 @@ TEST_F(MainWindowSettings, LoadSettingRefusesAFileThatIsNotASettingsFileAndNever
         ClickLink("btLoad");
         EXPECT_EQ(shown.caption, "Error") << "the library's message box";
         ASSERT_FALSE(shown.paragraphs.isEmpty());
-        EXPECT_TRUE(shown.paragraphs[0].startsWith(QStringLiteral("Cannot open file \"%1\". Not a settings file").arg(path)))
+        EXPECT_TRUE(shown.paragraphs[0].startsWith(
+            QStringLiteral("Cannot open file \"%1\". Not a settings file").arg(path)))
             << shown.paragraphs[0].toStdString();
         EXPECT_EQ(window_->SettingsFileName(), settings_) << "the file in use stays";
         EXPECT_EQ(window_->Caption(), "Quorvane - quorvane.ini");
         EXPECT_EQ(window_->Rules().size(), 1) << "the rules stay";
         Close();
         EXPECT_EQ(ReadFile(path), foreign.bytes);
-        EXPECT_EQ(SettingsCodec::ReadSettingsFile(settings_)->ReadString("Main.gr.Column0", "Item1", ""), "TButton")
+        EXPECT_EQ(SettingsCodec::ReadSettingsFile(settings_)->ReadString("Main.gr.Column0", "Item1", ""),
+                  "TButton")
             << "the state went to the file in use";
     }
 }
@@ -228,7 +234,8 @@ TEST_F(MainWindowSettings, AFailedSaveSaysWhyAndKeepsTheSettingsFileInUse) {
     EXPECT_EQ(window_->Caption(), "Quorvane - quorvane.ini");
     Find<TEdit>("eDir")->SetText(QStringLiteral("/changed/later"));
     Close();  // no second message: a scripted one would be left over
-    EXPECT_EQ(SettingsCodec::ReadSettingsFile(settings_)->ReadString("Main.eDir", "Text", ""), "/changed/later");
+    EXPECT_EQ(SettingsCodec::ReadSettingsFile(settings_)->ReadString("Main.eDir", "Text", ""),
+              "/changed/later");
 }
 
 TEST_F(MainWindowSettings, TheTitleBarAndTheDialogsFollowTheSettingsFileInUse) {
@@ -283,8 +290,9 @@ TEST_F(MainWindowSettings, TheProgramRefusesToOpenWithAFileThatIsNotASettingsFil
                   {"--settings", form, "--screenshot", temp_.filePath(QStringLiteral("w.png"))});
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
-                    .contains(QStringLiteral("quorvane: Cannot open file \"%1\". Not a settings file").arg(form)));
+    EXPECT_TRUE(
+        QString::fromUtf8(program.readAllStandardError())
+            .contains(QStringLiteral("quorvane: Cannot open file \"%1\". Not a settings file").arg(form)));
     EXPECT_EQ(ReadFile(form), before);
     EXPECT_FALSE(QFileInfo::exists(temp_.filePath(QStringLiteral("w.png"))));
 }
@@ -301,7 +309,8 @@ TEST_F(MainWindowSettings, ADamagedSettingsFileIsKeptAsideUnderAFreeName) {
     EXPECT_EQ(KeepAside(settings_), settings_ + QStringLiteral(".damaged-2"));
     EXPECT_FALSE(QFileInfo::exists(settings_));
     EXPECT_EQ(ReadFile(settings_ + QStringLiteral(".damaged-2")), "\x78\x9c garbage");
-    EXPECT_TRUE(CheckSettingsFile(settings_, QStringLiteral("Main")).problem.isEmpty()) << "a missing file is made";
+    EXPECT_TRUE(CheckSettingsFile(settings_, QStringLiteral("Main")).problem.isEmpty())
+        << "a missing file is made";
 }
 
 }  // namespace
