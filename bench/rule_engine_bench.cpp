@@ -119,7 +119,7 @@ const std::vector<QString>& MaskSubjects() {
                 const LineToken::Kind kind = lines.Token(i).kind;
                 if (kind == LineToken::Property || kind == LineToken::Header)
                     for (int part = 0; part < 2; ++part)
-                        texts.push_back(lines.Part(i, part).toString());
+                        texts.push_back(lines.PartText(i, part));
             }
         }
         return texts;

@@ -35,12 +35,6 @@ std::vector<ByteLine> SplitLines(QByteArrayView bytes) {
     return lines;
 }
 
-// The bytes a rewritten line gets in the diff's text encoding.
-QByteArray EncodeLine(QStringView line, TEncoding textEncoding) {
-    return textEncoding.kind == TEncoding::Ansi ? AnsiCodePage::Encode(line)
-                                                : EncodeText(line, TEncoding::UTF8(false));
-}
-
 QByteArray Commented(const QByteArray& text) {
     QByteArray out;
     qsizetype start = 0;
@@ -66,9 +60,9 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
         utf8OfUtf16 = EncodeText(DecodeText(bytes, encoding).text, diff.textEncoding);
     const QByteArrayView oldView =
         utf16 ? QByteArrayView(utf8OfUtf16) : bytes.sliced(EncodeText(QStringView(), encoding).size());
-    // An ANSI form's lines stand in its bytes where they stand in its text, a byte for each
-    // character, so they need no second search of bytes long out of the cache.
-    const bool sameOffsets = encoding.kind == TEncoding::Ansi;
+    // An ANSI or plain ASCII form's lines stand in its bytes where they stand in its text, a byte
+    // for each character, so they need no second search of bytes long out of the cache.
+    const bool sameOffsets = encoding.kind == TEncoding::Ansi || lines.IsSingleByte();
     const std::vector<ByteLine> split = sameOffsets ? std::vector<ByteLine>() : SplitLines(oldView);
     const size_t count = size_t(lines.Count());
     Q_ASSERT(sameOffsets || split.size() == count);
@@ -77,7 +71,7 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
             return split[i];
         const int k = int(i);
         const qsizetype start = lines.Start(k);
-        return {start, start + lines.Original(k).size(), i + 1 < count ? lines.Start(k + 1) : oldView.size()};
+        return {start, start + lines.OriginalLength(k), i + 1 < count ? lines.Start(k + 1) : oldView.size()};
     };
     // A line break of two bytes is CR LF; of one, a lone CR or LF.
     const auto endsInLoneCr = [&](const ByteLine& line) {
@@ -93,11 +87,11 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
         return !lines.IsReplaced(int(i)) && line.textEnd > line.start && line.end - line.textEnd == 2;
     };
     const auto appendNew = [&](QByteArray& out, size_t i) {
-        if (lines.Line(int(i)).isEmpty())
+        if (lines.IsEmptyLine(int(i)))
             return;
         const ByteLine line = lineAt(i);
         if (lines.IsReplaced(int(i)))
-            out += EncodeLine(lines.Line(int(i)), diff.textEncoding);
+            out += lines.EncodedLine(int(i), diff.textEncoding);
         else
             out += oldView.sliced(line.start, line.textEnd - line.start);
         out += "\r\n";

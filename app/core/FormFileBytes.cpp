@@ -4,15 +4,20 @@
 #include "platform/core/AnsiCodePage.h"
 
 void WriteCharacterCodes(FormLines& lines, TEncoding encoding) {
-    if (encoding.kind != TEncoding::Ansi)
+    // Lines read from the code page always fit it; only rewritten ones may not, and lines
+    // still held as the page's bytes all do.
+    if (encoding.kind != TEncoding::Ansi || lines.IsSingleByte())
         return;
-    // Lines read from the code page always fit it; only rewritten ones may not.
-    for (int i = 0; i < lines.Count(); ++i)
-        if (lines.IsReplaced(i) && !AnsiCodePage::CanEncode(lines.Line(i)))
-            lines.ReplaceLine(i, AnsiFormText::WithCharacterCodes(lines.Line(i)));
+    for (int i = 0; i < lines.Count(); ++i) {
+        if (!lines.IsReplaced(i))
+            continue;
+        const QString line = lines.LineText(i);
+        if (!AnsiCodePage::CanEncode(line))
+            lines.ReplaceLine(i, AnsiFormText::WithCharacterCodes(line));
+    }
 }
 
 QByteArray FormFileBytes(FormLines& lines, TEncoding encoding) {
     WriteCharacterCodes(lines, encoding);
-    return EncodeText(lines.JoinCrLf(true), encoding);
+    return lines.EncodeCrLf(encoding);
 }

@@ -1,5 +1,6 @@
 #include "core/FormFileReader.h"
 
+#include "platform/core/AnsiCodePage.h"
 #include "platform/core/SystemError.h"
 
 #include <QFile>
@@ -35,6 +36,19 @@ void ReadForm(PreparedForm& form) {
     form.binary = IsBinaryForm(form.bytes);
     if (form.binary)
         return;
+    // Forms in the ANSI code page, and UTF-8 forms of plain ASCII, are worked on as bytes.
+    const std::optional<TEncoding> bom = EncodingFromBom(form.bytes);
+    if (!bom) {
+        form.encoding = TEncoding::ANSI();
+        form.lines.SetBytes(form.bytes, 0, FormLines::SingleByte::Ansi);
+        return;
+    }
+    constexpr qsizetype kUtf8BomSize = 3;
+    if (bom->kind == TEncoding::Utf8 && AnsiCodePage::IsAscii(QByteArrayView(form.bytes).sliced(kUtf8BomSize))) {
+        form.encoding = *bom;
+        form.lines.SetBytes(form.bytes, kUtf8BomSize, FormLines::SingleByte::Ascii);
+        return;
+    }
     DecodedText decoded = DecodeText(form.bytes);
     const bool utf16 =
         decoded.encoding.kind == TEncoding::Utf16LE || decoded.encoding.kind == TEncoding::Utf16BE;

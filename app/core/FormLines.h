@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/core/MatchesMask.h"
+#include "platform/core/TextEncoding.h"
+
+#include <QByteArray>
 #include <QHash>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <vector>
 
 // What a line of a form file is, worked out once per file so that every rule reuses it.
@@ -35,21 +39,41 @@ struct LineToken {
     int owner = -1;
 };
 
-// The lines of one form file with their tokens. Lines are held as spans of the decoded text;
-// only lines a rule rewrites get a text of their own.
+// The lines of one form file with their tokens. Lines are held as spans of the text read; only
+// lines a rule rewrites get a text of their own. A form in a single-byte encoding (the ANSI code
+// page, or plain ASCII) is worked on as its bytes, a byte for each character, and decoded only
+// where a message or a rewritten line needs its text.
 class FormLines {
 public:
+    // What the bytes of a single-byte form are.
+    enum class SingleByte : quint8 {
+        Ansi,   // the ANSI code page
+        Ascii,  // plain ASCII, as UTF-8 holds it: a rewritten line must stay ASCII to stay bytes
+    };
+
     void SetText(QString text);
+    // The text is bytes from start on, in charset; bytes is shared, not copied.
+    void SetBytes(QByteArray bytes, qsizetype start, SingleByte charset);
     void SetLines(const QStringList& lines);
 
+    // Whether the lines are still bytes: a rewritten line the charset cannot hold turns them
+    // into text.
+    bool IsSingleByte() const { return singleByte_; }
     int Count() const { return int(tokens_.size()); }
-    QStringView Line(int index) const;
-    // The line as it was read, also after a rewrite, and where it starts in the text read.
-    QStringView Original(int index) const;
+    // Where the line as read starts in the text read, and its length.
     qsizetype Start(int index) const { return spans_[size_t(index)].start; }
+    qsizetype OriginalLength(int index) const { return spans_[size_t(index)].length; }
     bool IsReplaced(int index) const { return spans_[size_t(index)].replaced; }
+    bool IsEmptyLine(int index) const;
     const LineToken& Token(int index) const { return tokens_[size_t(index)]; }
-    QStringView Part(int index, int part) const;
+
+    QString LineText(int index) const;
+    QString PartText(int index, int part) const;
+    bool PartMatches(int index, int part, const TMask& mask) const;
+    // Whether the part is word (lower case), without regard to the case of a to z.
+    bool PartIs(int index, int part, QLatin1StringView word) const;
+    // The line in encoding, without a byte-order mark.
+    QByteArray EncodedLine(int index, TEncoding encoding) const;
 
     // The line becomes text, seen as a line on its own.
     void ReplaceLine(int index, const QString& text);
@@ -62,18 +86,40 @@ public:
     QStringList ToStringList() const;
     // Every line followed by CR LF; with dropEmpty, lines of length zero are left out.
     QString JoinCrLf(bool dropEmpty) const;
+    // JoinCrLf(true) in encoding, with its byte-order mark when it has one.
+    QByteArray EncodeCrLf(TEncoding encoding) const;
 
 private:
     struct Span {
         qsizetype start;
         int length;
-        bool replaced;  // the line's text is in replaced_
+        bool replaced;  // the line's text is in replacedText_ or replacedBytes_
     };
 
+    void Clear();
+    template <typename Unit>
+    void Tokenise(const Unit* units, qsizetype size);
+    // Calls f(units, length) with the line's units: const char* while single-byte, else
+    // const char16_t*.
+    template <typename F>
+    decltype(auto) WithLine(int index, F f) const;
+    bool CanHold(QStringView text) const;
+    // Whether the bytes are already the lines in encoding.
+    bool SameBytes(TEncoding encoding) const;
+    template <typename Out>
+    Out Joined(bool dropEmpty) const;
+    // Decodes the bytes: the lines become text, at the same offsets.
+    void MakeText();
+
     QString text_;
+    QByteArray bytes_;
+    qsizetype bytesStart_ = 0;
+    bool singleByte_ = false;
+    SingleByte charset_ = SingleByte::Ansi;
     std::vector<Span> spans_;
     std::vector<LineToken> tokens_;
     std::vector<int> headers_;
     bool headersChanged_ = false;
-    QHash<int, QString> replaced_;
+    QHash<int, QString> replacedText_;
+    QHash<int, QByteArray> replacedBytes_;
 };

@@ -9,10 +9,6 @@ namespace {
 enum HeaderPart { Keyword = 0, Component = 1, ClassName = 2, Remainder = 3 };
 enum PropertyPart { Name = 0, Value = 1 };
 
-bool IsEnd(QStringView w) {
-    return AsciiCase::Equals(w, QLatin1StringView("end"));
-}
-
 QString LineLabel(int index) {
     return QStringLiteral("Line ") + QString::number(index + 1);
 }
@@ -59,7 +55,7 @@ private:
             if (!inObject) {
                 if (kind == LineToken::Header && Matches(i)) {
                     // The text after the class name is what the closing test sees on a header.
-                    const bool closes = IsEnd(lines_.Part(i, Remainder));
+                    const bool closes = lines_.PartIs(i, Remainder, QLatin1StringView("end"));
                     Enter(i, owner_);
                     inObject = !closes;
                 }
@@ -125,9 +121,9 @@ private:
     }
 
     bool Matches(int i) const {
-        if (!rule_.classMask.Matches(lines_.Part(i, ClassName)))
+        if (!lines_.PartMatches(i, ClassName, rule_.classMask))
             return false;
-        return !rule_.compMask || rule_.compMask->Matches(lines_.Part(i, Component));
+        return !rule_.compMask || lines_.PartMatches(i, Component, *rule_.compMask);
     }
 
     // The header on line i has matched: it names the owner, and the class is renamed.
@@ -136,41 +132,34 @@ private:
         owner.copied = !rule_.newClass.isEmpty();
         if (!owner.copied)
             return;
-        // Copied, as rewriting the header must not change them; most headers match, so the
-        // buffers are reused.
-        CopyInto(owner.component, lines_.Part(i, Component));
-        CopyInto(owner.className, lines_.Part(i, ClassName));
-        lines_.ReplaceLine(i, lines_.Part(i, Keyword) + u' ' + owner.component + u": " + rule_.newClass +
-                                  u' ' + lines_.Part(i, Remainder));
+        // Copied, as rewriting the header must not change them.
+        owner.component = lines_.PartText(i, Component);
+        owner.className = lines_.PartText(i, ClassName);
+        lines_.ReplaceLine(i, lines_.PartText(i, Keyword) + u' ' + owner.component + u": " + rule_.newClass +
+                                  u' ' + lines_.PartText(i, Remainder));
         Change(LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
                u"  >> SET NEW CLASS: " + rule_.newClass);
     }
 
-    QStringView ComponentOf(const Owner& owner) const {
-        return owner.copied ? QStringView(owner.component) : lines_.Part(owner.header, Component);
+    QString ComponentOf(const Owner& owner) const {
+        return owner.copied ? owner.component : lines_.PartText(owner.header, Component);
     }
 
-    QStringView ClassOf(const Owner& owner) const {
-        return owner.copied ? QStringView(owner.className) : lines_.Part(owner.header, ClassName);
-    }
-
-    static void CopyInto(QString& target, QStringView text) {
-        target.resize(0);
-        target.append(text);
+    QString ClassOf(const Owner& owner) const {
+        return owner.copied ? owner.className : lines_.PartText(owner.header, ClassName);
     }
 
     void TryProperty(int i, const Owner& owner) {
-        const QStringView name = lines_.Part(i, Name);
-        if (!rule_.propMask->Matches(name))
+        if (!lines_.PartMatches(i, Name, *rule_.propMask))
             return;
-        const QStringView value = lines_.Part(i, Value);
-        if (rule_.oldValueMask && !rule_.oldValueMask->Matches(value))
+        if (rule_.oldValueMask && !lines_.PartMatches(i, Value, *rule_.oldValueMask))
             return;
         if (!rule_.deleteProp && rule_.newValue.isEmpty())
             return;
+        const QString nameText = lines_.PartText(i, Name);
         const QString head = LineLabel(i) + u", Object: " + ComponentOf(owner) + u", Class: " +
-                             ClassOf(owner) + u", Property " + name + u", Value: " + value + u"  >> ";
-        const QString nameText = name.toString();
+                             ClassOf(owner) + u", Property " + nameText + u", Value: " +
+                             lines_.PartText(i, Value) + u"  >> ";
         const int valueLast = lines_.Token(i).valueLast;
         if (rule_.deleteProp) {
             lines_.ReplaceLine(i, QString());

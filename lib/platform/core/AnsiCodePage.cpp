@@ -1,15 +1,10 @@
 #include "platform/core/AnsiCodePage.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// Code points of the bytes 0x80..0x9F; the rest of the page is identical to Latin-1.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+using AnsiCodePage::kHighControls;
 
 // Byte for a character, or -1 when the page has none.
 int ByteFor(char16_t c) {
@@ -60,6 +55,14 @@ QString Decode(QByteArrayView bytes) {
         }
     }
     return text;
+}
+
+bool IsAscii(QByteArrayView bytes) {
+    const uchar* in = reinterpret_cast<const uchar*>(bytes.data());
+    for (qsizetype begin = 0; begin < bytes.size(); begin += kBlock)
+        if (BlockHasHighBytes(in + begin, std::min(kBlock, bytes.size() - begin)))
+            return false;
+    return true;
 }
 
 QByteArray Encode(QStringView text) {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <bit>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -85,6 +86,42 @@ inline qsizetype FindFirst(const char16_t* s, qsizetype from, qsizetype to) {
 template <char... Cs>
 inline qsizetype FindFirstByte(const char* s, qsizetype from, qsizetype to) {
     return FindFirstWhere(s, from, to, MatchesBytes<Cs...>, [](char c) { return ((c == Cs) || ...); });
+}
+
+// Bit k is set when s[k] is above a blank: neither a blank nor a control character.
+template <typename Unit>
+inline quint32 NonBlanks(const Unit* s) {
+#if defined(__SSE2__)
+    if constexpr (sizeof(Unit) == 1) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i blank = _mm_cmpeq_epi8(_mm_subs_epu8(block, _mm_set1_epi8(32)), _mm_setzero_si128());
+        return ~quint32(_mm_movemask_epi8(blank)) & 0xFFFF;
+    } else {
+        const auto blanks = [](const Unit* half) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(half));
+            return _mm_cmpeq_epi16(_mm_subs_epu16(block, _mm_set1_epi16(32)), _mm_setzero_si128());
+        };
+        return ~quint32(_mm_movemask_epi8(_mm_packs_epi16(blanks(s), blanks(s + 8)))) & 0xFFFF;
+    }
+#else
+    return MaskEachUnit(s, [](Unit c) { return std::make_unsigned_t<Unit>(c) > 32; });
+#endif
+}
+
+// The position of the first unit in s[from, to) above a blank, or to.
+template <typename Unit>
+inline qsizetype FindFirstNonBlank(const Unit* s, qsizetype from, qsizetype to) {
+    return FindFirstWhere(s, from, to, NonBlanks<Unit>, [](Unit c) { return std::make_unsigned_t<Unit>(c) > 32; });
+}
+
+// The position of the first of Cs in s[from, to), or to, for text of either unit: UTF-16, or
+// bytes of a single-byte code page (Cs are ASCII).
+template <char16_t... Cs, typename Unit>
+inline qsizetype FindFirstOf(const Unit* s, qsizetype from, qsizetype to) {
+    if constexpr (sizeof(Unit) == 1)
+        return FindFirstByte<char(Cs)...>(reinterpret_cast<const char*>(s), from, to);
+    else
+        return FindFirst<Cs...>(s, from, to);
 }
 
 }  // namespace CharBlock

@@ -1,5 +1,6 @@
 #include "platform/core/MatchesMask.h"
 
+#include "platform/core/AnsiCodePage.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Exception.h"
 
@@ -79,12 +80,19 @@ bool TMask::ElementMatches(const Element& element, char16_t c) const {
 }
 
 bool TMask::Matches(QStringView text) const {
-    if (matchesAll_)
-        return true;
+    return matchesAll_ || MatchesUnits(text.utf16(), size_t(text.size()), [](char16_t c) { return c; });
+}
+
+bool TMask::MatchesAnsi(QByteArrayView text) const {
+    return matchesAll_ || MatchesUnits(text.data(), size_t(text.size()),
+                                       [](char c) { return AnsiCodePage::CharacterOf(uchar(c)); });
+}
+
+template <typename Unit, typename CharacterOf>
+bool TMask::MatchesUnits(const Unit* text, size_t n, CharacterOf characterOf) const {
     // Every element but '*' consumes exactly one character, so backtracking to the last '*'
     // alone is complete: quadratic at worst, never exponential.
-    const char16_t* s = text.utf16();
-    const size_t n = size_t(text.size());
+    const auto s = [&](size_t i) { return characterOf(text[i]); };
     const size_t m = elements_.size();
     size_t si = 0, ei = 0;
     size_t starElement = SIZE_MAX, starText = 0;
@@ -93,8 +101,8 @@ bool TMask::Matches(QStringView text) const {
             const Element& element = elements_[ei];
             // Literals, the most frequent elements, are compared here without a call.
             const bool matched = element.kind == Element::Literal
-                                     ? AsciiCase::ToUpper(s[si]) == element.literal
-                                     : ElementMatches(element, s[si]);
+                                     ? AsciiCase::ToUpper(s(si)) == element.literal
+                                     : ElementMatches(element, s(si));
             if (matched) {
                 ++ei;
                 ++si;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     explicit TMask(const QString& mask);
 
     bool Matches(QStringView text) const;
+    // The same for text in the ANSI code page, a byte for each character.
+    bool MatchesAnsi(QByteArrayView text) const;
     const QString& Mask() const { return mask_; }
 
 private:
@@ -33,6 +36,8 @@ private:
     };
 
     bool ElementMatches(const Element& element, char16_t c) const;
+    template <typename Unit, typename CharacterOf>
+    bool MatchesUnits(const Unit* s, size_t n, CharacterOf characterOf) const;
 
     QString mask_;
     std::vector<Element> elements_;

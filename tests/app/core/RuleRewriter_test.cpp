@@ -1,8 +1,11 @@
+#include "platform/core/AnsiCodePage.h"
 #include "platform/core/Exception.h"
 #include "CaseName.h"
 #include "core/RuleRewriter.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -274,17 +277,45 @@ const RewriteCase kExactCases[] = {
      SetValue("TA", "Tag", "2"),
      {},
      {}},
+    // Characters of the ANSI code page's upper half, also those of 0x80 to 0x9F, match as
+    // characters: in sets, ranges and literals.
+    {"CodePageCharactersMatchAsCharacters",
+     {"object Größe1: TFörm", "  Caption = 'Preis \u20AC \u017D'", "end"},
+     SetValue("TF[ö]rm", "Caption", "'Ž'", "'*[\u20AC] [\u0160-\u017E]'"),
+     {"object Größe1: TFörm", "Caption = 'Ž'", "end"},
+     {"Line 2, Object: Größe1, Class: TFörm, Property Caption, Value: 'Preis \u20AC \u017D'  >> SET NEW "
+      "VALUE: 'Ž'."}},
+    // A value the code page lacks: the lines of an ANSI form become text, and read on as before.
+    {"ANewValueOutsideTheCodePage",
+     {"object A: TA", "  Caption = 'ä'", "  Hint = 'ö'", "end"},
+     SetValue("TA", "*", "'\u041F'", "'[äö]'"),
+     {"object A: TA", "Caption = '\u041F'", "Hint = '\u041F'", "end"},
+     {"Line 2, Object: A, Class: TA, Property Caption, Value: 'ä'  >> SET NEW VALUE: '\u041F'.",
+      "Line 3, Object: A, Class: TA, Property Hint, Value: 'ö'  >> SET NEW VALUE: '\u041F'."}},
 };
 
+// The lines as text, and as the bytes of an ANSI form (and of a plain ASCII one) when the code
+// page holds them: a rule does the same to each.
 void ExpectRewrite(const RewriteCase& c, ObjectScope scope) {
-    FormLines lines;
-    lines.SetLines(c.lines);
-    QStringList messages;
-    const int changes = ApplyRuleToLines(
-        lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); }, scope);
-    EXPECT_EQ(lines.ToStringList(), c.expectedLines.isEmpty() ? c.lines : c.expectedLines);
-    EXPECT_EQ(messages, c.expectedMessages);
-    EXPECT_EQ(changes, c.expectedMessages.size());
+    const QString text = c.lines.join(u'\n') + u'\n';
+    for (const auto charset : {std::optional<FormLines::SingleByte>(), std::optional(FormLines::SingleByte::Ansi),
+                               std::optional(FormLines::SingleByte::Ascii)}) {
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+        if ((charset && !AnsiCodePage::CanEncode(text)) || (charset == FormLines::SingleByte::Ascii && !ascii))
+            continue;
+        SCOPED_TRACE(charset ? (charset == FormLines::SingleByte::Ansi ? "ANSI bytes" : "ASCII bytes") : "text");
+        FormLines lines;
+        if (charset)
+            lines.SetBytes(AnsiCodePage::Encode(text), 0, *charset);
+        else
+            lines.SetLines(c.lines);
+        QStringList messages;
+        const int changes = ApplyRuleToLines(
+            lines, CompiledRule(c.rule), [&](const QString& m) { messages.append(m); }, scope);
+        EXPECT_EQ(lines.ToStringList(), c.expectedLines.isEmpty() ? c.lines : c.expectedLines);
+        EXPECT_EQ(messages, c.expectedMessages);
+        EXPECT_EQ(changes, c.expectedMessages.size());
+    }
 }
 
 class RewriteTest : public testing::TestWithParam<RewriteCase> {};
