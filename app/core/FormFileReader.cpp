@@ -21,8 +21,8 @@ QString ReasonFor(int error) {
 }
 
 // Reads form.name in form.folder and makes it ready for the rules, or says why it is left out.
-void ReadForm(PreparedForm& form) {
-    FileContent content = form.folder->ReadFile(form.name);
+void ReadForm(PreparedForm& form, const std::function<void(qint64)>& beforeRead) {
+    FileContent content = form.folder->ReadFile(form.name, beforeRead);
     if (content.error != 0) {
         form.skipReason = ReasonFor(content.error);
         return;
@@ -61,9 +61,9 @@ void ReadForm(PreparedForm& form) {
 }
 
 // Reading a file too large for memory leaves that file out instead of ending the run.
-void ReadFormInBoundedMemory(PreparedForm& form) {
+void ReadFormInBoundedMemory(PreparedForm& form, const std::function<void(qint64)>& beforeRead = {}) {
     try {
-        ReadForm(form);
+        ReadForm(form, beforeRead);
     } catch (const std::bad_alloc&) {
         form.bytes.clear();
         form.lines.SetText(QString());
@@ -89,7 +89,7 @@ PreparedForm PrepareForm(const QString& fileName) {
     return form;
 }
 
-PreparedForm FormFileReader::Read(const FormEntry& entry) {
+PreparedForm FormFileReader::Read(const FormEntry& entry, const std::function<void(qint64 size)>& beforeRead) {
     PreparedForm form;
     form.fileName = entry.fileName;
     form.path = entry.path;
@@ -108,6 +108,6 @@ PreparedForm FormFileReader::Read(const FormEntry& entry) {
     if (folderError_ != 0)
         form.skipReason = ReasonFor(folderError_);
     else
-        ReadFormInBoundedMemory(form);
+        ReadFormInBoundedMemory(form, beforeRead);
     return form;
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 // A form file that the run found, or a folder it could not read.
@@ -41,7 +42,8 @@ class FormFileReader {
 public:
     explicit FormFileReader(const DirectoryHandle& root) : root_(root) {}
 
-    PreparedForm Read(const FormEntry& entry);
+    // beforeRead: as for DirectoryHandle::ReadFile, told the size of the form before it is read.
+    PreparedForm Read(const FormEntry& entry, const std::function<void(qint64 size)>& beforeRead = {});
 
 private:
     const DirectoryHandle& root_;

@@ -13,14 +13,16 @@ constexpr size_t kWindowPerThread = 16;
 }  // namespace
 
 FormPipeline::FormPipeline(const DirectoryHandle& root, std::vector<FormEntry> entries, Work work,
-                           int threads)
+                           int threads, qint64 byteBudget)
     : root_(root),
       entries_(std::move(entries)),
       work_(std::move(work)),
       window_(kWindowPerThread * size_t(std::max(threads, 1))),
+      byteBudget_(byteBudget),
+      readers_(size_t(std::max(threads, 1))),
       done_(window_) {
-    for (int t = 0; t < std::max(threads, 1); ++t)
-        threads_.emplace_back([this] { WorkOnForms(); });
+    for (Reader& reader : readers_)
+        threads_.emplace_back([this, &reader] { WorkOnForms(reader); });
 }
 
 FormPipeline::~FormPipeline() {
@@ -29,6 +31,8 @@ FormPipeline::~FormPipeline() {
         stop_ = true;
     }
     windowFreed_.notify_all();
+    for (Reader& reader : readers_)
+        reader.canRead.notify_one();
     for (std::thread& thread : threads_)
         thread.join();
 }
@@ -37,7 +41,7 @@ int FormPipeline::DefaultThreads() {
     return UsableCores();
 }
 
-void FormPipeline::WorkOnForms() {
+void FormPipeline::WorkOnForms(Reader& self) {
     // Each thread reads with a folder handle of its own.
     FormFileReader reader(root_);
     for (;;) {
@@ -53,8 +57,13 @@ void FormPipeline::WorkOnForms() {
             index = taken_++;
         }
         ProcessedForm processed;
+        bool admitted = false;
+        const auto admit = [&](qint64 size) {
+            Admit(self, index, size);
+            admitted = true;
+        };
         try {
-            processed.form = reader.Read(entries_[index]);
+            processed.form = reader.Read(entries_[index], admit);
             work_(processed);
         } catch (...) {
             // Raised again where the form is handed out, so the run stops at the same form as a
@@ -64,7 +73,7 @@ void FormPipeline::WorkOnForms() {
         bool wake = false;
         {
             std::lock_guard lock(mutex_);
-            done_[index % window_] = std::move(processed);
+            done_[index % window_].form = std::move(processed);
             wake = takerWaiting_ && TakerShouldWake();
         }
         if (wake)
@@ -72,28 +81,59 @@ void FormPipeline::WorkOnForms() {
     }
 }
 
+bool FormPipeline::MayRead(size_t index, qint64 bytes) const {
+    return stop_ || index == handed_ || bytesInFlight_ + bytes <= byteBudget_;
+}
+
+void FormPipeline::Admit(Reader& reader, size_t index, qint64 bytes) {
+    std::unique_lock lock(mutex_);
+    if (!MayRead(index, bytes)) {
+        reader.index = index;
+        reader.bytes = bytes;
+        reader.waiting = true;
+        ++admissionWaiting_;
+        // Forms done and not yet handed out may be what holds the bytes: the taker must not
+        // wait for a batch that cannot come.
+        if (takerWaiting_ && done_[handed_ % window_].form.has_value())
+            formDone_.notify_one();
+        reader.canRead.wait(lock, [&] { return MayRead(index, bytes); });
+        reader.waiting = false;
+        --admissionWaiting_;
+    }
+    bytesInFlight_ += bytes;
+    done_[index % window_].bytes = bytes;
+}
+
 bool FormPipeline::TakerShouldWake() const {
     // The taker is quicker than the threads, so it is woken for a batch of forms rather than for
-    // each; at the end of the list, or when the window is full, for what there is.
+    // each; at the end of the list, or when a form waits for bytes to be handed out, for what
+    // there is.
     const size_t batch = std::max<size_t>(1, window_ / 2);
     size_t ready = 0;
-    while (ready < batch && done_[(handed_ + ready) % window_].has_value())
+    while (ready < batch && done_[(handed_ + ready) % window_].form.has_value())
         ++ready;
-    return ready == batch || (ready > 0 && taken_ == entries_.size());
+    return ready == batch || (ready > 0 && (taken_ == entries_.size() || admissionWaiting_ > 0));
 }
 
 ProcessedForm FormPipeline::Next() {
     std::unique_lock lock(mutex_);
-    std::optional<ProcessedForm>& slot = done_[handed_ % window_];
+    Slot& slot = done_[handed_ % window_];
     takerWaiting_ = true;
-    formDone_.wait(lock, [&slot] { return slot.has_value(); });
+    formDone_.wait(lock, [&slot] { return slot.form.has_value(); });
     takerWaiting_ = false;
-    ProcessedForm processed = std::move(*slot);
-    slot.reset();
+    ProcessedForm processed = std::move(*slot.form);
+    slot.form.reset();
+    bytesInFlight_ -= slot.bytes;
+    slot.bytes = 0;
     ++handed_;
-    const bool wake = threadsWaiting_ > 0;
+    // Only when the budget binds does a thread wait to read, and then it is woken alone.
+    if (admissionWaiting_ > 0)
+        for (Reader& reader : readers_)
+            if (reader.waiting && MayRead(reader.index, reader.bytes))
+                reader.canRead.notify_one();
+    const bool wakeThread = threadsWaiting_ > 0;
     lock.unlock();
-    if (wake)
+    if (wakeThread)
         windowFreed_.notify_one();
     return processed;
 }

@@ -117,7 +117,8 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     const bool testRun = options.TestRun;
     FormPipeline pipeline(
         root, std::move(entries), [this, testRun](ProcessedForm& processed) { Work(processed, testRun); },
-        options.Threads > 0 ? options.Threads : FormPipeline::DefaultThreads());
+        options.Threads > 0 ? options.Threads : FormPipeline::DefaultThreads(),
+        options.ByteBudget > 0 ? options.ByteBudget : FormPipeline::kDefaultByteBudget);
     int done = 0;
     for (size_t i = 0; i < entryCount; ++i) {
         Cancelled = CancelRequested && CancelRequested();

@@ -22,6 +22,8 @@ struct RunOptions {
     ObjectScope Scope = ObjectScope::FirstEnd;
     // How many forms the rules are applied to at once; 0: one per core.
     int Threads = 0;
+    // How many bytes of form files may be read ahead of the form in hand; 0: the default.
+    qint64 ByteBudget = 0;
 };
 
 // The update run: walks a directory for form files, applies the rule table to each, and in a

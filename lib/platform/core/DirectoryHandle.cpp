@@ -98,7 +98,7 @@ int DirectoryHandle::MakeDirectory(const QByteArray& name) const {
     return ::mkdirat(Fd(), name.constData(), 0777) == 0 ? 0 : errno;
 }
 
-FileContent DirectoryHandle::ReadFile(const QByteArray& name) const {
+FileContent DirectoryHandle::ReadFile(const QByteArray& name, const std::function<void(qint64 size)>& beforeRead) const {
     FileContent content;
     // Non-blocking, so that a pipe put in the file's place cannot make the open wait for a writer.
     const UniqueFd file(RetryOnInterrupt([&] {
@@ -111,8 +111,11 @@ FileContent DirectoryHandle::ReadFile(const QByteArray& name) const {
     }
     content.identity = IdentityOf(st);
     content.regular = S_ISREG(st.st_mode);
-    if (content.regular)
-        content.error = ReadAll(file.Get(), st.st_size, content.bytes);
+    if (!content.regular)
+        return content;
+    if (beforeRead)
+        beforeRead(st.st_size);
+    content.error = ReadAll(file.Get(), st.st_size, content.bytes);
     return content;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <sys/types.h>
 
 // What a regular file was when it was read: enough to tell later whether its name still refers
@@ -44,8 +45,9 @@ public:
     // Creates the folder name; EEXIST when something of that name is there.
     int MakeDirectory(const QByteArray& name) const;
     // Reads a regular file whole. Opening never blocks and never follows a link, and anything
-    // but a regular file is left unread.
-    FileContent ReadFile(const QByteArray& name) const;
+    // but a regular file is left unread. beforeRead, when set, is told the size of a regular
+    // file once it is open and before it is read (a reader that bounds its memory waits there).
+    FileContent ReadFile(const QByteArray& name, const std::function<void(qint64 size)>& beforeRead = {}) const;
     // Creates name with bytes; EEXIST when it exists. A failed write leaves no file behind.
     int CreateFile(const QByteArray& name, QByteArrayView bytes, mode_t mode) const;
     // Creates a new file named prefix, a dot and six random letters, open for reading and writing;

@@ -537,7 +537,8 @@ struct RunOutcome {
     QMap<QString, QByteArray> tree;
 };
 
-RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const QString& failAt) {
+RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const QString& failAt,
+                          qint64 byteBudget = 0) {
     TFormUpdater updater;
     updater.Clock = [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); };
     updater.BeforeRewrite = [&](const QString& fileName) {
@@ -547,6 +548,7 @@ RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const Q
     RunOptions options;
     options.TestRun = testRun;
     options.Threads = threads;
+    options.ByteBudget = byteBudget;
     RunOutcome outcome;
     try {
         updater.Run(dir, {Rule("TButton", "Tag", "2"), Rule("TForm", "Tag", "", true)}, options);
@@ -560,7 +562,8 @@ RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const Q
 }
 
 // However many forms are worked on at once, the run does what a sequential one does: the same
-// log, the same files written with the same backups, and an error stops it at the same form.
+// log, the same files written with the same backups, and an error stops it at the same form;
+// also when the bytes read ahead are bounded to less than one form, so forms go one by one.
 TEST(ParallelRun, IsIndistinguishableFromASequentialOne) {
     const struct {
         const char* name;
@@ -573,11 +576,13 @@ TEST(ParallelRun, IsIndistinguishableFromASequentialOne) {
     };
     for (const auto& c : cases) {
         std::vector<RunOutcome> outcomes;
-        for (const int threads : {1, 2, 5}) {
+        // Threads, and bytes that may be read ahead (0: the default).
+        const std::pair<int, qint64> runs[] = {{1, 0}, {2, 0}, {5, 0}, {5, 1}, {3, 300}};
+        for (const auto& [threads, byteBudget] : runs) {
             QTemporaryDir temp;
             const QString dir = temp.path() + QStringLiteral("/forms");
             WriteGeneratedTree(dir, 120);
-            outcomes.push_back(RunWithThreads(dir, threads, c.testRun, c.failAt));
+            outcomes.push_back(RunWithThreads(dir, threads, c.testRun, c.failAt, byteBudget));
         }
         EXPECT_EQ(outcomes[0].error, c.failAt.isEmpty() ? QString() : "stopped at " + c.failAt) << c.name;
         EXPECT_GT(outcomes[0].log.size(), 100) << c.name;
