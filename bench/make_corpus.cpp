@@ -1,5 +1,5 @@
 // Writes a corpus of form files for the benchmarks:
-//   make_corpus --out DIR --size-mb N [--seed S] [--real-sizes]
+//   make_corpus --out DIR --size-mb N [--seed S] [--real-sizes | --form-mb M]
 // The same seed and size give the same files, byte for byte. DIR must be empty or new; a
 // summary "corpus.txt" is written last, so its presence means the corpus is complete.
 
@@ -30,8 +30,9 @@ constexpr int kFilesPerProject = 250;
 
 class CorpusWriter {
 public:
-    CorpusWriter(const QString& root, quint32 seed, bool realSizes)
-        : root_(root), realSizes_(realSizes), random_(seed), forms_(random_) {}
+    // formBytes > 0: every form of about that size, written in the ANSI code page.
+    CorpusWriter(const QString& root, quint32 seed, bool realSizes, int formBytes)
+        : root_(root), realSizes_(realSizes), formBytes_(formBytes), random_(seed), forms_(random_) {}
 
     // Writes files until their sizes add up to at least totalBytes.
     void Write(qint64 totalBytes) {
@@ -51,6 +52,8 @@ private:
     // on 1,400 forms of real projects: median 3.5 KB, 10th percentile 0.8 KB, 90th 46 KB,
     // largest 1.9 MB; a log-normal with a wider upper half.
     int FileSize() {
+        if (formBytes_ > 0)
+            return formBytes_;
         if (realSizes_)
             return RealFileSize();
         const int roll = Between(0, 99);
@@ -115,8 +118,8 @@ private:
     }
 
     void WriteOne() {
-        const bool binary = Chance(2);
-        const bool utf8 = !binary && Chance(8);
+        const bool binary = formBytes_ == 0 && Chance(2);
+        const bool utf8 = !binary && formBytes_ == 0 && Chance(8);
         const FormStyle style = Style(utf8);
         const bool frame = style.root == FormStyle::Root::Frame;
         const QString unitName = UnitName(frame);
@@ -160,6 +163,7 @@ private:
 
     QString root_;
     bool realSizes_;
+    int formBytes_;
     QRandomGenerator random_;
     FormGenerator forms_;
     QSet<QString> unitNames_;
@@ -178,14 +182,16 @@ int main(int argc, char* argv[]) {
     parser.addOption({"size-mb", "Total size of the corpus in MiB.", "N"});
     parser.addOption({"seed", "Seed of the random source (default 1).", "S", "1"});
     parser.addOption({"real-sizes", "File sizes as in real projects: many small forms."});
+    parser.addOption({"form-mb", "Every form of about M MiB (ANSI code page).", "M"});
     parser.process(app);
 
-    bool sizeOk = false, seedOk = false;
+    bool sizeOk = false, seedOk = false, formOk = true;
     const qint64 sizeMb = parser.value("size-mb").toLongLong(&sizeOk);
     const quint32 seed = parser.value("seed").toUInt(&seedOk);
     const QString out = parser.value("out");
-    if (out.isEmpty() || !sizeOk || sizeMb <= 0 || !seedOk) {
-        std::fputs("usage: make_corpus --out DIR --size-mb N [--seed S]\n", stderr);
+    const int formMb = parser.isSet("form-mb") ? parser.value("form-mb").toInt(&formOk) : 0;
+    if (out.isEmpty() || !sizeOk || sizeMb <= 0 || !seedOk || !formOk || formMb < 0 || formMb > 1024) {
+        std::fputs("usage: make_corpus --out DIR --size-mb N [--seed S] [--real-sizes | --form-mb M]\n", stderr);
         return 2;
     }
     const QDir dir(out);
@@ -195,7 +201,7 @@ int main(int argc, char* argv[]) {
     }
 
     try {
-        CorpusWriter writer(dir.absolutePath(), seed, parser.isSet("real-sizes"));
+        CorpusWriter writer(dir.absolutePath(), seed, parser.isSet("real-sizes"), formMb << 20);
         writer.Write(sizeMb * 1024 * 1024);
         const QString summary = QStringLiteral("files=%1\nbytes=%2\nsize-mb=%3\nseed=%4\n")
                                     .arg(writer.Files())
