@@ -42,8 +42,8 @@ object MainForm: TMainForm
       Width = 32
       Height = 32
       Picture.Data = {
-        07544269746D6170F6000000424DF600000000000000760000002800000010
-        000000100000000100040000000000800000000000000000000000000000000000
+        07544269746D6170F6000000424DF60000000000000076000000280000001000
+        0000100000000100040000000000800000000000000000000000000000000000
         0000000000000000000080000080000000808000800000008000800080800000}
     end
   end
@@ -109,8 +109,8 @@ object MainForm: TMainForm
     Width = 75
     Height = 25
     Hint = 
-      'Closes the window and keeps every order as it is; changes that ar' +
-      'e not saved are lost.'
+      'Closes the window and keeps every order as it is; changes that a' +
+      're not saved are lost.'
     Caption = '&Close'
     ModalResult = 2
     TabOrder = 3

@@ -1,5 +1,6 @@
 #include "platform/core/FormReader.h"
 
+#include "platform/core/BinaryFormFormat.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/FormTokenizer.h"
@@ -228,14 +229,10 @@ private:
     int depth_ = 0;
 };
 
-bool IsBinaryForm(QByteArrayView bytes) {
-    return bytes.startsWith("TPF0") || bytes.startsWith(QByteArrayView("\xFF\x0A\x00", 3));
-}
-
 }  // namespace
 
 FormObject ReadFormDescription(QByteArrayView bytes, const QString& descriptionName) {
-    if (IsBinaryForm(bytes))
+    if (BinaryFormFormat::IsBinaryForm(bytes))
         throw Exception(descriptionName + u": Binary form descriptions are not supported");
     return ReadFormDescriptionText(DecodeText(bytes).text, descriptionName);
 }

@@ -67,6 +67,7 @@ FormToken FormTokenizer::Next() {
         token.line = lastTokenLine_;
         return token;
     }
+    const qsizetype start = pos_;
     const QChar c = Peek();
     const bool signedNumber = (c == u'-' || c == u'+') && (IsAsciiDigit(Peek(1)) || Peek(1) == u'$');
     if (IsNameStart(c)) {
@@ -85,6 +86,7 @@ FormToken FormTokenizer::Next() {
         Fail(line_, u"Unexpected character " + Describe(c));
     }
     lastTokenLine_ = line_;
+    token.source = text_.sliced(start, pos_ - start);
     return token;
 }
 

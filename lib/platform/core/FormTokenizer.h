@@ -14,6 +14,7 @@ struct FormToken {
     char16_t symbol = 0;  // Symbol: one of = : , + [ ] ( ) < >
     FormValue literal;    // Literal: Integer, Float, String or Binary
     int line = 1;         // where the token starts; for EndOfText the line of the last token
+    QStringView source;   // the token's text as written
 };
 
 // Splits the text form into tokens, one at a time, in a single pass. Quoted pieces and

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Free Pascal's conversion between the text and the binary form of form descriptions, built
+// by the tests' build when its compiler is installed (scripts/bootstrap installs it). Only run,
+// as a peer that nobody here wrote: its text is that of its own run-time library, which differs
+// from the IDE's in details (LF line ends, its own float notation and line breaks).
+namespace FormPeer {
+
+inline QString Path() {
+#ifdef QUORVANE_FORM_PEER
+    return QStringLiteral(QUORVANE_FORM_PEER);
+#else
+    return QString();
+#endif
+}
+
+// The peer's output for input, or an empty array with the reason in error.
+inline QByteArray Convert(const char* direction, const QByteArray& input, QString& error) {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in"));
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QFile file(in);
+    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size()) {
+        error = QStringLiteral("cannot write ") + in;
+        return {};
+    }
+    file.close();
+    QProcess peer;
+    peer.start(Path(), {QString::fromLatin1(direction), in, out});
+    if (!peer.waitForFinished(30000) || peer.exitStatus() != QProcess::NormalExit || peer.exitCode() != 0) {
+        error = QString::fromLocal8Bit(peer.readAllStandardError() + peer.readAllStandardOutput());
+        return {};
+    }
+    QFile result(out);
+    return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+}
+
+inline QByteArray ToBinary(const QByteArray& text, QString& error) {
+    return Convert("tobinary", text, error);
+}
+
+inline QByteArray ToText(const QByteArray& binary, QString& error) {
+    return Convert("totext", binary, error);
+}
+
+// The stream framed as the IDE writes a binary form file: with a resource header named after
+// the form's class in upper case.
+inline QByteArray WithResourceHeader(const QByteArray& stream, const QByteArray& className) {
+    QByteArray file("\xFF\x0A\x00", 3);
+    file += className.toUpper() + '\0' + QByteArray("\x30\x10", 2);
+    for (int i = 0; i < 4; ++i)
+        file += char(quint32(stream.size()) >> (8 * i));
+    return file + stream;
+}
+
+}  // namespace FormPeer
+
+#define SKIP_WITHOUT_FORM_PEER()                                                                      \
+    if (FormPeer::Path().isEmpty())                                                                   \
+    GTEST_SKIP() << "Free Pascal's compiler (fpc) is not installed, so the binary form peer was not " \
+                    "built: scripts/bootstrap installs it"
