@@ -114,6 +114,10 @@ void TvStringGridEdInplaceEdit::CloseUp(bool Accept, bool HideList) {
 
 void TvStringGridEdInplaceEdit::CloseUpList(bool Accept, bool HideList) {
     TPopupListbox& list = *FPickList;
+    // The colour dialog takes the focus, and the grid puts its editor away when it loses it: the
+    // colour goes to the cell it was picked for all the same.
+    const int col = FOwnerGrid->Col();
+    const int row = FOwnerGrid->Row();
     FListTracking = false;
     const int index = list.ItemIndex();
     if (index < 0 || index >= list.Count())
@@ -127,8 +131,12 @@ void TvStringGridEdInplaceEdit::CloseUpList(bool Accept, bool HideList) {
     }
     update();
     QString value;
-    if (Accept && EditCanModify() && PickedValue(index, value))
+    if (!Accept || !EditCanModify() || !PickedValue(index, value))
+        return;
+    if (FOwnerGrid->EditorMode() && FOwnerGrid->Col() == col && FOwnerGrid->Row() == row)
         WritePickedValue(value, HideList);
+    else
+        FOwnerGrid->SetStringCells(col, row, value);
 }
 
 // The item's text; the custom colour entry asks for a colour, a check list adds or removes the

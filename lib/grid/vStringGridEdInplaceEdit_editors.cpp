@@ -3,6 +3,7 @@
 #include "grid/vStringGridEd.h"
 
 #include "platform/gui/StdEdit.h"
+#include "platform/gui/StdMemo.h"
 #include "platform/gui/TWinControl.h"
 #include "richedit/vRichEdit.h"
 
@@ -10,6 +11,16 @@
 #include <QKeyEvent>
 
 // ---- The application's editor
+
+namespace {
+
+// A memo that wants returns (or tabs) types them into its text.
+bool KeepsKeyForItsText(const TWinControl& editor, bool tab) {
+    const auto* memo = dynamic_cast<const TCustomMemo*>(&editor);
+    return memo && (tab ? memo->WantTabs() : memo->WantReturns());
+}
+
+}  // namespace
 
 TWinControl* TvStringGridEdInplaceEdit::CreateCustomEditor() {
     TWinControl* control = nullptr;
@@ -107,10 +118,17 @@ bool TvStringGridEdInplaceEdit::OverlayEditorKey(QObject* watched, QEvent* event
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     bool accept = false;
     if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
         accept = false;
-    else if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)
+    else if (enter && modifiers == Qt::ControlModifier)
+        accept = true;
+    // In the application's one-line editor, Enter takes the value as in the grid's own editor,
+    // and Tab takes it and moves on; a memo keeps both keys for its text.
+    else if (!rich && (enter || tab) && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier &&
+             !KeepsKeyForItsText(*FCustomEditor, tab))
         accept = true;
     else
         return false;
@@ -118,5 +136,9 @@ bool TvStringGridEdInplaceEdit::OverlayEditorKey(QObject* watched, QEvent* event
         HideRichEditor(accept);
     else
         HideCustomEditor(accept);
+    if (tab) {
+        QKeyEvent forwarded(key->type(), key->key(), key->modifiers(), key->text());
+        QApplication::sendEvent(FOwnerGrid, &forwarded);
+    }
     return true;
 }

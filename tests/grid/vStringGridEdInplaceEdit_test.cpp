@@ -289,6 +289,26 @@ TEST_F(CustomEditor, EscapeLeavesTheCellAsItWasAndCtrlEnterTakesTheValue) {
     EXPECT_EQ(grid->Cells(1, 1), "y");
 }
 
+// Enter is no key for the grid to open its own editor with again, over what was typed.
+TEST_F(CustomEditor, EnterTakesTheValueAndTabTakesItAndMovesOn) {
+    Edit(1, 1);
+    Type("typed");
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_FALSE(EditorShown());
+    EXPECT_EQ(grid->Cells(1, 1), "typed");
+    EXPECT_EQ(grid->Col(), 1);
+
+    grid->SetOptions(grid->Options() | goTabs);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(edit->isVisible());
+    Type("x");
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(grid->Cells(1, 1), "x");
+    EXPECT_EQ(grid->Col(), 2);
+}
+
 TEST_F(CustomEditor, TheApplicationMayTakeOverEachStep) {
     std::vector<TCustomEditorAction> actions;
     QString stored;

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QPointer>
+#include <QWidget>
 #include <deque>
 
 namespace DialogSeam {
@@ -47,6 +49,35 @@ QString KindName(Kind kind) {
 QString Describe(const Request& request) {
     return QStringLiteral("the %1 dialog \"%2\"").arg(KindName(request.kind), request.title);
 }
+
+// A modal dialog takes the focus from the window that asked and gives it back when it closes;
+// a scripted answer does the same, so that what losing the focus does happens in tests too.
+class FocusTakenMeanwhile {
+public:
+    FocusTakenMeanwhile() : previous_(QApplication::focusWidget()) {
+        stand_.setWindowTitle(QStringLiteral("scripted dialog"));
+        stand_.setFocusPolicy(Qt::StrongFocus);
+        stand_.resize(10, 10);
+        stand_.show();
+        stand_.activateWindow();
+        stand_.setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
+    }
+    ~FocusTakenMeanwhile() {
+        stand_.hide();
+        if (previous_) {
+            previous_->activateWindow();
+            previous_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+        QCoreApplication::processEvents();
+    }
+    FocusTakenMeanwhile(const FocusTakenMeanwhile&) = delete;
+    FocusTakenMeanwhile& operator=(const FocusTakenMeanwhile&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+    QWidget stand_;
+};
 
 Answer AskScripted(const Request& request) {
     ScriptState& state = State();
@@ -211,7 +242,10 @@ int ShowModal(TForm& form) {
 Answer Ask(const Request& request) {
     if (request.kind == Kind::Message && State().presenter)
         return State().presenter(request);
-    return State().active ? AskScripted(request) : AskReal(request);
+    if (!State().active)
+        return AskReal(request);
+    const FocusTakenMeanwhile dialog;
+    return AskScripted(request);
 }
 
 void SetMessagePresenter(MessagePresenter presenter) {
