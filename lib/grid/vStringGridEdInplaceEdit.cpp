@@ -166,7 +166,32 @@ void TvStringGridEdInplaceEdit::WatchWindow() {
     current->installEventFilter(this);
 }
 
+// A press outside the editor and its pop-up, on a control that takes no focus (a label, the
+// form's background) or in another window, cancels the pop-up as a focus change would.
+void TvStringGridEdInplaceEdit::CancelPopupsOnPressElsewhere(QObject* watched, QEvent* event) {
+    if (!FListVisible && !CalendarVisible()) {
+        qApp->removeEventFilter(this);
+        return;
+    }
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        return;
+    const auto* pressed = static_cast<QWidget*>(watched);
+    // Across windows too: the calendar's month menu is a window of its own.
+    const auto inside = [pressed](const QWidget* part) {
+        for (const QWidget* w = pressed; w; w = w->parentWidget())
+            if (w == part)
+                return true;
+        return false;
+    };
+    if (inside(this) || inside(FPickList) || inside(FPopupCalendar))
+        return;
+    StopTracking();
+    ClosePopups();
+}
+
 bool TvStringGridEdInplaceEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != this)
+        CancelPopupsOnPressElsewhere(watched, event);
     if (OverlayEditorKey(watched, event))
         return true;
     if (watched == FWatchedWindow.data()) {

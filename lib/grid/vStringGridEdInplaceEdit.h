@@ -53,6 +53,7 @@ private:
     // The window the editor is in: when it moves or goes, the pop-ups close.
     void WatchWindow();
     void ClosePopups();
+    void CancelPopupsOnPressElsewhere(QObject* watched, QEvent* event);
 
     // ---- Pop-ups (vStringGridEdInplaceEdit_dropdown.cpp)
 public:

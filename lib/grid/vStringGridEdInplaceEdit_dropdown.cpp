@@ -10,6 +10,7 @@
 #include "platform/gui/TImageList.h"
 #include "platform/gui/TStrings.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -26,6 +27,9 @@ void TvStringGridEdInplaceEdit::DropDown() {
         DropDownCalendar();
     else if (!FListVisible)
         DropDownList();
+    // A press on any other control closes the pop-up, though it takes no focus.
+    if (FListVisible || CalendarVisible())
+        qApp->installEventFilter(this);
 }
 
 QPoint TvStringGridEdInplaceEdit::PopupPosition(QSize size) const {

@@ -142,8 +142,23 @@ void TvStringGridEdInplaceEdit::KeyPress(QChar& Key) {
     TInplaceEdit::KeyPress(Key);
 }
 
+namespace {
+
+// The mark between the parts of a date in the cell's format: "yyyy-mm-dd" is typed with "-"
+// whatever the locale says; "/" in a format, or no format, stands for the locale's separator.
+QChar DateSeparatorOf(const QString& format) {
+    for (const QChar c : format) {
+        if (c.isLetterOrNumber() || c == u' ' || c == u'\'' || c == u'"')
+            continue;
+        return c == u'/' ? FormatSettings().DateSeparator : c;
+    }
+    return FormatSettings().DateSeparator;
+}
+
+}  // namespace
+
 // "*" or "T" today (now in a date-time cell), "E" the month's last day, "S" its first; the usual
-// separators become the locale's date separator.
+// separators become the date separator of the cell's format.
 bool TvStringGridEdInplaceEdit::DoDateShortcut(QChar& Key) {
     if (!TInplaceEdit::EditCanModify())
         return false;
@@ -157,7 +172,7 @@ bool TvStringGridEdInplaceEdit::DoDateShortcut(QChar& Key) {
         value = StartOfMonth(Date());
     else {
         if (Key == u',' || Key == u'-' || Key == u'.' || Key == u'/')
-            Key = FormatSettings().DateSeparator;
+            Key = DateSeparatorOf(FNumFormat);
         return false;
     }
     Key = QChar();

@@ -45,9 +45,8 @@ QString TvStringGridEd::CopyRect(const TGridRect& rect, QChar Separator) {
                 text += Separator;
             first = false;
             const QString& cell = Cells(c, r);
-            TableText::AppendCell(text,
-                                      r == 0 && cell.isEmpty() && column ? column->TitleCaption() : cell,
-                                      Separator, FTextApostrophe);
+            TableText::AppendCell(text, r == 0 && cell.isEmpty() && column ? column->TitleCaption() : cell,
+                                  Separator, FTextApostrophe);
         }
     }
     SelRangeText = text;
@@ -134,8 +133,8 @@ void TvStringGridEd::PasteText(int StartCol, int StartRow, bool CanExpandGrid, b
                     SetColCount(col + 1);
                 if (col >= ColCount())
                     continue;
-                if (IsTrimmedType(GetDataType(col, row)))
-                    value = DeleteWhiteSpace(value);
+                if (const TvStringGridEdDataType type = GetDataType(col, row); IsTrimmedType(type))
+                    value = CleanTextByDataType(value, type);
                 if (SkipAllChecks) {
                     SetCells(col, row, value);
                 } else if (CanEditCell(col, row)) {

@@ -38,8 +38,17 @@ bool IsMultiCell(const TGridRect& rect) {
 
 }  // namespace
 
+// A date and time keep one blank between them; all other blanks of numbers and dates go.
 QString TvStringGridEd::CleanTextByDataType(const QString& Text, TvStringGridEdDataType DataType) {
-    return DataType == sgdText ? TrimTrailingLineBreaks(Text) : DeleteWhiteSpace(Text);
+    if (DataType == sgdText)
+        return TrimTrailingLineBreaks(Text);
+    if (DataType != sgdDateTime)
+        return DeleteWhiteSpace(Text);
+    QStringList parts = Text.simplified().split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return DeleteWhiteSpace(Text);
+    const QString date = parts.takeFirst();
+    return date + u' ' + DeleteWhiteSpace(parts.join(QString()));
 }
 
 // ---- Keys

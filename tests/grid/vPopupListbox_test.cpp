@@ -246,6 +246,36 @@ TEST_F(PickList, ACheckListShowsTheEntriesOfTheCellTicked) {
     EXPECT_GT(inkIn(box(2)), inkIn(box(1)) + 3);
 }
 
+// A control that takes no focus (a label, the form's background) or another window: the
+// editor keeps the focus, and the pop-up closes all the same, taking nothing.
+TEST_F(PickList, APressOnAnyOtherControlClosesTheListWithoutTakingAnEntry) {
+    QWidget label(grid.get());
+    label.setGeometry(440, 170, 50, 20);
+    label.show();
+    QWidget otherWindow;
+    otherWindow.setAttribute(Qt::WA_DontShowOnScreen);
+    otherWindow.resize(50, 50);
+    otherWindow.show();
+    for (QWidget* elsewhere : {&label, &otherWindow}) {
+        SCOPED_TRACE(elsewhere == &label ? "label" : "window");
+        UseList(sgbDropDown, {"Apple", "Banana"}, "apple");
+        Key(Qt::Key_F4);
+        Key(Qt::Key_Down);
+        ASSERT_TRUE(ListShown());
+        QTest::mousePress(elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(elsewhere, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_FALSE(ListShown());
+        EXPECT_EQ(Editor()->text(), "apple");
+        // A press inside the list is the list's own.
+        Key(Qt::Key_F4);
+        ASSERT_TRUE(ListShown());
+        QTest::mousePress(List(), Qt::LeftButton, Qt::NoModifier, ItemCentre(1));
+        EXPECT_TRUE(ListShown());
+        QTest::mouseRelease(List(), Qt::LeftButton, Qt::NoModifier, ItemCentre(1));
+        grid->SetCells(1, 1, "apple");
+    }
+}
+
 TEST_F(PickList, AColourListOffersTheColourTableAndCustomAsksForAColour) {
     UseList(sgbDropDownColor, {});
     Key(Qt::Key_F4);

@@ -157,6 +157,18 @@ TEST_F(Bulk, PasteCleansByTypeAsksEditPermissionAndFinishesCells) {
     EXPECT_TRUE(grid->IsCellChanged(2, 1));
 }
 
+// Date and time cells lose their blanks, but a date and a time keep one between them.
+TEST_F(Bulk, PastedDatesAndTimesKeepOneBlankBetweenThem) {
+    grid->Columns()->Item(1)->SetDataType(sgdDateTime);
+    grid->Columns()->Item(1)->SetNumFormat("yyyy-mm-dd hh:nn");
+    grid->Columns()->Item(2)->SetDataType(sgdDate);
+    grid->Columns()->Item(2)->SetNumFormat("yyyy-mm-dd");
+    grid->SetCol(1);
+    grid->SetRow(1);
+    grid->PasteSelRange(false, " 2024-03-01  09:30 \t 2024-03-02 ");
+    EXPECT_EQ(Row(1).mid(0, 2), QStringList({"2024-03-01 09:30", "2024-03-02"}));
+}
+
 TEST_F(Bulk, PasteGeneralEventsCanStopIt) {
     QList<TvStringGridEdGeneralEventType> events;
     bool refuse = true;

@@ -107,16 +107,20 @@ TEST_P(DateKeys, ShortcutsPutTheirDateAndSeparatorsBecomeTheLocalOne) {
     EXPECT_EQ(grid->Cells(1, 1), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editor, DateKeys,
-                         testing::Values(DateKeyCase{"TodayT", sgdDate, "", "t", "15.03.2024"},
-                                         DateKeyCase{"TodayStar", sgdDate, "", "*", "15.03.2024"},
-                                         DateKeyCase{"EndOfMonth", sgdDate, "", "E", "31.03.2024"},
-                                         DateKeyCase{"StartOfMonth", sgdDate, "", "s", "01.03.2024"},
-                                         DateKeyCase{"NowInDateTime", sgdDateTime, "dd.mm.yyyy hh:nn", "T",
-                                                     "15.03.2024 10:00"},
-                                         DateKeyCase{"Separators", sgdDate, "", "1/2-3,4", "1.2.3.4"},
-                                         DateKeyCase{"TextCellsTypeLetters", sgdText, "", "t*e", "t*e"}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Editor, DateKeys,
+    testing::Values(DateKeyCase{"TodayT", sgdDate, "", "t", "15.03.2024"},
+                    DateKeyCase{"TodayStar", sgdDate, "", "*", "15.03.2024"},
+                    DateKeyCase{"EndOfMonth", sgdDate, "", "E", "31.03.2024"},
+                    DateKeyCase{"StartOfMonth", sgdDate, "", "s", "01.03.2024"},
+                    DateKeyCase{"NowInDateTime", sgdDateTime, "dd.mm.yyyy hh:nn", "T", "15.03.2024 10:00"},
+                    DateKeyCase{"Separators", sgdDate, "", "1/2-3,4", "1.2.3.4"},
+                    DateKeyCase{"SeparatorOfTheFormat", sgdDate, "yyyy-mm-dd", "2024.05/06", "2024-05-06"},
+                    DateKeyCase{"SlashInTheFormatIsTheLocalOne", sgdDate, "dd/mm/yyyy", "1-2", "1.2"},
+                    DateKeyCase{"DateTimeFormat", sgdDateTime, "yyyy-mm-dd hh:nn", "2024.05.06 09:30",
+                                "2024-05-06 09:30"},
+                    DateKeyCase{"TextCellsTypeLetters", sgdText, "", "t*e", "t*e"}),
+    CaseName());
 
 TEST_F(EditorStyles, AShortcutSelectsTheWholeDateSoTheNextReplacesIt) {
     grid->Column(1)->SetDataType(sgdDate);
@@ -162,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Editor, Pasting,
                          testing::Values(PasteCase{"Number", sgdNumber, " 1 234 \r\n", "1234"},
                                          PasteCase{"Integer", sgdInteger, "\t12\n", "12"},
                                          PasteCase{"Date", sgdDate, " 05.11.2023\r\n", "05.11.2023"},
+                                         PasteCase{"DateAndTimeKeepOneBlank", sgdDateTime,
+                                                   " 05.11.2023 \t 09:30 \r\n", "05.11.2023 09:30"},
+                                         PasteCase{"DateTimeWithoutTime", sgdDateTime, " 05.11.2023\n",
+                                                   "05.11.2023"},
+                                         PasteCase{"Time", sgdTime, " 09 :30 ", "09:30"},
                                          PasteCase{"Text", sgdText, " 1 234 \r\n", " 1 234 "},
                                          PasteCase{"TextKeepsInnerBreaks", sgdText, "a\nb\n", "a\nb"}),
                          CaseName());
