@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QToolTip>
@@ -240,11 +241,13 @@ void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
             FocusCell(MDownCoord.X, MDownCoord.Y);
         } else if ((MDownCoord.X < FixedCols() && (Options() & goFixedColClick)) ||
                    (MDownCoord.Y < FixedRows() && (Options() & goFixedRowClick))) {
-            SelectFixedArea(MDownCoord.X, MDownCoord.Y);
+            FixedCellClick(MDownCoord.X, MDownCoord.Y);
         }
     }
     TStringGrid::MouseDown(Button, Shift, X, Y);
     CheckColumns();
+    if (dataCell && GetEditStyleEx(MDownCoord.X, MDownCoord.Y) == sgbButton)
+        InvalidateCell(MDownCoord.X, MDownCoord.Y);
     if (Button != mbLeft)
         return;
     if (dataCell) {
@@ -266,7 +269,8 @@ void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
                     DoEllipsisClick();
             }
         }
-        if ((FOptionsEx & dgSelectRange) && !d->FBlockClick) {
+        // A press on the current cell keeps the range, so a drag can start from inside it.
+        if ((FOptionsEx & dgSelectRange) && !d->FBlockClick && MDownCoord != before) {
             const TGridRect old = SelectedRange();
             InvalidateCells(old);
             if (!(Shift & ssShift))
@@ -277,8 +281,6 @@ void TvStringGridEd::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
             InvalidateCells(SelectedRange());
         }
         d->FDragPending = bool(FOptionsEx & dgDragCell);
-        if (GetEditStyleEx(MDownCoord.X, MDownCoord.Y) == sgbButton)
-            InvalidateCell(MDownCoord.X, MDownCoord.Y);
     } else if ((Shift & ssDouble) && AutoFitAt(X, Y)) {
         // Until the button is released the click changes no selection.
         d->FBlockClick = true;
@@ -293,7 +295,12 @@ void TvStringGridEd::MouseMove(TShiftState Shift, int X, int Y) {
         InvalidateCell(MMoveCoord.X, MMoveCoord.Y);
         InvalidateCell(cell.X, cell.Y);
         MMoveCoord = cell;
-        QToolTip::hideText();
+        // A hint that shows moves on to the new cell at once.
+        if (QToolTip::isVisible()) {
+            const QPoint at(X, Y);
+            QHelpEvent request(QEvent::ToolTip, at, mapToGlobal(at));
+            event(&request);
+        }
     }
     TStringGrid::MouseMove(Shift, X, Y);
     const TGridState state = GridState();
@@ -327,8 +334,10 @@ void TvStringGridEd::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
         ResetSelectedRange();
     const TGridCoord pressed = MDownCoord;
     MDownCoord = {-1, -1};
-    if (Button == mbLeft && IsDataCell(pressed.X, pressed.Y) &&
-        GetEditStyleEx(pressed.X, pressed.Y) == sgbButton) {
+    // The left and the right button click a button cell; either makes it the current cell the
+    // click acts on.
+    if (IsDataCell(pressed.X, pressed.Y) && GetEditStyleEx(pressed.X, pressed.Y) == sgbButton &&
+        pressed == TGridCoord{Col(), Row()}) {
         InvalidateCell(pressed.X, pressed.Y);
         if (MouseCoord(X, Y) == pressed)
             ButtonCellClick();

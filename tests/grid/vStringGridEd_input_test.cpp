@@ -103,6 +103,17 @@ TEST_F(GridInput, AButtonCellIsClickedWhenTheMouseIsReleasedOnIt) {
     EXPECT_EQ(clicks.size(), 2u) << "OnCanEdit refuses the click";
 }
 
+TEST_F(GridInput, AButtonCellIsClickedByTheRightButtonToo) {
+    grid->Column(2)->SetButtonStyle(sgbButton);
+    std::vector<TGridCoord> clicks;
+    grid->OnEllipsisClicked = [&](QObject*, int col, int row) { clicks.push_back({col, row}); };
+    QTest::mouseClick(grid.get(), Qt::RightButton, Qt::NoModifier, Centre(2, 3));
+    EXPECT_EQ(clicks, (std::vector<TGridCoord>{{2, 3}}));
+    // A middle press leaves the current cell where it is, and clicks nothing.
+    QTest::mouseClick(grid.get(), Qt::MiddleButton, Qt::NoModifier, Centre(2, 2));
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
 // The pressed look lasts while the mouse is down on the button.
 TEST_F(GridInput, AButtonCellLooksPressedWhileHeld) {
     grid->Column(2)->SetButtonStyle(sgbButton);
@@ -218,6 +229,22 @@ TEST_F(GridInput, TitleClicksSortAscendingThenDescendingAndAnotherColumnAscendin
     EXPECT_EQ(column(2), (QStringList{"1", "3", "20", "100"})) << "a row header does not sort";
 }
 
+// A right-click on a title is the whole fixed-cell click: it sorts and reports the click.
+TEST_F(GridInput, ARightClickOnATitleSortsAndReportsTheClickOnce) {
+    grid->SetOptions(grid->Options() | goFixedRowClick);
+    grid->SetOptionsEx(dgSortAfterTitleClick | dgSelectRange);
+    for (int row = 1; row <= 4; ++row)
+        grid->SetCells(1, row, QString(QChar(u'e' - row)));
+    std::vector<TGridCoord> reported;
+    grid->OnFixedCellClick = [&](QObject*, int col, int row) { reported.push_back({col, row}); };
+    QTest::mouseClick(grid.get(), Qt::RightButton, Qt::NoModifier, Centre(1, 0));
+    EXPECT_EQ(grid->Cells(1, 1), "a");
+    EXPECT_EQ(grid->Cells(1, 4), "d");
+    EXPECT_EQ(grid->LastSortColIndex(), 1);
+    EXPECT_EQ(reported, (std::vector<TGridCoord>{{1, 0}}));
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 1, 4}));
+}
+
 TEST_F(GridInput, ADoubleClickOnATitleBorderFitsTheColumnAndTheReleaseEndsTheRange) {
     grid->SetOptionsEx(dgSelectRange);
     grid->SetSelectedRange({1, 1, 2, 2});
@@ -297,6 +324,18 @@ TEST_F(GridInput, ShiftAndTheArrowKeysSelectARangeThatAClickEnds) {
     EXPECT_EQ(grid->SelectedRange(), (TGridRect{2, 1, 3, 3}));
     Key(Qt::Key_Escape);
     EXPECT_EQ(grid->SelectedRange(), (TGridRect{3, 1, 3, 1}));
+}
+
+// Only a press that moves to another cell starts a new range.
+TEST_F(GridInput, APressOnTheCurrentCellKeepsTheRange) {
+    grid->SetOptionsEx(dgSelectRange);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 2, 2}));
+    Click(2, 2);
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{1, 1, 2, 2}));
+    Click(3, 2);
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{3, 2, 3, 2}));
 }
 
 TEST_F(GridInput, DraggingTheMouseSelectsARange) {

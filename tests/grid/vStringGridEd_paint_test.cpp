@@ -464,6 +464,23 @@ TEST_F(GridPaintTest, TheHintRequestShowsTheCellHint) {
     QToolTip::hideText();
 }
 
+// A hint that shows follows the mouse to the next cell with that cell's hint.
+TEST_F(GridPaintTest, AShownHintMovesOnWithTheMouse) {
+    grid->SetCells(2, 3, QString(40, u'W'));
+    grid->SetCells(2, 4, QString(40, u'M'));
+    grid->SetShowHint(true);
+    grid->setMouseTracking(true);
+    const QPoint first = Cell(2, 3).ToQRect().center();
+    QTest::mouseMove(grid.get(), first);
+    QHelpEvent request(QEvent::ToolTip, first, grid->mapToGlobal(first));
+    QApplication::sendEvent(grid.get(), &request);
+    ASSERT_EQ(QToolTip::text(), QString(40, u'W'));
+    QTest::mouseMove(grid.get(), Cell(2, 4).ToQRect().center());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString(40, u'M'));
+    QToolTip::hideText();
+}
+
 // ---- Cell kinds
 
 TEST_F(GridPaintTest, CheckBoxesShowTheGlyphInTheTextColour) {
