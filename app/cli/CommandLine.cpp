@@ -2,6 +2,7 @@
 
 #include "cli/PatchOutput.h"
 #include "cli/ProgressLine.h"
+#include "cli/RunReports.h"
 #include "core/FormUpdater.h"
 #include "core/RunRestore.h"
 #include "core/RunSettings.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-enum ExitStatus { kFinished = 0, kRunError = 1, kUsageError = 2 };
+enum ExitStatus { kFinished = 0, kRunError = 1, kUsageError = 2, kFormsWouldChange = 3 };
 
 ParsedCommandLine UsageError(const QString& reason) {
     ParsedCommandLine parsed;
@@ -28,7 +29,8 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: quorvane run [DIR] [--rules FILE] [--test] [--backup|--no-backup]\n"
         "                    [--log-files|--no-log-files] [--scope exact|first-end]\n"
-        "                    [--diff PATCH] [--threads N]\n"
+        "                    [--diff PATCH] [--threads N] [--check] [--stats]\n"
+        "                    [--json FILE|--format text|json]\n"
         "       quorvane restore RUNFOLDER [--test] [--force]\n"
         "       quorvane rules convert IN OUT\n"
         "       quorvane rules show FILE\n"
@@ -56,11 +58,21 @@ QString UsageText() {
         "                      relative to DIR, for \"patch -p1\" or \"git apply\" in DIR\n"
         "  --threads N         apply the rules to N forms at once (default: one per core);\n"
         "                      the log and the files are the same however many\n"
+        "  --check             a test run that writes nothing, not even its log file; exit\n"
+        "                      status 3 when a form would change\n"
+        "  --stats             after the run, print what each rule changed, in how many\n"
+        "                      forms, and why a rule that changed nothing matched nothing\n"
+        "  --json FILE         write each change as a JSON object on a line of its own, and\n"
+        "                      last the counts (\"-\": standard output, the log then goes to\n"
+        "                      standard error)\n"
+        "  --format json       standard output has the JSON lines instead of the log\n"
+        "  --format text       standard output has the log (the default)\n"
         "  -h, --help          show this help\n"
         "  --version           show the version\n"
         "\n"
-        "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well.\n"
-        "Exit status: 0 finished, 1 the run stopped on an error, 2 usage error.\n"
+        "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well (not with --check).\n"
+        "Exit status: 0 finished, 1 the run stopped on an error or left files out, 2 usage\n"
+        "error, 3 --check found forms that a run would change.\n"
         "\n"
         "restore puts back the form files that a real run changed, from the copies in its\n"
         "run folder DIR/_backup_log/YYYYMMDD_hhmmss; a form changed again since the run is\n"
@@ -188,10 +200,31 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
             run.diffFile = arg == u"--diff" ? arguments[i] : arg.mid(7);
             if (run.diffFile->isEmpty())
                 return UsageError(QStringLiteral("--diff needs a file name or \"-\""));
+        } else if (arg == u"--check" || arg == u"--stats") {
+            (arg == u"--check" ? run.check : run.stats) = true;
+        } else if (arg == u"--json" || arg.startsWith(QStringLiteral("--json="))) {
+            if (arg == u"--json" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--json needs a file name or \"-\""));
+            run.jsonFile = arg == u"--json" ? arguments[i] : arg.mid(7);
+            if (run.jsonFile->isEmpty())
+                return UsageError(QStringLiteral("--json needs a file name or \"-\""));
+        } else if (arg == u"--format" || arg.startsWith(QStringLiteral("--format="))) {
+            const QString format = arg == u"--format" ? arguments.value(++i) : arg.mid(9);
+            if (format != u"text" && format != u"json")
+                return UsageError(
+                    QStringLiteral("--format needs \"text\" or \"json\", not \"%1\"").arg(format));
+            run.jsonOnly = format == u"json";
         } else {
             return UsageError(QStringLiteral("unknown option \"%1\"").arg(arg));
         }
     }
+    if (run.jsonOnly && run.jsonFile)
+        return UsageError(
+            QStringLiteral("--format json writes the JSON to standard output: no --json FILE too"));
+    if (run.jsonOnly)
+        run.jsonFile = QStringLiteral("-");
+    if (run.jsonFile == u"-" && run.diffFile == u"-")
+        return UsageError(QStringLiteral("the diff and the JSON cannot both go to standard output"));
     return parsed;
 }
 
@@ -259,7 +292,8 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     }
 
     RunOptions options;
-    options.TestRun = command.testRun;
+    options.TestRun = command.testRun || command.check;
+    options.WritesRunFolder = !command.check;
     options.CreateBackup = command.createBackup.value_or(settings.CreateBackup);
     options.LogFiles = command.logFiles.value_or(settings.LogFiles);
     options.Scope = command.scope.value_or(settings.Scope);
@@ -274,19 +308,29 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
             return kRunError;
         }
     }
-    // With the diff on standard output, the log goes to standard error.
-    const bool logToErr = command.diffFile == u"-";
-    const auto& logOut = logToErr ? console.err : console.out;
+    std::optional<RunReports> reports;
+    try {
+        reports.emplace(settings.Rules, command.jsonFile, command.stats, console.outBytes);
+    } catch (const Exception& e) {
+        console.err(QStringLiteral("quorvane: %1\n").arg(e.Message()));
+        return kRunError;
+    }
+    // With the diff or the JSON on standard output, the log goes to standard error.
+    const bool logToErr = command.diffFile == u"-" || command.jsonFile == u"-";
+    const std::function<void(const QString&)> noLog;
+    const auto& logOut = command.jsonOnly ? noLog : logToErr ? console.err : console.out;
 
     TFormUpdater updater;
     updater.KeepLog = false;  // the lines go to stdout and the log file as they come
     ProgressLine progress(console.err, console.errIsTerminal);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
-    updater.OnLogLine = [&](const QString& line) {
-        if (console.outIsTerminal || logToErr)
-            progress.Clear();
-        logOut(line + u'\n');
-    };
+    if (logOut)
+        updater.OnLogLine = [&](const QString& line) {
+            if (console.outIsTerminal || logToErr)
+                progress.Clear();
+            logOut(line + u'\n');
+        };
+    reports->Attach(updater);
     if (patch)
         updater.OnFormDiff = [&](const QString&, const QByteArray& path, const FormDiff& diff) {
             patch->Write(diff.PatchSection(path));
@@ -295,11 +339,12 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         progress.Clear();
         console.err(QStringLiteral("quorvane: %1\n").arg(text));
     };
-    // The diff tells what was done up to an error as well.
-    const auto finishPatch = [&]() -> bool {
+    // The diff and the reports tell what was done up to an error as well.
+    const auto finishPatch = [&](const QString& error = QString()) -> bool {
         try {
             if (patch)
                 patch->Finish();
+            reports->Finish(updater, error, logOut);
             return true;
         } catch (const Exception& e) {
             console.err(QStringLiteral("quorvane: %1\n").arg(e.Message()));
@@ -311,7 +356,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     } catch (const Exception& e) {
         progress.Clear();
         console.err(e.Message() + u'\n');
-        finishPatch();
+        finishPatch(e.Message());
         return kRunError;
     }
     if (!finishPatch())
@@ -322,7 +367,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
             QStringLiteral("quorvane: %1 files or folders skipped (see the log)\n").arg(updater.Skipped));
         return kRunError;
     }
-    return kFinished;
+    return command.check && updater.UpdFiles > 0 ? kFormsWouldChange : kFinished;
 }
 
 }  // namespace

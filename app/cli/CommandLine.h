@@ -19,6 +19,10 @@ struct RunCommand {
     std::optional<ObjectScope> scope;
     std::optional<QString> diffFile;  // "-": standard output
     int threads = 0;                  // forms worked on at once; 0: one per core
+    bool check = false;               // a test run that writes nothing; 3 when a form would change
+    bool stats = false;               // what each rule did, after the run
+    std::optional<QString> jsonFile;  // the changes as JSON lines; "-": standard output
+    bool jsonOnly = false;            // --format json: standard output has the JSON, not the log
 };
 
 // The parsed command line of "quorvane restore".
@@ -54,6 +58,6 @@ struct ConsoleOutput {
 
 // Runs the command line (arguments without the program name) and returns the exit status:
 // 0 finished, 1 the run stopped on an error, left something out or could not write its output,
-// 2 usage error.
+// 2 usage error, 3 a check found forms that a run would change.
 int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
                    const ConsoleOutput& console);

@@ -5,9 +5,9 @@
 
 #include <QCryptographicHash>
 
-int FormRewrite::ApplyRule(const CompiledRule& rule, ObjectScope scope) {
+int FormRewrite::ApplyRule(const CompiledRule& rule, ObjectScope scope, const RuleReport& report) {
     return ApplyRuleToLines(
-        mFile, rule, [this](const QString& text) { AddUpdMsg(text); }, scope);
+        mFile, rule, [this](const QString& text) { AddUpdMsg(text); }, scope, report);
 }
 
 void FormRewrite::AddUpdMsg(const QString& Text) {
@@ -24,8 +24,16 @@ FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rul
     rewrite.UpdMsg = form.fileName;
     rewrite.mFile = std::move(form.lines);
     FormOutcome outcome;
-    for (const CompiledRule& rule : rules)
-        outcome.changes += rewrite.ApplyRule(rule, scope);
+    if (needs.matchCounts)
+        outcome.matchCounts.resize(rules.size());
+    for (size_t r = 0; r < rules.size(); ++r) {
+        const size_t before = outcome.changeRecords.size();
+        const RuleReport report{needs.changeRecords ? &outcome.changeRecords : nullptr,
+                                needs.matchCounts ? &outcome.matchCounts[r] : nullptr};
+        outcome.changes += rewrite.ApplyRule(rules[r], scope, report);
+        for (size_t c = before; c < outcome.changeRecords.size(); ++c)
+            outcome.changeRecords[c].rule = int(r) + 1;
+    }
     outcome.message = std::move(rewrite.UpdMsg);
     if (outcome.changes == 0)
         return outcome;

@@ -20,16 +20,18 @@ struct FormRewrite {
     QString UpdMsg;
 
     // Applies the rule to mFile; its messages go to UpdMsg.
-    int ApplyRule(const CompiledRule& rule, ObjectScope scope);
+    int ApplyRule(const CompiledRule& rule, ObjectScope scope, const RuleReport& report = {});
     // Appends Text as a line of its own; an empty Text adds nothing.
     void AddUpdMsg(const QString& Text);
 };
 
 // What a form needs worked out besides its changes.
 struct RewriteNeeds {
-    bool bytes = false;  // what a real run writes
-    bool hash = false;   // and its SHA-256, for the list of backups
-    bool diff = false;   // the diff against the form on disk
+    bool bytes = false;          // what a real run writes
+    bool hash = false;           // and its SHA-256, for the list of backups
+    bool diff = false;           // the diff against the form on disk
+    bool changeRecords = false;  // each change as data
+    bool matchCounts = false;    // how far each rule matched
 };
 
 // What the rules make of a form.
@@ -40,6 +42,9 @@ struct FormOutcome {
     QByteArray newBytes;
     QByteArray newHash;
     std::optional<FormDiff> diff;
+    // Where asked: the changes in log order, and each rule's matches by rule index.
+    std::vector<RuleChange> changeRecords;
+    std::vector<RuleMatchCounts> matchCounts;
 };
 
 // Applies the rules to the form's lines, in order; touches nothing but the form.

@@ -98,8 +98,9 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     LockRunDirectory(root, typed, OnNotice);
     MakeBackupFolder(root, dir);
     // A log folder that cannot be made is reported at the end, once every form is done.
-    logFile_ = std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
-                                            BkDir + QStringLiteral("_log.txt"), backupFolderError_);
+    if (options.WritesRunFolder)
+        logFile_ = std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
+                                                BkDir + QStringLiteral("_log.txt"), backupFolderError_);
     // The list of backups is written also when the run stops on an error, for the copies made.
     bool manifestWritten = false;
     const auto writeManifestOnError = qScopeGuard([&] {
@@ -143,8 +144,8 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         AddLog(QStringLiteral("CANCELLED after %1 of %2 form files.").arg(done).arg(mFList.Count()));
     else
         AddLog(QStringLiteral("FINISHED."));
-    std::unique_ptr<RunLogFile> logFile = std::move(logFile_);
-    logFile->Commit();
+    if (std::unique_ptr<RunLogFile> logFile = std::move(logFile_))
+        logFile->Commit();
     manifestWritten = true;
     WriteManifest();
 }
@@ -154,6 +155,9 @@ void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& 
     const QString stamp = Clock().toString(QStringLiteral("yyyyMMdd_HHmmss"));
     const QString logRoot = dir + QFile::decodeName(BackupManifest::RunsFolder) + QDir::separator();
     backupFolder_ = DirectoryHandle();
+    BkDir.clear();
+    if (!options_.WritesRunFolder)
+        return;
     int error = root.MakeDirectory(BackupManifest::RunsFolder);
     DirectoryHandle logs;
     if (error == 0 || error == EEXIST)
@@ -222,6 +226,8 @@ void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
     needs.bytes = !testRun;
     needs.hash = !testRun && options_.CreateBackup;
     needs.diff = bool(OnFormDiff);
+    needs.changeRecords = bool(OnChange);
+    needs.matchCounts = bool(OnRuleMatches);
     processed.outcome = RewriteForm(form, rules_, options_.Scope, needs);
     // What is on disk is needed further only for the backup of a changed form.
     if (processed.outcome.changes == 0 || !needs.hash)
@@ -249,6 +255,11 @@ void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
     const int sum = outcome.changes;
     if (options_.LogFiles || sum > 0)
         ForEachLine(UpdMsg, [this](QStringView line) { AddLog(line.toString()); });
+    if (OnRuleMatches)
+        OnRuleMatches(outcome.matchCounts);
+    if (OnChange)
+        for (const RuleChange& change : outcome.changeRecords)
+            OnChange(form.path, change);
     if (sum == 0)
         return;
     UpdProps += sum;

@@ -24,6 +24,9 @@ struct RunOptions {
     int Threads = 0;
     // How many bytes of form files may be read ahead of the form in hand; 0: the default.
     qint64 ByteBudget = 0;
+    // False for a check, with TestRun: a run that writes nothing at all, neither a run folder
+    // nor a log file (BkDir stays empty).
+    bool WritesRunFolder = true;
 };
 
 // The update run: walks a directory for form files, applies the rule table to each, and in a
@@ -67,6 +70,12 @@ public:
     // Set: each changed form's diff, in list order, with its path below the directory. A real
     // run reports a form once it is rewritten.
     std::function<void(const QString& fileName, const QByteArray& path, const FormDiff& diff)> OnFormDiff;
+
+    // Set: each change of a form as data, in log order, with the form's path below the
+    // directory; called as the form's lines go to the log.
+    std::function<void(const QByteArray& path, const RuleChange& change)> OnChange;
+    // Set: how far each rule (by index) matched in a form, for every form the rules read.
+    std::function<void(const std::vector<RuleMatchCounts>& counts)> OnRuleMatches;
 
     void Run(const QString& directory, const RuleTable& rules, const RunOptions& options);
 

@@ -2,9 +2,7 @@
 
 #include <QStringList>
 
-namespace {
-
-QString OneLine(const QString& text) {
+QString OnOneLine(const QString& text) {
     QString shown;
     shown.reserve(text.size());
     for (const QChar c : text) {
@@ -22,25 +20,23 @@ QString OneLine(const QString& text) {
     return shown;
 }
 
-}  // namespace
-
 QString DescribeRule(const UpdateRule& rule) {
     // An empty class mask matches only a header without class.
     QStringList matches{QStringLiteral("Class ") +
-                        (rule.ClassMask.isEmpty() ? QStringLiteral("\"\"") : OneLine(rule.ClassMask))};
+                        (rule.ClassMask.isEmpty() ? QStringLiteral("\"\"") : OnOneLine(rule.ClassMask))};
     if (!rule.CompMask.isEmpty())
-        matches << QStringLiteral("Object ") + OneLine(rule.CompMask);
+        matches << QStringLiteral("Object ") + OnOneLine(rule.CompMask);
     if (!rule.PropMask.isEmpty())
-        matches << QStringLiteral("Property ") + OneLine(rule.PropMask);
+        matches << QStringLiteral("Property ") + OnOneLine(rule.PropMask);
     if (!rule.PropMask.isEmpty() && !rule.OldValueMask.isEmpty())
-        matches << QStringLiteral("Value ") + OneLine(rule.OldValueMask);
+        matches << QStringLiteral("Value ") + OnOneLine(rule.OldValueMask);
     QStringList actions;
     if (!rule.NewClass.isEmpty())
-        actions << QStringLiteral("SET NEW CLASS: ") + OneLine(rule.NewClass);
+        actions << QStringLiteral("SET NEW CLASS: ") + OnOneLine(rule.NewClass);
     if (!rule.PropMask.isEmpty() && rule.DeleteProp)
         actions << QStringLiteral("DELETE");
     else if (!rule.PropMask.isEmpty() && !rule.NewValue.isEmpty())
-        actions << QStringLiteral("SET NEW VALUE: ") + OneLine(rule.NewValue);
+        actions << QStringLiteral("SET NEW VALUE: ") + OnOneLine(rule.NewValue);
     if (actions.isEmpty())
         actions << QStringLiteral("NOTHING TO DO (no new value, Delete or new class)");
     return matches.join(QStringLiteral(", ")) + QStringLiteral("  >> ") + actions.join(QStringLiteral("; "));

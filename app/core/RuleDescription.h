@@ -8,3 +8,6 @@
 // «Class *, Property Font.Name, Value 'MS Sans Serif'  >> SET NEW VALUE: 'Tahoma'». Control
 // characters in its texts are shown as \t, \r, \n or \xHH, so the line stays one line.
 QString DescribeRule(const UpdateRule& rule);
+
+// The text with its control characters shown as \t, \r, \n or \xHH.
+QString OnOneLine(const QString& text);

@@ -25,8 +25,9 @@ struct Owner {
 
 class RuleApplication {
 public:
-    RuleApplication(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage)
-        : lines_(lines), rule_(rule), addMessage_(addMessage) {}
+    RuleApplication(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage,
+                    const RuleReport& report)
+        : lines_(lines), rule_(rule), addMessage_(addMessage), report_(report) {}
 
     int Run(ObjectScope scope) {
         if (scope == ObjectScope::Exact)
@@ -123,7 +124,13 @@ private:
     bool Matches(int i) const {
         if (!lines_.PartMatches(i, ClassName, rule_.classMask))
             return false;
-        return !rule_.compMask || lines_.PartMatches(i, Component, *rule_.compMask);
+        if (report_.counts)
+            ++report_.counts->classes;
+        if (rule_.compMask && !lines_.PartMatches(i, Component, *rule_.compMask))
+            return false;
+        if (report_.counts)
+            ++report_.counts->objects;
+        return true;
     }
 
     // The header on line i has matched: it names the owner, and the class is renamed.
@@ -139,6 +146,14 @@ private:
                                   u' ' + lines_.PartText(i, Remainder));
         Change(LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
                u"  >> SET NEW CLASS: " + rule_.newClass);
+        if (report_.changes)
+            report_.changes->push_back({RuleChange::SetClass,
+                                        i + 1,
+                                        owner.component,
+                                        owner.className,
+                                        {},
+                                        owner.className,
+                                        rule_.newClass});
     }
 
     QString ComponentOf(const Owner& owner) const {
@@ -152,15 +167,22 @@ private:
     void TryProperty(int i, const Owner& owner) {
         if (!lines_.PartMatches(i, Name, *rule_.propMask))
             return;
+        if (report_.counts)
+            ++report_.counts->properties;
         if (rule_.oldValueMask && !lines_.PartMatches(i, Value, *rule_.oldValueMask))
             return;
         if (!rule_.deleteProp && rule_.newValue.isEmpty())
             return;
         const QString nameText = lines_.PartText(i, Name);
+        const QString value = lines_.PartText(i, Value);
         const QString head = LineLabel(i) + u", Object: " + ComponentOf(owner) + u", Class: " +
-                             ClassOf(owner) + u", Property " + nameText + u", Value: " +
-                             lines_.PartText(i, Value) + u"  >> ";
+                             ClassOf(owner) + u", Property " + nameText + u", Value: " + value + u"  >> ";
         const int valueLast = lines_.Token(i).valueLast;
+        // Taken before the line is rewritten: the owner's names may be read from it.
+        if (report_.changes)
+            report_.changes->push_back({rule_.deleteProp ? RuleChange::Delete : RuleChange::SetValue, i + 1,
+                                        ComponentOf(owner), ClassOf(owner), nameText, value,
+                                        rule_.deleteProp ? QString() : rule_.newValue});
         if (rule_.deleteProp) {
             lines_.ReplaceLine(i, QString());
             Change(head + u"DELETED.");
@@ -181,6 +203,7 @@ private:
     FormLines& lines_;
     const CompiledRule& rule_;
     const MessageSink& addMessage_;
+    const RuleReport& report_;
     Owner owner_;
     int changes_ = 0;
 };
@@ -188,11 +211,11 @@ private:
 }  // namespace
 
 int ApplyRuleToLines(FormLines& lines, const CompiledRule& rule, const MessageSink& addMessage,
-                     ObjectScope scope) {
+                     ObjectScope scope, const RuleReport& report) {
     // Without a new class, and without a property change to make, no line can change: such a
     // rule (an empty grid row, for one) needs no pass.
     const bool changesProperties = rule.propMask && (rule.deleteProp || !rule.newValue.isEmpty());
     if (rule.newClass.isEmpty() && !changesProperties)
         return 0;
-    return RuleApplication(lines, rule, addMessage).Run(scope);
+    return RuleApplication(lines, rule, addMessage, report).Run(scope);
 }

@@ -44,9 +44,33 @@ QString LineError(const QString& fileName, qsizetype line, const QString& what) 
     return QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(what);
 }
 
-QString DecodeTableBytes(const QByteArray& bytes) {
-    if (EncodingFromBom(bytes))
-        return TableText::TextOfFile(bytes, std::nullopt);
+// Whether every character of the text is one: no byte kept from input that was not valid
+// UTF-8, no half of a surrogate pair.
+qsizetype FirstNotText(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (EscapedByteAt(text, i) >= 0)
+            return i;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+QString DecodeTableBytes(const QByteArray& bytes, const QString& fileName) {
+    if (const std::optional<TEncoding> encoding = EncodingFromBom(bytes)) {
+        QString text = TableText::TextOfFile(bytes, std::nullopt);
+        // What is not text here would read as other text once written again.
+        if (const qsizetype i = FirstNotText(text); i >= 0)
+            throw Exception(
+                LineError(fileName, text.left(i).count(u'\n') + 1,
+                          encoding->kind == TEncoding::Utf8
+                              ? QStringLiteral("not UTF-8 text, though the file starts as UTF-8")
+                              : QStringLiteral("not UTF-16 text, though the file starts as UTF-16")));
+        return text;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8(bytes);
     if (!utf8.hasError())
@@ -89,7 +113,12 @@ QString Text(const RuleTable& rules, QChar separator) {
 }
 
 QByteArray FileBytes(const RuleTable& rules, const QString& fileName) {
-    return TableText::FileBytes(Text(rules, SeparatorsFor(fileName).front()), TEncoding::UTF8(false));
+    const QString text = Text(rules, SeparatorsFor(fileName).front());
+    if (const qsizetype i = FirstNotText(text); i >= 0)
+        throw Exception(FileAccess::CreateErrorText(
+            fileName, QStringLiteral("Line %1 holds bytes that are no text (from a damaged settings file).")
+                          .arg(text.left(i).count(u'\n') + 1)));
+    return TableText::FileBytes(text, TEncoding::UTF8(false));
 }
 
 RuleTable Parse(QStringView text, const QString& fileName, QStringView separators) {
@@ -130,7 +159,7 @@ RuleTable Parse(QStringView text, const QString& fileName, QStringView separator
 }
 
 RuleTable ParseFile(const QByteArray& bytes, const QString& fileName) {
-    return Parse(DecodeTableBytes(bytes), fileName, SeparatorsFor(fileName));
+    return Parse(DecodeTableBytes(bytes, fileName), fileName, SeparatorsFor(fileName));
 }
 
 RuleTable Read(const QString& fileName) {

@@ -23,15 +23,17 @@ bool IsTableFile(const QString& fileName);
 // The table text of the rules with their title line; trailing rules that are blank (every cell
 // empty, such as the grid's new row) are left out.
 QString Text(const RuleTable& rules, QChar separator);
-// The bytes of a table file: UTF-8 without byte-order mark, CR LF after every line.
+// The bytes of a table file: UTF-8 without byte-order mark, CR LF after every line. Throws
+// Exception "Cannot create file ..." for a rule holding what is no text (bytes a damaged
+// settings file held that were not valid in its encoding).
 QByteArray FileBytes(const RuleTable& rules, const QString& fileName);
 
 // The rules of table text whose cells are separated by one of separators (the first that
 // reads the title line as the seven titles). fileName names the file in messages.
 // Throws Exception naming the file and line of what cannot be read.
 RuleTable Parse(QStringView text, const QString& fileName, QStringView separators);
-// The rules of a table file's bytes: UTF-8 or UTF-16 with a byte-order mark, else UTF-8 when
-// the bytes are valid UTF-8, else the ANSI code page.
+// The rules of a table file's bytes: UTF-8 or UTF-16 with a byte-order mark (and then valid
+// in it), else UTF-8 when the bytes are valid UTF-8, else the ANSI code page.
 RuleTable ParseFile(const QByteArray& bytes, const QString& fileName);
 
 // Throws Exception "Cannot open file ..." or one naming what cannot be read.

@@ -160,6 +160,8 @@ TEST(RuleTableFile, WhatCannotBeReadIsNamedWithItsLine) {
          "rules.tsv, line 1: not a rule table"},
         {"a cell too many", titles + "*\tTag\t\t1\t\t\t\t8\r\n",
          "rules.tsv, line 2: 8 cells, a rule has 7 (\"8\" is one too many)"},
+        {"a UTF-8 byte-order mark on bytes that are not", "\xef\xbb\xbf" + titles + "*\tTag\t\t'\xff'\t\t\t\r\n",
+         "rules.tsv, line 2: not UTF-8 text, though the file starts as UTF-8"},
         {"a Delete that is no tick", titles + "*\tTag\t\t\t1\t\t\r\n*\tTag\t\t\tyes\t\t\r\n",
          "rules.tsv, line 3: Delete must be 1, 0 or empty, not \"yes\""},
     };
