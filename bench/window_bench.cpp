@@ -1,13 +1,14 @@
 // A test run started from the main window against the same run of the command line, over one
 // corpus and one rule set, rounds alternating between the two; and the longest time the
 // window's interface thread went without processing events during the window's runs, measured
-// with a 5 ms timer. Then the memo showing a log of 100,000 lines as a run hands it over.
+// with a 5 ms timer. Then the window's log view showing a log of 1,000,000 lines as a run hands
+// it over, scrolled end to end, and the memory it takes against its text.
 //
 // Usage: window_bench CORPUS_DIR RULES_FILE [ROUNDS]
 
 #include "gui/Main.h"
 #include "platform/gui/StdEdit.h"
-#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdLogView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,29 +74,52 @@ std::pair<double, double> WindowRun(TMain& window, const QString& corpus) {
     return {double(timer.nsecsElapsed()) / 1e9, longestGap};
 }
 
-// The memo taking a log of 100,000 lines in the batches a fast run hands over, then painted.
-double ShowLongLog() {
-    constexpr int kLines = 100'000;
-    constexpr int kBatch = 500;
-    TMemo memo(nullptr);
-    memo.SetBounds(0, 0, 712, 221);
-    memo.SetWordWrap(false);
-    memo.setAttribute(Qt::WA_DontShowOnScreen);
-    memo.show();
+struct LongLog {
+    double showMs = 0;     // taking every line in the batches of a fast run, then painted
+    double scrollMs = 0;   // the slowest of the frames scrolled from the first line to the last
+    double textBytes = 0;  // UTF-8 with line ends
+    double heldBytes = 0;
+};
+
+// The window's log view taking a log of a million lines as a run hands it over, then scrolled
+// from its first line to its last in a thousand steps, each one painted.
+LongLog ShowLongLog() {
+    constexpr int kLines = 1'000'000;
+    constexpr int kBatch = 2000;
+    LongLog result;
+    TLogView log(nullptr);
+    log.SetBounds(0, 0, 712, 221);
+    log.SetScrollBars(ssBoth);
+    log.setAttribute(Qt::WA_DontShowOnScreen);
+    log.show();
     QElapsedTimer timer;
     timer.start();
     for (int first = 0; first < kLines; first += kBatch) {
         QStringList batch;
-        for (int i = first; i < first + kBatch; ++i)
+        for (int i = first; i < first + kBatch; ++i) {
             batch << QStringLiteral("/forms/sub%1/Form%2.dfm  Line %3, Object: Panel1, Class: TPanel")
                          .arg(i % 97)
                          .arg(i)
                          .arg(i % 400);
-        memo.AppendLines(batch);
+            result.textBytes += double(batch.back().size() + 1);
+        }
+        const qint64 before = timer.nsecsElapsed();
+        log.AppendLines(batch);
         QCoreApplication::processEvents();
+        result.showMs += double(timer.nsecsElapsed() - before) / 1e6;
     }
-    memo.grab();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const qint64 before = timer.nsecsElapsed();
+    log.repaint();
+    result.showMs += double(timer.nsecsElapsed() - before) / 1e6;
+    result.heldBytes = double(log.BytesHeld());
+    for (int step = 0; step <= 1000; ++step) {
+        const qint64 start = timer.nsecsElapsed();
+        log.SetCaretPos(QPoint(0, int(qint64(kLines - 1) * step / 1000)));
+        log.Widget()->repaint();
+        QCoreApplication::processEvents();
+        result.scrollMs = std::max(result.scrollMs, double(timer.nsecsElapsed() - start) / 1e6);
+    }
+    return result;
 }
 
 }  // namespace
@@ -133,7 +157,7 @@ int main(int argc, char** argv) {
     }
     QDir(corpus + QStringLiteral("/_backup_log")).removeRecursively();
     const QStringList log =
-        dynamic_cast<TMemo*>(window->FindComponent(QStringLiteral("m")))->Text().split(u'\n');
+        dynamic_cast<TLogView*>(window->FindComponent(QStringLiteral("m")))->Text().split(u'\n');
     window.reset();
 
     const double ratio = Median(ratios);
@@ -141,11 +165,19 @@ int main(int argc, char** argv) {
                 int(log.size()), rounds);
     std::printf("  command line:                     %8.2f s\n", Median(cli));
     std::printf("  window:                           %8.2f s\n", Median(gui));
-    std::printf("  window / command line:            %8.2f   (target <= 1.3: %s)\n", ratio,
-                Verdict(ratio <= 1.3));
-    std::printf("  longest interface-thread gap:     %8.1f ms (target <= 100: %s)\n", longestGap,
-                Verdict(longestGap <= 100));
-    const double show = ShowLongLog();
-    std::printf("  memo shows a log of 100,000 lines: %7.0f ms\n", show);
-    return ratio <= 1.3 && longestGap <= 100 ? 0 : 1;
+    std::printf("  window / command line:            %8.2f   (target <= 1.1: %s)\n", ratio,
+                Verdict(ratio <= 1.1));
+    std::printf("  longest interface-thread gap:     %8.1f ms (target <= 50: %s)\n", longestGap,
+                Verdict(longestGap <= 50));
+    const LongLog longLog = ShowLongLog();
+    const double memory = longLog.heldBytes / longLog.textBytes;
+    std::printf("  log of 1,000,000 lines shown in:  %8.0f ms (target < 1000: %s)\n", longLog.showMs,
+                Verdict(longLog.showMs < 1000));
+    std::printf("  slowest frame scrolling it:       %8.1f ms (target <= 16: %s)\n", longLog.scrollMs,
+                Verdict(longLog.scrollMs <= 16));
+    std::printf("  its memory / its text:            %8.2f   (target <= 2: %s)\n", memory,
+                Verdict(memory <= 2));
+    const bool met =
+        ratio <= 1.1 && longestGap <= 50 && longLog.showMs < 1000 && longLog.scrollMs <= 16 && memory <= 2;
+    return met ? 0 : 1;
 }

@@ -126,15 +126,14 @@ object Main: TMain
         end>
       AutoAddNewRow = True
     end
-    object m: TMemo
+    object m: TLogView
       Left = 8
       Top = 364
       Width = 712
       Height = 221
-      ReadOnly = True
       ScrollBars = ssBoth
       TabOrder = 3
-      WordWrap = False
+      OnDblClick = mDblClick
     end
     object btRun: TButton
       Left = 138

@@ -1,38 +1,21 @@
 #include "gui/FormDiffDlg.h"
 
+#include "platform/gui/DesignFonts.h"
 #include "platform/gui/ModalResults.h"
 #include "platform/gui/StdButtons.h"
-#include "platform/gui/StdMemo.h"
-
-#include <QPlainTextEdit>
-#include <QTextBlock>
+#include "platform/gui/StdLogView.h"
 
 namespace {
 
-// The background of a diff line, by its first character; invalid: none.
-QColor LineColour(QStringView line) {
+// The background of a diff line, by its first character ($00BBGGRR); clNone: none.
+TColor LineColour(QStringView line) {
     if (line.startsWith(u"@@"))
-        return QColor(0xDD, 0xEE, 0xFF);
+        return TColor(0xFFEEDD);
     if (line.startsWith(u'-'))
-        return QColor(0xFF, 0xDD, 0xDD);
+        return TColor(0xDDDDFF);
     if (line.startsWith(u'+'))
-        return QColor(0xDD, 0xFF, 0xDD);
-    return QColor();
-}
-
-void Highlight(QPlainTextEdit& edit) {
-    QList<QTextEdit::ExtraSelection> marks;
-    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-        const QColor colour = LineColour(block.text());
-        if (!colour.isValid())
-            continue;
-        QTextEdit::ExtraSelection mark;
-        mark.cursor = QTextCursor(block);
-        mark.format.setBackground(colour);
-        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
-        marks.append(mark);
-    }
-    edit.setExtraSelections(marks);
+        return TColor(0xDDFFDD);
+    return clNone;
 }
 
 }  // namespace
@@ -46,19 +29,17 @@ TFormDiffDlg::TFormDiffDlg(const QString& fileName, const QString& diff, TCompon
     Font()->SetName(QStringLiteral("Tahoma"));
     Font()->SetHeight(-11);
 
-    mDiff = new TMemo(this);
+    mDiff = new TLogView(this);
     mDiff->SetName(QStringLiteral("mDiff"));
     mDiff->SetParent(this);
     mDiff->SetBounds(8, 8, 684, 429);
     mDiff->SetAnchors({akLeft, akTop, akRight, akBottom});
-    mDiff->SetReadOnly(true);
-    mDiff->SetWordWrap(false);
     mDiff->SetScrollBars(ssBoth);
-    mDiff->Font()->SetName(QStringLiteral("Courier New"));
+    // Columns of a diff line up only in a fixed-pitch face.
+    mDiff->Font()->SetName(DesignFonts::FixedPitchFamily());
+    mDiff->OnGetLineColor = [](const QString& line) { return LineColour(line); };
     // The diff's own line ends are CR LF where the form's are; the view shows lines.
     mDiff->SetText(QString(diff).remove(u'\r'));
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(mDiff->Widget()))
-        Highlight(*edit);
 
     btClose = new TButton(this);
     btClose->SetName(QStringLiteral("btClose"));

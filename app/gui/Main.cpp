@@ -13,17 +13,17 @@
 #include "persistence/PropSaveFile.h"
 #include "persistence/PropSaveMain.h"
 #include "platform/core/Exception.h"
+#include "platform/gui/DesignFonts.h"
 #include "platform/gui/StandardControls.h"
 #include "platform/gui/StdButtons.h"
 #include "platform/gui/StdEdit.h"
 #include "platform/gui/StdFileDialogs.h"
 #include "platform/gui/StdLabel.h"
-#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdLogView.h"
 #include "platform/gui/StdPanel.h"
 #include "platform/gui/StdProgressBar.h"
 
 #include <QCloseEvent>
-#include <QPlainTextEdit>
 #include <limits>
 
 void RegisterMainWindowClasses() {
@@ -35,6 +35,7 @@ void RegisterMainWindowClasses() {
 
 TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
     RegisterMainWindowClasses();
+    DesignFonts::Load();
     UseDlgMessageForAllMessages();
     // The form's name heads the sections of its settings.
     SetName(QStringLiteral("Main"));
@@ -70,15 +71,13 @@ void TMain::Loaded() {
     eDir = Component<TEdit>("eDir");
     btSelDir = Component<TButton>("btSelDir");
     gr = Component<TvStringGridEd>("gr");
-    m = Component<TMemo>("m");
+    m = Component<TLogView>("m");
     btRun = Component<TButton>("btRun");
     btTest = Component<TButton>("btTest");
     chBackup = Component<TCheckBox>("chBackup");
     chLogFiles = Component<TCheckBox>("chLogFiles");
     chExactScope = Component<TCheckBox>("chExactScope");
     btRestore = Component<TvURLLabel>("btRestore");
-    if (auto* log = qobject_cast<QPlainTextEdit*>(m->Widget()))
-        log->viewport()->installEventFilter(this);
     btClear = Component<TvURLLabel>("btClear");
     btLoad = Component<TvURLLabel>("btLoad");
     btSave = Component<TvURLLabel>("btSave");

@@ -10,7 +10,7 @@ class TButton;
 class TCheckBox;
 class TEdit;
 class TLabel;
-class TMemo;
+class TLogView;
 class TOpenDialog;
 class TPanel;
 class TProgressBar;
@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void btSaveClick(QObject* Sender);
     // Picks a run of the directory and restores its forms from their backups.
     Q_INVOKABLE void btRestoreClick(QObject* Sender);
+    // A double click on the log opens the diff of the form it names.
+    Q_INVOKABLE void mDblClick(QObject* Sender);
 
     // From the click on a run button until the run's whole log is in the memo.
     bool Running() const { return finishing_.has_value() || worker_.Running(); }
@@ -61,8 +63,6 @@ protected:
     // The components exist from here on; FormCreate follows.
     void Loaded() override;
     void closeEvent(QCloseEvent* event) override;
-    // A double click on the log opens the diff of the form it names.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     template <typename T>
@@ -71,9 +71,9 @@ private:
     void ShowReport();
     void ShowLines(qsizetype maxLines);
     void FinishRun();
-    // Shows the diff of the form the log names on the line at pos (or above it, for the lines
-    // of its changes); false when there is none.
-    bool ShowFormDiffAt(const QPoint& pos);
+    // Shows the diff of the form the log names on a line (or above it, for the lines of its
+    // changes); false when there is none.
+    bool ShowFormDiffOf(int line);
     void SetRunning(bool running);
     // In the library's message box, as every message of the window.
     void ShowError(const QString& text);
@@ -89,7 +89,7 @@ private:
     TEdit* eDir;
     TButton* btSelDir;
     TvStringGridEd* gr;
-    TMemo* m;
+    TLogView* m;
     TButton* btRun;
     TButton* btTest;
     TCheckBox* chBackup;
@@ -121,7 +121,7 @@ private:
     QTimer showTimer_;
     // The result of a run whose thread has ended while its log is still being shown.
     std::optional<RunResult> finishing_;
-    // The last test run's diffs by form path.
+    // The last run's diffs by form path.
     QHash<QString, QString> diffs_;
 };
 

@@ -9,14 +9,11 @@
 #include "platform/gui/StdButtons.h"
 #include "platform/gui/StdEdit.h"
 #include "platform/gui/StdLabel.h"
-#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdLogView.h"
 #include "platform/gui/StdPanel.h"
 #include "platform/gui/StdProgressBar.h"
 
 #include <QElapsedTimer>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 
 namespace {
 
@@ -64,29 +61,26 @@ void TMain::btRestoreClick(QObject*) {
     FollowWorker();
 }
 
-bool TMain::eventFilter(QObject* watched, QEvent* event) {
-    auto* log = qobject_cast<QPlainTextEdit*>(m->Widget());
-    if (log && watched == log->viewport() && event->type() == QEvent::MouseButtonDblClick && !Running() &&
-        ShowFormDiffAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
-        return true;
-    return TForm::eventFilter(watched, event);
+void TMain::mDblClick(QObject*) {
+    if (!Running())
+        ShowFormDiffOf(m->CaretPos().y());
 }
 
-bool TMain::ShowFormDiffAt(const QPoint& pos) {
-    auto* log = qobject_cast<QPlainTextEdit*>(m->Widget());
-    if (!log || diffs_.isEmpty())
+bool TMain::ShowFormDiffOf(int line) {
+    if (diffs_.isEmpty())
         return false;
     // A change's line ("Line 5, Object: ...") belongs to the form named above it.
-    QTextBlock block = log->cursorForPosition(pos).block();
-    for (; block.isValid(); block = block.previous()) {
-        if (diffs_.contains(block.text()))
+    for (; line >= 0; --line) {
+        const QString text = m->Line(line);
+        if (diffs_.contains(text))
             break;
-        if (!block.text().startsWith(QStringLiteral("Line ")))
+        if (!text.startsWith(QStringLiteral("Line ")))
             return false;
     }
-    if (!block.isValid())
+    if (line < 0)
         return false;
-    TFormDiffDlg dialog(block.text(), diffs_.value(block.text()), this);
+    const QString form = m->Line(line);
+    TFormDiffDlg dialog(form, diffs_.value(form), this);
     DialogSeam::ShowModal(dialog);
     return true;
 }

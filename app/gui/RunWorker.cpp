@@ -94,14 +94,13 @@ void TRunWorker::Work(const RunRequest& request) {
         report_.FileName = fileName;
     };
     qsizetype previewChars = 0;
-    if (request.Options.TestRun)
-        updater.OnFormDiff = [&](const QString& fileName, const QByteArray&, const FormDiff& diff) {
-            if (previewChars > kMaxPreviewChars)
-                return;
-            QString text = diff.Text();
-            previewChars += text.size();
-            result_.Diffs.insert(fileName, std::move(text));
-        };
+    updater.OnFormDiff = [&](const QString& fileName, const QByteArray&, const FormDiff& diff) {
+        if (previewChars > kMaxPreviewChars)
+            return;
+        QString text = diff.Text();
+        previewChars += text.size();
+        result_.Diffs.insert(fileName, std::move(text));
+    };
     try {
         updater.Run(request.Directory, request.Rules, request.Options);
     } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 #include "platform/gui/StdImage.h"
 #include "platform/gui/StdLabel.h"
 #include "platform/gui/StdListBox.h"
+#include "platform/gui/StdLogView.h"
 #include "platform/gui/StdMemo.h"
 #include "platform/gui/StdMenus.h"
 #include "platform/gui/StdPanel.h"
@@ -25,6 +26,7 @@ void RegisterStandardControls() {
         ClassRegistry::Register<TLabel>("TLabel");
         ClassRegistry::Register<TEdit>("TEdit");
         ClassRegistry::Register<TMemo>("TMemo");
+        ClassRegistry::Register<TLogView>("TLogView");
         ClassRegistry::Register<TButton>("TButton");
         ClassRegistry::Register<TCheckBox>("TCheckBox");
         ClassRegistry::Register<TRadioButton>("TRadioButton");

@@ -9,14 +9,12 @@
 #include "display/vHTMLLabel.h"
 #include "display/vURLLabel.h"
 #include "platform/gui/StdEdit.h"
-#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdLogView.h"
 #include "platform/gui/StdPanel.h"
 #include "platform/gui/StdProgressBar.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 
 namespace {
 
@@ -39,7 +37,7 @@ TEST_F(MainWindowRun, TestRunShowsTheLogTheCommandLinePrintsAndChangesNothing) {
     const QByteArray before = ReadFile(forms_ + QStringLiteral("/MainForm.dfm"));
     RunAndWait("btTest");
 
-    const QString memo = Find<TMemo>("m")->Text();
+    const QString memo = Find<TLogView>("m")->Text();
     EXPECT_TRUE(memo.endsWith(QStringLiteral("\nFINISHED.")));
     EXPECT_TRUE(memo.contains(QStringLiteral(">> SET NEW VALUE: 'Segoe UI'.")));
     EXPECT_EQ(ReadFile(OnlyLogFolder(forms_) + QStringLiteral("/_log.txt")), AsLogFile(memo));
@@ -59,7 +57,7 @@ TEST_F(MainWindowRun, UpdateRewritesTheFormsAsTheCommandLineDoes) {
     Find<TEdit>("eDir")->SetText(forms_);
     TypeRules(kFontRules);
     RunAndWait("btRun");
-    EXPECT_TRUE(Find<TMemo>("m")->Text().endsWith(QStringLiteral("FINISHED.")));
+    EXPECT_TRUE(Find<TLogView>("m")->Text().endsWith(QStringLiteral("FINISHED.")));
     Close();
 
     ASSERT_EQ(RunProgram({"run", twin, "--rules", settings_}).first, 0);
@@ -111,12 +109,12 @@ TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
     // As soon as the window has shown the first log lines.
     QElapsedTimer guard;
     guard.start();
-    while (Find<TMemo>("m")->Text().isEmpty() && guard.elapsed() < 60000)
+    while (Find<TLogView>("m")->Text().isEmpty() && guard.elapsed() < 60000)
         QTest::qWait(5);
     ClickButton("btCancel");
     ASSERT_TRUE(ended.wait(120000));
 
-    const QString memo = Find<TMemo>("m")->Text();
+    const QString memo = Find<TLogView>("m")->Text();
     const QStringList lines = memo.split(u'\n');
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("CANCELLED after "))) << lines.last().toStdString();
@@ -145,7 +143,7 @@ TEST_F(MainWindowRun, RestoreARunPutsItsFormsBack) {
     TypeRules(kFontRules);
     RunAndWait("btTest");  // a test run has nothing to restore and is not listed
     RunAndWait("btRun");
-    const QStringList runLog = Find<TMemo>("m")->Text().split(u'\n');
+    const QStringList runLog = Find<TLogView>("m")->Text().split(u'\n');
     const QString counts = runLog.value(runLog.size() - 2);
     ASSERT_TRUE(counts.startsWith(QStringLiteral("Files to update: 3;"))) << counts.toStdString();
     QStringList listed;
@@ -160,7 +158,7 @@ TEST_F(MainWindowRun, RestoreARunPutsItsFormsBack) {
 
     ASSERT_EQ(listed.size(), 1);
     EXPECT_TRUE(listed[0].endsWith(QStringLiteral("   ") + counts)) << listed[0].toStdString();
-    const QString memo = Find<TMemo>("m")->Text();
+    const QString memo = Find<TLogView>("m")->Text();
     EXPECT_TRUE(memo.contains(forms_ + QStringLiteral("/MainForm.dfm  >> RESTORED FROM MainForm.df_bak")))
         << memo.toStdString();
     EXPECT_TRUE(
@@ -179,10 +177,10 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
     // A rule for the form alone: under the exact scope its children's fonts stay.
     TypeRules({{"TMainForm", "Font.Name", "", "'Segoe UI'"}});
     RunAndWait("btTest");
-    const int firstEnd = int(Find<TMemo>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
+    const int firstEnd = int(Find<TLogView>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
     QTest::mouseClick(Find<TCheckBox>("chExactScope")->Widget(), Qt::LeftButton);
     RunAndWait("btTest");
-    const int exact = int(Find<TMemo>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
+    const int exact = int(Find<TLogView>("m")->Text().count(QStringLiteral("SET NEW VALUE")));
     EXPECT_EQ(exact, 1);
     EXPECT_GE(firstEnd, exact);
     Close();
@@ -192,37 +190,69 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
 // After a test run, a double click on a form's path or on one of its changes in the log shows
 // that form's diff; elsewhere nothing opens.
 TEST_F(MainWindowRun, DoubleClickOnAFormInTheLogShowsItsChanges) {
-    Open();
-    Find<TEdit>("eDir")->SetText(forms_);
-    TypeRules(kFontRules);
-    RunAndWait("btTest");
-    auto* log = qobject_cast<QPlainTextEdit*>(Find<TMemo>("m")->Widget());
-    ASSERT_NE(log, nullptr);
-    const auto clickLine = [&](const QString& text) {
-        const QTextBlock block = log->document()->find(text).block();
-        ASSERT_TRUE(block.isValid()) << text.toStdString();
-        log->setTextCursor(QTextCursor(block));
-        log->ensureCursorVisible();
-        QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, log->cursorRect(QTextCursor(block)).center());
-    };
-    const QString form = forms_ + QStringLiteral("/MainForm.dfm");
-    for (const QString& line : {form, QStringLiteral("Line 11, Object: MainForm")}) {
-        QString caption;
-        QString diff;
-        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& shown) {
-                               auto& dialog = dynamic_cast<TFormDiffDlg&>(shown);
-                               caption = dialog.Caption();
-                               diff = dialog.mDiff->Text();
-                               QTest::mouseClick(dialog.btClose->Widget(), Qt::LeftButton);
-                           }));
-        clickLine(line);
-        EXPECT_EQ(caption, "Changes of " + form) << line.toStdString();
-        EXPECT_TRUE(diff.startsWith(QStringLiteral("@@ -"))) << diff.toStdString();
-        EXPECT_TRUE(
-            diff.contains(QStringLiteral("\n-  Font.Name = 'MS Sans Serif'\n+Font.Name = 'Segoe UI'\n")))
-            << diff.toStdString();
+    // A real run shows what it wrote, as a test run shows what it would write.
+    for (const char* button : {"btTest", "btRun"}) {
+        SCOPED_TRACE(button);
+        Open();
+        Find<TEdit>("eDir")->SetText(forms_);
+        TypeRules(kFontRules);
+        RunAndWait(button);
+        TLogView& log = *Find<TLogView>("m");
+        const auto clickLine = [&](const QString& text) {
+            int line = 0;
+            while (line < log.LineCount() && !log.Line(line).startsWith(text))
+                ++line;
+            ASSERT_LT(line, log.LineCount()) << text.toStdString();
+            log.SetCaretPos(QPoint(0, line));  // into sight
+            const QPoint point = log.LineRect(line).center();
+            QWidget* under = log.childAt(point);
+            ASSERT_NE(under, nullptr);
+            QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&log, point));
+        };
+        const QString form = forms_ + QStringLiteral("/MainForm.dfm");
+        for (const QString& line : {form, QStringLiteral("Line 11, Object: MainForm")}) {
+            QString caption;
+            QString diff;
+            DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& shown) {
+                                   auto& dialog = dynamic_cast<TFormDiffDlg&>(shown);
+                                   caption = dialog.Caption();
+                                   diff = dialog.mDiff->Text();
+                                   QTest::mouseClick(dialog.btClose->Widget(), Qt::LeftButton);
+                               }));
+            clickLine(line);
+            EXPECT_EQ(caption, "Changes of " + form) << line.toStdString();
+            EXPECT_TRUE(diff.startsWith(QStringLiteral("@@ -"))) << diff.toStdString();
+            EXPECT_TRUE(
+                diff.contains(QStringLiteral("\n-  Font.Name = 'MS Sans Serif'\n+Font.Name = 'Segoe UI'\n")))
+                << diff.toStdString();
+        }
+        clickLine(QStringLiteral("FINISHED."));  // no dialog is scripted: one that opened would fail
+        Close();
     }
-    clickLine(QStringLiteral("FINISHED."));  // no dialog is scripted: one that opened would fail
+}
+
+// The log shows its end when a run or a restore ends, however long it is.
+TEST_F(MainWindowRun, TheLogFollowsToItsEndAfterARunAndAfterARestore) {
+    const QString big = temp_.filePath(QStringLiteral("big"));
+    Replicate(forms_ + QStringLiteral("/MainForm.dfm"), big, 60);
+    Open();
+    Find<TEdit>("eDir")->SetText(big);
+    TypeRules(kFontRules);
+    TLogView& log = *Find<TLogView>("m");
+    const auto endInSight = [&] { return log.TopLine() + log.VisibleLines() >= log.LineCount(); };
+    RunAndWait("btRun");
+    ASSERT_GT(log.LineCount(), log.VisibleLines());
+    EXPECT_TRUE(endInSight());
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           QTest::mouseClick(dynamic_cast<TRestoreRunDlg&>(form).btRestore->Widget(),
+                                             Qt::LeftButton);
+                       }));
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickLink("btRestore");
+    ASSERT_TRUE(ended.wait(120000));
+    ASSERT_GT(log.LineCount(), log.VisibleLines());
+    EXPECT_TRUE(log.Line(log.LineCount() - 1).startsWith(QStringLiteral("Forms restored: 60;")));
+    EXPECT_TRUE(endInSight()) << "the summary is in sight";
 }
 
 TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
@@ -235,7 +265,7 @@ TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     EXPECT_EQ(shown.caption, "Error");
     EXPECT_EQ(shown.paragraphs, QStringList{"'T[' is an invalid mask at (2)"});
     EXPECT_TRUE(Find<TControl>("btRun")->Enabled());
-    EXPECT_FALSE(Find<TMemo>("m")->Text().contains(QStringLiteral("FINISHED.")));
+    EXPECT_FALSE(Find<TLogView>("m")->Text().contains(QStringLiteral("FINISHED.")));
 }
 
 TEST_F(MainWindowRun, ClosingWhileARunWorksStopsItFirst) {

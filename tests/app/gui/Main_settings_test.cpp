@@ -4,7 +4,7 @@
 #include "persistence/core/SettingsCodec.h"
 #include "persistence/PropSaveFile.h"
 #include "platform/gui/StdEdit.h"
-#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdLogView.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "grid/vStringGridEdColumns.h"
 #include "platform/gui/StdEdit.h"
 #include "platform/gui/StdLabel.h"
-#include "platform/gui/StdMemo.h"
+#include "platform/gui/StdLogView.h"
 #include "platform/gui/TCursor.h"
 
 #include <QImage>
@@ -58,7 +58,6 @@ TEST_F(MainWindow, IsBuiltAsDesigned) {
     EXPECT_TRUE(Find<TCheckBox>("chBackup")->Checked());
     EXPECT_FALSE(Find<TCheckBox>("chLogFiles")->Checked());
     EXPECT_FALSE(Find<TCheckBox>("chExactScope")->Checked());
-    EXPECT_TRUE(Find<TMemo>("m")->ReadOnly());
     EXPECT_EQ(Find<TvHTMLLabel>("vHTMLLabel1")->CaptionStrings()->List().Count(), 7);
     EXPECT_EQ(Find<TvHTMLLabel>("vHTMLLabel1")->CaptionStrings()->List()[4],
               "- Component name is optional, if used then only comonent with defined name is updated");
