@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/InterruptSignals.h"
 #include "cli/PatchOutput.h"
 #include "cli/ProgressLine.h"
 #include "cli/RunReports.h"
@@ -14,7 +15,13 @@
 
 namespace {
 
-enum ExitStatus { kFinished = 0, kRunError = 1, kUsageError = 2, kFormsWouldChange = 3 };
+enum ExitStatus {
+    kFinished = 0,
+    kRunError = 1,
+    kUsageError = 2,
+    kFormsWouldChange = 3,
+    kKilledBySignal = 128
+};
 
 ParsedCommandLine UsageError(const QString& reason) {
     ParsedCommandLine parsed;
@@ -70,9 +77,13 @@ QString UsageText() {
         "  -h, --help          show this help\n"
         "  --version           show the version\n"
         "\n"
-        "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well (not with --check).\n"
+        "The log goes to DIR/_backup_log/YYYYMMDD_hhmmss/_log.txt as well, as the run goes\n"
+        "(not with --check). Ctrl+C (SIGINT), SIGTERM and SIGHUP end the run after the form\n"
+        "file in hand; a second one ends it at once. A real run can be restored however it\n"
+        "ended.\n"
         "Exit status: 0 finished, 1 the run stopped on an error or left files out, 2 usage\n"
-        "error, 3 --check found forms that a run would change.\n"
+        "error, 3 --check found forms that a run would change, 130, 143, 129 interrupted by\n"
+        "SIGINT, SIGTERM, SIGHUP.\n"
         "\n"
         "restore puts back the form files that a real run changed, from the copies in its\n"
         "run folder DIR/_backup_log/YYYYMMDD_hhmmss; a form changed again since the run is\n"
@@ -238,12 +249,15 @@ int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) 
         const RestoreResult result = RestoreRun(
             command.runFolder, options, [&](const QString& line) { console.out(line + u'\n'); },
             [&](const QString& text) { console.err(QStringLiteral("quorvane: %1\n").arg(text)); });
-        if (result.Refused > 0) {
+        if (result.Refused > 0)
             console.err(QStringLiteral("quorvane: %1 forms changed since the run were left as they are "
                                        "(--force restores them)\n")
                             .arg(result.Refused));
+        if (result.Failed > 0)
+            console.err(
+                QStringLiteral("quorvane: %1 forms could not be restored (see above)\n").arg(result.Failed));
+        if (result.Refused > 0 || result.Failed > 0)
             return kRunError;
-        }
     } catch (const Exception& e) {
         console.err(e.Message() + u'\n');
         return kRunError;
@@ -316,12 +330,15 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         return kRunError;
     }
     // With the diff or the JSON on standard output, the log goes to standard error.
-    const bool logToErr = command.diffFile == u"-" || command.jsonFile == u"-";
+    const bool logToErr = (patch && patch->ToStandardOutput()) || command.jsonFile == u"-";
     const std::function<void(const QString&)> noLog;
     const auto& logOut = command.jsonOnly ? noLog : logToErr ? console.err : console.out;
 
+    const InterruptSignals interrupts;
     TFormUpdater updater;
     updater.KeepLog = false;  // the lines go to stdout and the log file as they come
+    updater.CancelRequested = [] { return InterruptSignals::Received() != 0; };
+    updater.Interruption = [] { return InterruptSignals::Name(InterruptSignals::Received()); };
     ProgressLine progress(console.err, console.errIsTerminal);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
     if (logOut)
@@ -362,6 +379,8 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     if (!finishPatch())
         return kRunError;
     progress.Clear();
+    if (updater.Cancelled)
+        return kKilledBySignal + InterruptSignals::Received();
     if (updater.Skipped > 0) {
         console.err(
             QStringLiteral("quorvane: %1 files or folders skipped (see the log)\n").arg(updater.Skipped));

@@ -58,6 +58,7 @@ struct ConsoleOutput {
 
 // Runs the command line (arguments without the program name) and returns the exit status:
 // 0 finished, 1 the run stopped on an error, left something out or could not write its output,
-// 2 usage error, 3 a check found forms that a run would change.
+// 2 usage error, 3 a check found forms that a run would change, 128 + the signal's number for a
+// run that SIGINT, SIGTERM or SIGHUP interrupted.
 int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
                    const ConsoleOutput& console);

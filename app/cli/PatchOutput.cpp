@@ -1,33 +1,36 @@
 #include "cli/PatchOutput.h"
 
 #include "platform/core/Exception.h"
-#include "platform/core/FileAccess.h"
-#include "platform/core/SystemError.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <unistd.h>
 
 PatchOutput::PatchOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput) {
-    if (target == u"-") {
+    const QByteArray path = QFile::encodeName(target);
+    if (target == u"-" || OutputFile::LeadsTo(path, STDOUT_FILENO)) {
         standardOutput_ = std::move(standardOutput);
         return;
     }
-    const QFileInfo info(target);
-    int error = 0;
-    folder_ = DirectoryHandle::Open(QFile::encodeName(info.path()), error);
-    if (error != 0)
-        throw Exception(FileAccess::CreateErrorText(target, SystemErrorText(error)));
-    file_ = std::make_unique<AtomicFileWriter>(folder_, QFile::encodeName(info.fileName()), target);
+    file_ = std::make_unique<OutputFile>(path, target);
 }
 
 void PatchOutput::Write(QByteArrayView bytes) {
-    if (file_)
-        file_->Write(bytes);
-    else
+    if (!error_.isEmpty())
+        return;
+    if (!file_) {
         standardOutput_(bytes);
+        return;
+    }
+    try {
+        file_->Write(bytes);
+    } catch (const Exception& e) {
+        error_ = e.Message();
+    }
 }
 
 void PatchOutput::Finish() {
+    if (!error_.isEmpty())
+        throw Exception(error_);
     if (file_)
         file_->Commit();
 }

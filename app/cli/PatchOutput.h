@@ -1,26 +1,29 @@
 #pragma once
 
-#include "platform/core/AtomicFileWriter.h"
-#include "platform/core/DirectoryHandle.h"
+#include "platform/core/OutputFile.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
 #include <memory>
 
-// Where "--diff" sends the diff of a run: standard output ("-"), or a file that is written
-// whole or not at all.
+// Where "--diff" sends the diff of a run: standard output ("-", or a path that leads to it), or
+// a file, written as OutputFile writes: a plain file whole or not at all, a pipe or device as a
+// stream as the run goes.
 class PatchOutput {
 public:
     // Throws Exception "Cannot create file ..." when the file cannot be made.
     PatchOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput);
 
+    // Whether the diff goes to standard output, which the log must then leave to it.
+    bool ToStandardOutput() const { return !file_; }
+    // A failure is kept for Finish: the run goes on, since its forms matter more than their diff.
     void Write(QByteArrayView bytes);
-    // Puts the file in place; throws Exception when that fails.
+    // Puts the file in place; throws Exception when that or any Write failed.
     void Finish();
 
 private:
     std::function<void(QByteArrayView)> standardOutput_;
-    DirectoryHandle folder_;
-    std::unique_ptr<AtomicFileWriter> file_;
+    std::unique_ptr<OutputFile> file_;
+    QString error_;
 };

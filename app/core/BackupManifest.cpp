@@ -1,6 +1,5 @@
 #include "core/BackupManifest.h"
 
-#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TextEncoding.h"
 
@@ -12,10 +11,6 @@ namespace {
 constexpr int kHashBytes = 32;
 
 }  // namespace
-
-void BackupManifest::Add(QByteArray backupName, QByteArray formPath, QByteArray writtenHash) {
-    entries_.push_back({std::move(backupName), std::move(formPath), std::move(writtenHash)});
-}
 
 QString BackupManifest::Escape(const QByteArray& name) {
     // Decoding keeps each byte that is not valid UTF-8 as a character of its own (U+DC80 + byte).
@@ -71,29 +66,21 @@ bool BackupManifest::Unescape(QStringView text, QByteArray& name) {
     return true;
 }
 
-QByteArray BackupManifest::Text() const {
-    QByteArray text;
-    for (const Entry& entry : entries_) {
-        text += Escape(entry.backupName).toUtf8() + '\t' + Escape(entry.formPath).toUtf8();
-        if (!entry.writtenHash.isEmpty())
-            text += '\t' + entry.writtenHash.toHex();
-        text += "\r\n";
-    }
-    return text;
-}
-
-void BackupManifest::Write(const DirectoryHandle& folder, const QString& shownPath) const {
-    AtomicFileWriter writer(folder, FileName, shownPath);
-    writer.Write(Text());
-    writer.Commit();
+QByteArray BackupManifest::Line(const Entry& entry) {
+    QByteArray line = Escape(entry.backupName).toUtf8() + '\t' + Escape(entry.formPath).toUtf8();
+    if (!entry.writtenHash.isEmpty())
+        line += '\t' + entry.writtenHash.toHex();
+    return line + "\r\n";
 }
 
 BackupManifest BackupManifest::Parse(QByteArrayView text, const QString& shownPath) {
     BackupManifest manifest;
     const QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
     for (qsizetype n = 0; n < lines.size(); ++n) {
-        if (lines[n].isEmpty() && n == lines.size() - 1)
+        if (n == lines.size() - 1) {
+            manifest.unfinishedLine_ = !lines[n].isEmpty();
             break;
+        }
         const QStringList fields = lines[n].split(u'\t');
         Entry entry;
         bool readable = (fields.size() == 2 || fields.size() == 3) && Unescape(fields[0], entry.backupName) &&

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/DirectoryHandle.h"
-
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -24,14 +22,13 @@ public:
         QByteArray writtenHash;  // SHA-256; empty in lists of runs that did not record it
     };
 
-    void Clear() { entries_.clear(); }
-    bool IsEmpty() const { return entries_.empty(); }
-    void Add(QByteArray backupName, QByteArray formPath, QByteArray writtenHash);
     const std::vector<Entry>& Entries() const { return entries_; }
+    // Whether the text ended in a line without its line end: one whose writing a run did not
+    // finish, for a form it had not replaced yet. It is left out.
+    bool UnfinishedLine() const { return unfinishedLine_; }
 
-    QByteArray Text() const;
-    // Writes the list into folder whole or not at all; throws Exception "Cannot create file ...".
-    void Write(const DirectoryHandle& folder, const QString& shownPath) const;
+    // The entry's line, with its line end.
+    static QByteArray Line(const Entry& entry);
     // The list that text holds; throws Exception naming shownPath and the line it cannot read.
     static BackupManifest Parse(QByteArrayView text, const QString& shownPath);
 
@@ -41,4 +38,5 @@ public:
 
 private:
     std::vector<Entry> entries_;
+    bool unfinishedLine_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/AnsiFormText.h"
 #include "core/RunLock.h"
+#include "core/RunLogEnd.h"
 #include "foundation/vfiletool.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/AtomicFileWriter.h"
@@ -10,6 +11,7 @@
 #include "platform/core/FileAccess.h"
 #include "platform/core/MatchesMask.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/TemporaryFile.h"
 #include "platform/core/TextEncoding.h"
 #include "platform/core/TrimText.h"
 
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,10 +68,10 @@ void CheckWritableToAnsiForms(const RuleTable& rules) {
     }
 }
 
-// The name without its extension: «Form.dfm» gives «Form».
-QByteArray BaseName(const QByteArray& name) {
-    const qsizetype dot = name.lastIndexOf('.');
-    return dot < 0 ? name : name.left(dot);
+// The text of an error that stops a run; Exception carries the design's message.
+QString ErrorText(const std::exception& error) {
+    const auto* own = dynamic_cast<const Exception*>(&error);
+    return own ? own->Message() : QString::fromLocal8Bit(error.what());
 }
 
 }  // namespace
@@ -75,7 +79,8 @@ QByteArray BaseName(const QByteArray& name) {
 void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const RunOptions& options) {
     Log.Clear();
     logFile_.reset();
-    backups_.Clear();
+    backupList_.reset();
+    backupNames_.Clear();
     UpdFiles = UpdProps = BinarySkipped = Skipped = 0;
     Cancelled = false;
     const QString typed = TrimText(directory).toString();
@@ -97,23 +102,14 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
             QStringLiteral("Cannot open directory \"%1\". %2").arg(typed, SystemErrorText(error)));
     LockRunDirectory(root, typed, OnNotice);
     MakeBackupFolder(root, dir);
-    // A log folder that cannot be made is reported at the end, once every form is done.
+    // A log that cannot be written is reported at the end, once every form is done.
     if (options.WritesRunFolder)
         logFile_ = std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
                                                 BkDir + QStringLiteral("_log.txt"), backupFolderError_);
-    // The list of backups is written also when the run stops on an error, for the copies made.
-    bool manifestWritten = false;
-    const auto writeManifestOnError = qScopeGuard([&] {
-        if (manifestWritten)
-            return;
-        try {
-            WriteManifest();
-        } catch (const Exception&) {
-            // The error that stopped the run is the one to report.
-        }
-    });
+    backupList_ =
+        std::make_unique<BackupListFile>(backupFolder_, BkDir + QFile::decodeName(BackupManifest::FileName));
 
-    std::vector<FormEntry> entries = FindForms(root, dir);
+    std::vector<FormEntry> entries = FindForms(root, dir, !options.TestRun);
     const size_t entryCount = entries.size();
     const bool testRun = options.TestRun;
     FormPipeline pipeline(
@@ -129,7 +125,14 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         const bool file = !processed.form.unreadableFolder;
         if (file && OnProgress)
             OnProgress(done, mFList.Count(), processed.form.fileName);
-        Commit(std::move(processed), testRun);
+        const QString formInHand = processed.form.fileName;
+        try {
+            Commit(std::move(processed), testRun);
+        } catch (const std::exception& stop) {
+            // Not a clean-up: the log must say why the run stopped before the error goes on.
+            EndLogOfStoppedRun(done, formInHand, ErrorText(stop));
+            throw;
+        }
         done += file ? 1 : 0;
     }
     if (OnProgress)
@@ -140,14 +143,26 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     if (Skipped > 0)
         AddLog(QStringLiteral("Files and folders skipped: %1").arg(Skipped));
     AddLog(QStringLiteral("Files to update: %1; Properties to update: %2").arg(UpdFiles).arg(UpdProps));
-    if (Cancelled)
-        AddLog(QStringLiteral("CANCELLED after %1 of %2 form files.").arg(done).arg(mFList.Count()));
+    const QString interruption = Cancelled && Interruption ? Interruption() : QString();
+    if (!interruption.isEmpty())
+        AddLog(RunLogEnd::Interrupted(interruption, done, mFList.Count()));
+    else if (Cancelled)
+        AddLog(RunLogEnd::Cancelled(done, mFList.Count()));
     else
-        AddLog(QStringLiteral("FINISHED."));
+        AddLog(RunLogEnd::Finished());
     if (std::unique_ptr<RunLogFile> logFile = std::move(logFile_))
-        logFile->Commit();
-    manifestWritten = true;
-    WriteManifest();
+        logFile->Finish();
+}
+
+void TFormUpdater::EndLogOfStoppedRun(int done, const QString& formInHand, const QString& reason) {
+    AddLog(RunLogEnd::Stopped(done, mFList.Count(), formInHand, reason));
+    std::unique_ptr<RunLogFile> logFile = std::move(logFile_);
+    try {
+        if (logFile)
+            logFile->Finish();
+    } catch (const Exception&) {
+        // The error that stopped the run is the one to report.
+    }
 }
 
 // «_backup_log/YYYYMMDD_hhmmss», or with «_2», «_3», ... when a run of the same second has it.
@@ -172,16 +187,33 @@ void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& 
     BkDir = AddTrailingBackslash(logRoot + name);
     if (error == 0)
         backupFolder_ = logs.OpenBeneath(QFile::encodeName(name), error);
+    // The run folder's name goes to the disk before any copy is named in it.
+    if (error == 0 && !options_.TestRun && options_.CreateBackup && logs.Sync() == 0)
+        root.Sync();
     backupFolderError_ = error == 0 ? QString() : SystemErrorText(error);
 }
 
-std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, const QString& dir) {
+std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, const QString& dir,
+                                               bool removeLeftovers) {
     mFList.Clear();
     std::vector<FormEntry> entries;
     const TMask mask(QStringLiteral("*.dfm"));
+    const auto leftover = [removeLeftovers](const QString& name) {
+        return removeLeftovers && TemporaryFile::IsTemporaryName(QFile::encodeName(name));
+    };
+    int removed = 0;
     WalkDirectory(
-        root, [&](const QString& name) { return mask.Matches(name); },
+        root, [&](const QString& name) { return mask.Matches(name) || leftover(name); },
         [&](const WalkEntry& found) {
+            if (leftover(found.name)) {
+                const qsizetype slash = found.path.lastIndexOf('/');
+                int error = 0;
+                const DirectoryHandle folder =
+                    root.OpenBeneath(slash < 0 ? QByteArray() : found.path.left(slash), error);
+                removed += found.kind == WalkEntry::File && error == 0 &&
+                           TemporaryFile::RemoveLeftover(folder, found.path.mid(slash + 1));
+                return;
+            }
             FormEntry entry;
             entry.fileName = dir + QFile::decodeName(found.path);
             entry.path = found.path;
@@ -199,6 +231,11 @@ std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, cons
                 mFList.Add(entry.fileName);
             entries.push_back(std::move(entry));
         });
+    if (removed > 0 && OnNotice)
+        OnNotice(
+            removed == 1
+                ? QStringLiteral("Removed 1 temporary file that an interrupted run left.")
+                : QStringLiteral("Removed %1 temporary files that an interrupted run left.").arg(removed));
     return entries;
 }
 
@@ -229,8 +266,9 @@ void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
     needs.changeRecords = bool(OnChange);
     needs.matchCounts = bool(OnRuleMatches);
     processed.outcome = RewriteForm(form, rules_, options_.Scope, needs);
-    // What is on disk is needed further only for the backup of a changed form.
-    if (processed.outcome.changes == 0 || !needs.hash)
+    // What is on disk is needed further only by a real run, for the backup of a changed form
+    // and to make sure the form is unchanged before it is replaced.
+    if (processed.outcome.changes == 0 || testRun)
         form.bytes.clear();
 }
 
@@ -267,9 +305,12 @@ void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
     if (!testRun) {
         if (options_.CreateBackup)
             WriteBackup(form, outcome.newHash);
+        // The log on disk names the form before it changes.
+        if (logFile_)
+            logFile_->Flush();
         if (BeforeRewrite)
             BeforeRewrite(fileName);
-        ReplaceFile(*form.folder, form.name, form.identity, outcome.newBytes, fileName);
+        ReplaceFile(*form.folder, form.name, form.identity, form.bytes, outcome.newBytes, fileName);
     }
     if (OnFormDiff && outcome.diff)
         OnFormDiff(fileName, form.path, *outcome.diff);
@@ -284,27 +325,28 @@ void TFormUpdater::AddLog(const QString& text) {
         OnLogLine(text);
 }
 
-// The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten.
-// A copy is readable by no one who could not read the form.
+// The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten;
+// the copy gets its name only once it is whole and on the disk, and its line in the list
+// follows. A copy is readable by no one who could not read the form.
 void TFormUpdater::WriteBackup(const PreparedForm& form, const QByteArray& newHash) {
-    const QByteArray base = BaseName(form.name);
-    for (int n = 1;; ++n) {
-        const QByteArray name = base + (n == 1 ? QByteArray() : "_" + QByteArray::number(n)) + ".df_bak";
-        const int error = backupFolder_.IsOpen()
-                              ? backupFolder_.CreateFile(name, form.bytes, form.identity.mode & 0666)
-                              : EBADF;
-        if (error == 0) {
-            backups_.Add(name, form.path, newHash);
-            return;
-        }
-        if (error != EEXIST) {
-            const QString reason = backupFolder_.IsOpen() ? SystemErrorText(error) : backupFolderError_;
-            throw Exception(FileAccess::CreateErrorText(BkDir + QFile::decodeName(name), reason));
-        }
+    QByteArray name = BackupNames::NameFor(form.name, 1);
+    int error = EBADF;
+    if (backupFolder_.IsOpen()) {
+        TemporaryFile copy(backupFolder_, form.identity.mode & 0666, error);
+        if (error == 0)
+            error = copy.Write(form.bytes);
+        if (error == 0)
+            error = copy.Sync();
+        if (error == 0)
+            error = backupNames_.Place(
+                form.name, [&copy](const QByteArray& candidate) { return copy.LinkAs(candidate); }, name);
     }
-}
-
-void TFormUpdater::WriteManifest() const {
-    if (!backups_.IsEmpty())
-        backups_.Write(backupFolder_, BkDir + QFile::decodeName(BackupManifest::FileName));
+    if (error != 0) {
+        const QString reason = backupFolder_.IsOpen() ? SystemErrorText(error) : backupFolderError_;
+        throw Exception(FileAccess::CreateErrorText(BkDir + QFile::decodeName(name), reason));
+    }
+    // A copy the list does not name could never be matched to its form.
+    auto removeCopy = qScopeGuard([&] { ::unlinkat(backupFolder_.Fd(), name.constData(), 0); });
+    backupList_->Append({name, form.path, newHash});
+    removeCopy.dismiss();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/BackupManifest.h"
+#include "core/BackupListFile.h"
+#include "core/BackupNames.h"
 #include "core/FormDiff.h"
 #include "core/FormPipeline.h"
 #include "core/RuleRewriter.h"
@@ -32,8 +33,11 @@ struct RunOptions {
 // The update run: walks a directory for form files, applies the rule table to each, and in a
 // real run backs up and rewrites the changed ones; every run writes its log into a backup
 // folder of its own. Nothing is written outside the directory: links are not followed, and a
-// form is replaced only while its name still refers to the file that was read. Runs on the
-// same directory take turns. Errors are raised as Exception and end the run where it stands.
+// form is replaced only while its name still refers to the file that was read, unchanged. A
+// real run keeps a journal: a form's backup copy and its line in the list of backups are on the
+// disk before the form is replaced, and the log grows as the run goes, so a run that ends at
+// any moment can be restored. Runs on the same directory take turns. Errors are raised as
+// Exception and end the run where it stands, the log ending with a line that says so.
 class TFormUpdater {
 public:
     // Backup folder of the run, with a trailing delimiter.
@@ -61,6 +65,9 @@ public:
     // stays either as it was or fully rewritten. The log then ends with the counts so far and
     // a line saying the run was cancelled, and is written like any other.
     std::function<bool()> CancelRequested;
+    // Set: what cancelled the run ("SIGINT"), for the log's last line, which then says the run
+    // was interrupted by it.
+    std::function<QString()> Interruption;
     // Whether the last run ended on a cancel request.
     bool Cancelled = false;
     // What the user should know that is not part of the log (waiting for another run).
@@ -87,20 +94,23 @@ public:
 
 private:
     void MakeBackupFolder(const DirectoryHandle& root, const QString& dir);
-    std::vector<FormEntry> FindForms(const DirectoryHandle& root, const QString& dir);
+    // removeLeftovers: temporary files that a killed run of ours left go (real runs).
+    std::vector<FormEntry> FindForms(const DirectoryHandle& root, const QString& dir, bool removeLeftovers);
     // Applies the rules to a form read for the run; touches nothing else, so several forms
     // can be worked on at once.
     void Work(ProcessedForm& processed, bool testRun) const;
     // What a sequential run does with the form, in list order: log, counts, backup, rewrite.
     void Commit(ProcessedForm processed, bool testRun);
+    // Ends the log of a run that an error stops at the form file in hand.
+    void EndLogOfStoppedRun(int done, const QString& formInHand, const QString& reason);
     void AddLog(const QString& text);
     void WriteBackup(const PreparedForm& form, const QByteArray& newHash);
-    void WriteManifest() const;
 
     std::vector<CompiledRule> rules_;
     std::unique_ptr<RunLogFile> logFile_;
     RunOptions options_;
     DirectoryHandle backupFolder_;
     QString backupFolderError_ = QStringLiteral("No backup folder.");  // why backupFolder_ is not open
-    BackupManifest backups_;
+    std::unique_ptr<BackupListFile> backupList_;
+    BackupNames backupNames_;
 };

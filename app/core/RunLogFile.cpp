@@ -1,13 +1,12 @@
 #include "core/RunLogFile.h"
 
 #include "platform/core/AnsiCodePage.h"
-#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/TemporaryFile.h"
 #include "platform/core/TextEncoding.h"
 
-#include <QStringDecoder>
 #include <cerrno>
 #include <unistd.h>
 
@@ -24,55 +23,68 @@ RunLogFile::RunLogFile(const DirectoryHandle& folder, QByteArray name, QString s
       error_(std::move(folderError)) {
     if (!error_.isEmpty())
         return;
-    int error = 0;
-    lines_ = folder_.CreateScratchFile(error);
-    if (error != 0)
+    if (const int error = file_.Create(folder_, name_, 0666))
         error_ = SystemErrorText(error);
 }
 
 void RunLogFile::Add(QStringView line) {
     if (!error_.isEmpty())
         return;
-    ansi_ = ansi_ && AnsiCodePage::CanEncode(line);
-    pending_ += line.toUtf8();
+    if (ansi_ && !AnsiCodePage::CanEncode(line)) {
+        Flush();
+        RewriteInUtf8();
+        ansi_ = false;
+    }
+    pending_ += ansi_ ? AnsiCodePage::Encode(line) : line.toUtf8();
     pending_ += "\r\n";
     if (pending_.size() >= kChunk)
         Flush();
 }
 
 void RunLogFile::Flush() {
-    if (const int error = WriteAll(lines_.Get(), pending_))
-        error_ = SystemErrorText(error);
+    if (error_.isEmpty() && !pending_.isEmpty()) {
+        if (const int error = file_.Append(pending_, false))
+            error_ = SystemErrorText(error);
+    }
     pending_.clear();
 }
 
-void RunLogFile::Commit() {
-    if (error_.isEmpty())
-        Flush();
-    if (error_.isEmpty() && ::lseek(lines_.Get(), 0, SEEK_SET) != 0)
-        error_ = SystemErrorText(errno);
+// Once per run at most: the ANSI text written so far, decoded and written again in UTF-8 in a
+// file that takes the log's place in one step.
+void RunLogFile::RewriteInUtf8() {
+    if (!error_.isEmpty())
+        return;
+    int error = 0;
+    TemporaryFile utf8(folder_, 0666, error);
+    if (error == 0)
+        error = utf8.Write(EncodeText(QStringView(), TEncoding::UTF8()));
+    QByteArray chunk(kChunk, Qt::Uninitialized);
+    for (qint64 offset = 0; error == 0 && offset < file_.Size();) {
+        const ssize_t n = RetryOnInterrupt(
+            [&] { return ::pread(file_.Fd(), chunk.data(), size_t(chunk.size()), off_t(offset)); });
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        offset += n;
+        error = utf8.Write(AnsiCodePage::Decode(QByteArrayView(chunk.constData(), n)).toUtf8());
+    }
+    if (error == 0)
+        error = utf8.Sync();
+    if (error == 0)
+        error = utf8.ReplaceAs(name_);
+    if (error == 0)
+        error = file_.Open(folder_, name_);
+    if (error != 0)
+        error_ = SystemErrorText(error);
+}
+
+void RunLogFile::Finish() {
+    Flush();
+    if (error_.isEmpty()) {
+        if (const int error = file_.Sync())
+            error_ = SystemErrorText(error);
+    }
     if (!error_.isEmpty())
         throw Exception(FileAccess::CreateErrorText(shownPath_, error_));
-    AtomicFileWriter log(folder_, name_, shownPath_);
-    if (!ansi_)
-        log.Write(EncodeText(QStringView(), TEncoding::UTF8()));
-    // The collected lines are UTF-8; a chunk may end inside a character, which the decoder
-    // carries over to the next one.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QByteArray chunk(kChunk, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t n = ::read(lines_.Get(), chunk.data(), size_t(chunk.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw Exception(FileAccess::CreateErrorText(shownPath_, SystemErrorText(errno)));
-        if (n == 0)
-            break;
-        const QByteArrayView read(chunk.constData(), n);
-        if (ansi_)
-            log.Write(AnsiCodePage::Encode(QString(utf8(read))));
-        else
-            log.Write(read);
-    }
-    log.Commit();
 }

@@ -2,6 +2,7 @@
 
 #include "core/BackupManifest.h"
 #include "core/RunLock.h"
+#include "core/RunLogEnd.h"
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
@@ -14,6 +15,9 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +46,38 @@ bool IsBelow(const QByteArray& path) {
 
 QString RunFolderError(const QString& runFolder, const QString& reason) {
     return QStringLiteral("\"%1\" is not a run folder to restore: %2").arg(runFolder, reason);
+}
+
+// What the end of a run's log tells; only the tail is read, however long the log.
+struct LogTail {
+    QString counts;      // "Files to update: N; Properties to update: M"; empty without
+    bool ended = false;  // the log ends as the log of a run that went through to its end does
+};
+
+LogTail ReadLogTail(const DirectoryHandle& runFolder) {
+    constexpr qint64 kTail = 4096;
+    LogTail tail;
+    const UniqueFd log(RetryOnInterrupt([&] {
+        return ::openat(runFolder.Fd(), "_log.txt", O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    }));
+    struct stat st {};
+    if (!log.IsValid() || ::fstat(log.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return tail;
+    const qint64 start = std::max<qint64>(0, st.st_size - kTail);
+    QByteArray bytes(st.st_size - start, Qt::Uninitialized);
+    const ssize_t n = RetryOnInterrupt(
+        [&] { return ::pread(log.Get(), bytes.data(), size_t(bytes.size()), off_t(start)); });
+    bytes.resize(std::max<ssize_t>(n, 0));
+    // The lines sought are plain ASCII in either encoding of a log.
+    const QString text = QString::fromLatin1(bytes);
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        return tail;
+    const QStringView withoutEnd = QStringView(text).chopped(2);
+    tail.ended = RunLogEnd::IsEndOfCompleteRun(withoutEnd.sliced(withoutEnd.lastIndexOf(u'\n') + 1));
+    const QString marker = QStringLiteral("Files to update: ");
+    if (const qsizetype at = text.lastIndexOf(marker); at >= 0)
+        tail.counts = text.mid(at, text.indexOf(u'\r', at) - at);
+    return tail;
 }
 
 class Restore {
@@ -79,14 +115,29 @@ public:
             throw Exception(FileAccess::OpenErrorText(
                 listPath, list.error != 0 ? SystemErrorText(list.error) : QStringLiteral("Not a file.")));
         const BackupManifest manifest = BackupManifest::Parse(list.bytes, listPath);
+        // A list is outside input: one that names a file out of the directory is refused whole.
         for (const BackupManifest::Entry& entry : manifest.Entries())
-            RestoreForm(entry);
-        Say(QStringLiteral("Forms %1: %2; already as before the run: %3; changed since the run and left "
-                           "as they are: %4")
+            if (!IsBelow(entry.formPath) || entry.backupName.contains('/'))
+                throw Exception(
+                    QStringLiteral("The list of backups of \"%1\" names a file outside its directory: %2")
+                        .arg(runFolder_, BackupManifest::Escape(entry.formPath)));
+        if (!ReadLogTail(backups_).ended || manifest.UnfinishedLine())
+            Say(
+                QStringLiteral("The run did not finish: its list of backups names the forms it replaced "
+                               "before it stopped."));
+        for (const BackupManifest::Entry& entry : manifest.Entries())
+            RestoreFormOnItsOwn(entry);
+        QString summary =
+            QStringLiteral(
+                "Forms %1: %2; already as before the run: %3; changed since the run and left "
+                "as they are: %4")
                 .arg(options_.TestRun ? QStringLiteral("to restore") : QStringLiteral("restored"))
                 .arg(result_.Restored)
                 .arg(result_.Unchanged)
-                .arg(result_.Refused));
+                .arg(result_.Refused);
+        if (result_.Failed > 0)
+            summary += QStringLiteral("; could not be restored: %1").arg(result_.Failed);
+        Say(summary);
         return result_;
     }
 
@@ -96,12 +147,18 @@ private:
             onLine_(line);
     }
 
-    void RestoreForm(const BackupManifest::Entry& entry) {
+    void RestoreFormOnItsOwn(const BackupManifest::Entry& entry) {
         const QString shown = dir_ + u'/' + QFile::decodeName(entry.formPath);
-        if (!IsBelow(entry.formPath) || entry.backupName.contains('/'))
-            throw Exception(
-                QStringLiteral("The list of backups of \"%1\" names a file outside its directory: %2")
-                    .arg(runFolder_, BackupManifest::Escape(entry.formPath)));
+        try {
+            Say(shown + QStringLiteral("  >> ") + RestoreForm(entry, shown));
+        } catch (const Exception& e) {
+            ++result_.Failed;
+            Say(shown + QStringLiteral("  >> NOT RESTORED: ") + e.Message());
+        }
+    }
+
+    // What was done, once it is done.
+    QString RestoreForm(const BackupManifest::Entry& entry, const QString& shown) {
         const QString backupShown = runFolder_ + u'/' + QFile::decodeName(entry.backupName);
         const FileContent backup = backups_.ReadFile(entry.backupName);
         if (backup.error != 0 || !backup.regular)
@@ -117,41 +174,42 @@ private:
             form = folder.ReadFile(place.name);
         else
             form.error = error;
+        // Nothing is written through a link, nor in place of a folder or anything else.
+        if (form.error == ELOOP || (error == ENOTDIR && !place.folder.isEmpty()))
+            throw Exception(QStringLiteral("It is a symbolic link now, or lies in one."));
         if (form.error != 0 && form.error != ENOENT)
             throw Exception(FileAccess::OpenErrorText(shown, SystemErrorText(form.error)));
         const bool present = form.error == 0;
         if (present && !form.regular)
-            throw Exception(FileAccess::OpenErrorText(shown, QStringLiteral("Not a regular file.")));
+            throw Exception(QStringLiteral("It is not a regular file now."));
         if (present && form.bytes == backup.bytes) {
             ++result_.Unchanged;
-            Say(shown + QStringLiteral("  >> ALREADY AS BEFORE THE RUN"));
-            return;
+            return QStringLiteral("ALREADY AS BEFORE THE RUN");
         }
         const bool asWritten =
             present && !entry.writtenHash.isEmpty() &&
             QCryptographicHash::hash(form.bytes, QCryptographicHash::Sha256) == entry.writtenHash;
         if (!asWritten && !options_.Force) {
             ++result_.Refused;
-            Say(shown + (present ? QStringLiteral("  >> CHANGED SINCE THE RUN, LEFT AS IT IS")
-                                 : QStringLiteral("  >> GONE SINCE THE RUN, LEFT OUT")));
-            return;
+            return present ? QStringLiteral("CHANGED SINCE THE RUN, LEFT AS IT IS")
+                           : QStringLiteral("GONE SINCE THE RUN, LEFT OUT");
+        }
+        if (!options_.TestRun) {
+            if (error != 0)
+                throw Exception(FileAccess::CreateErrorText(shown, SystemErrorText(error)));
+            if (present) {
+                ReplaceFile(folder, place.name, form.identity, form.bytes, backup.bytes, shown);
+            } else {
+                AtomicFileWriter writer(folder, place.name, shown, backup.identity.mode & 0666);
+                writer.Write(backup.bytes);
+                writer.Commit();
+            }
         }
         ++result_.Restored;
-        const QString verb = options_.TestRun ? QStringLiteral("TO RESTORE") : QStringLiteral("RESTORED");
-        Say(shown + QStringLiteral("  >> %1 FROM %2%3")
-                        .arg(verb, QFile::decodeName(entry.backupName),
-                             asWritten ? QString() : QStringLiteral(" (CHANGED SINCE THE RUN)")));
-        if (options_.TestRun)
-            return;
-        if (error != 0)
-            throw Exception(FileAccess::CreateErrorText(shown, SystemErrorText(error)));
-        if (present) {
-            ReplaceFile(folder, place.name, form.identity, backup.bytes, shown);
-            return;
-        }
-        AtomicFileWriter writer(folder, place.name, shown, backup.identity.mode & 0666);
-        writer.Write(backup.bytes);
-        writer.Commit();
+        return QStringLiteral("%1 FROM %2%3")
+            .arg(options_.TestRun ? QStringLiteral("TO RESTORE") : QStringLiteral("RESTORED"),
+                 QFile::decodeName(entry.backupName),
+                 asWritten ? QString() : QStringLiteral(" (CHANGED SINCE THE RUN)"));
     }
 
     const QString runFolder_;
@@ -173,26 +231,6 @@ RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options
     return Restore(folder, options, onLine).Run(onNotice);
 }
 
-namespace {
-
-// The summary line near the end of a run's log; only the tail is read, however long the log.
-QString LogCounts(const QString& logPath) {
-    constexpr qint64 kTail = 4096;
-    QFile log(logPath);
-    if (!log.open(QIODevice::ReadOnly))
-        return QString();
-    log.seek(std::max<qint64>(0, log.size() - kTail));
-    const QString tail = QString::fromUtf8(log.readAll());
-    const QString marker = QStringLiteral("Files to update: ");
-    const qsizetype at = tail.lastIndexOf(marker);
-    if (at < 0)
-        return QString();
-    const qsizetype end = tail.indexOf(u'\r', at);
-    return tail.mid(at, end < 0 ? -1 : end - at);
-}
-
-}  // namespace
-
 std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {
     std::vector<RestorableRun> runs;
     // No directory is none, not the current one.
@@ -210,7 +248,10 @@ std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {
         const QDateTime started = QDateTime::fromString(name.left(15), QStringLiteral("yyyyMMdd_HHmmss"));
         run.Started =
             started.isValid() ? started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + name.mid(15) : name;
-        run.Counts = LogCounts(path + QStringLiteral("/_log.txt"));
+        int error = 0;
+        const LogTail tail = ReadLogTail(DirectoryHandle::Open(QFile::encodeName(path), error));
+        run.Counts = tail.counts;
+        run.Finished = tail.ended;
         runs.push_back(std::move(run));
     }
     return runs;

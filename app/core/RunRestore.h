@@ -5,9 +5,10 @@
 #include <vector>
 
 // Puts the forms of a real run back from the copies in its run folder
-// ("DIR/_backup_log/YYYYMMDD_hhmmss" with its "_backups.txt"). A form is restored only while
-// it holds what the run wrote; one changed again since is left as it is unless forced. Each
-// form is replaced whole or not at all, keeping its mode and owner.
+// ("DIR/_backup_log/YYYYMMDD_hhmmss" with its "_backups.txt"), also of a run that did not
+// finish. A form is restored only while it holds what the run wrote; one changed again since is
+// left as it is unless forced. Each form is replaced whole or not at all, keeping its mode and
+// owner, and on its own: one that cannot be restored does not keep the others from it.
 struct RestoreOptions {
     bool TestRun = false;  // only tell what would be done
     bool Force = false;    // restore forms changed since the run as well
@@ -17,10 +18,13 @@ struct RestoreResult {
     int Restored = 0;   // put back (or, in a test, to be put back)
     int Unchanged = 0;  // already as before the run
     int Refused = 0;    // changed since the run, left as they are
+    int Failed = 0;     // could not be restored: a copy missing, a form now a link, a write failed
 };
 
-// Says each form's outcome through onLine, in the order of the list; a form that cannot be
-// written stops the restore with Exception. Takes turns with runs on the same directory.
+// Says each form's outcome through onLine once it is done, in the order of the list, then a
+// summary line. A run folder that cannot be read, or whose list names a file outside its
+// directory, raises Exception before anything is written. Takes turns with runs on the same
+// directory.
 RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
                          const std::function<void(const QString& line)>& onLine,
                          const std::function<void(const QString& text)>& onNotice = {});
@@ -28,10 +32,12 @@ RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options
 // A real run of a directory that can be restored: its folder, when it ran and what its log
 // counted.
 struct RestorableRun {
-    QString Folder;   // DIR/_backup_log/YYYYMMDD_hhmmss
-    QString Started;  // "yyyy-MM-dd hh:mm:ss", from the folder's name
-    QString Counts;   // the log's "Files to update: N; Properties to update: M"; empty without
+    QString Folder;        // DIR/_backup_log/YYYYMMDD_hhmmss
+    QString Started;       // "yyyy-MM-dd hh:mm:ss", from the folder's name
+    QString Counts;        // the log's "Files to update: N; Properties to update: M"; empty without
+    bool Finished = true;  // false: the run was killed or stopped before its end
 };
 
-// The runs below directory that left a list of backups, the latest first.
+// The runs below directory that left a list of backups, the latest first, also those that did
+// not finish.
 std::vector<RestorableRun> ListRestorableRuns(const QString& directory);

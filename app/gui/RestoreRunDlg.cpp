@@ -33,8 +33,11 @@ TRestoreRunDlg::TRestoreRunDlg(const QString& directory, std::vector<RestorableR
     lbRuns->SetCaption(QStringLiteral("Runs of %1 with backups:").arg(directory));
     lbxRuns = Place<TListBox>(this, QStringLiteral("lbxRuns"), 8, 26, 464, 200);
     TStringList items;
-    for (const RestorableRun& run : runs_)
-        items.Add(run.Counts.isEmpty() ? run.Started : run.Started + QStringLiteral("   ") + run.Counts);
+    for (const RestorableRun& run : runs_) {
+        // A run that did not finish has no counts: what it did is in its list of backups.
+        const QString counts = run.Finished ? run.Counts : QStringLiteral("did not finish");
+        items.Add(counts.isEmpty() ? run.Started : run.Started + QStringLiteral("   ") + counts);
+    }
     lbxRuns->Items()->Assign(items);
     lbxRuns->SetItemIndex(runs_.empty() ? -1 : 0);
     chForce = Place<TCheckBox>(this, QStringLiteral("chForce"), 8, 234, 464, 17);

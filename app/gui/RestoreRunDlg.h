@@ -11,7 +11,7 @@ class TLabel;
 class TListBox;
 
 // "Restore a run...": the runs of a directory that can be restored, the latest first, each with
-// its time and its log's counts; whether forms changed since the run are restored too. Closes
+// its time and its log's counts (or that it did not finish); whether forms changed since the run are restored too. Closes
 // with mrOk to restore, mrYes for a test that only tells what would be restored.
 class TRestoreRunDlg : public TForm {
     Q_OBJECT

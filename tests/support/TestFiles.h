@@ -22,6 +22,19 @@ inline void CopyTree(const QString& from, const QString& to) {
     }
 }
 
+// count copies of the form file, each in a folder of its own below dir ("copy007/Name.dfm").
+inline void ReplicateForm(const QString& form, const QString& dir, int count) {
+    QFile source(form);
+    const QByteArray bytes = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+    for (int i = 0; i < count; ++i) {
+        const QString folder = dir + QStringLiteral("/copy%1").arg(i, 3, 10, QLatin1Char('0'));
+        QDir().mkpath(folder);
+        QFile file(folder + u'/' + QFileInfo(form).fileName());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+}
+
 // The file's bytes; empty when it cannot be read.
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);

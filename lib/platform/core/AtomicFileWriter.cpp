@@ -11,16 +11,10 @@
 AtomicFileWriter::AtomicFileWriter(const DirectoryHandle& folder, QByteArray name, QString shownPath,
                                    mode_t mode)
     : folder_(folder), name_(std::move(name)), shownPath_(std::move(shownPath)) {
-    int error = EBADF;
-    if (folder_.IsOpen())
-        file_ = folder_.CreateTemporaryFile(name_, mode, temporaryName_, error);
-    if (!file_.IsValid())
+    int error = 0;
+    file_.emplace(folder_, mode, error);
+    if (error != 0)
         FailWith(error);
-}
-
-AtomicFileWriter::~AtomicFileWriter() {
-    if (!temporaryName_.isEmpty())
-        ::unlinkat(folder_.Fd(), temporaryName_.constData(), 0);
 }
 
 void AtomicFileWriter::Fail(const QString& reason) const {
@@ -32,48 +26,53 @@ void AtomicFileWriter::FailWith(int error) const {
 }
 
 void AtomicFileWriter::Write(QByteArrayView bytes) {
-    if (const int error = WriteAll(file_.Get(), bytes))
+    if (const int error = file_->Write(bytes))
         FailWith(error);
-    written_ += bytes.size();
-    // A long file is handed to the disk as it grows, so the sync of Commit does not wait for all
-    // of it at once; the hint only starts the writing, so it may fail.
-    if (written_ - handedToDisk_ >= kWritebackChunk) {
-        ::sync_file_range(file_.Get(), handedToDisk_, written_ - handedToDisk_, SYNC_FILE_RANGE_WRITE);
-        handedToDisk_ = written_;
-    }
 }
 
 void AtomicFileWriter::TakeModeAndOwner(const FileIdentity& original) {
     // Owner first: a change of owner clears the set-user and set-group bits.
     const uid_t self = ::geteuid();
     if (self == 0 || self == original.owner) {
-        if (::fchown(file_.Get(), self == 0 ? original.owner : uid_t(-1), original.group) != 0) {
+        if (::fchown(file_->Fd(), self == 0 ? original.owner : uid_t(-1), original.group) != 0) {
             // A group the owner is not in: the file keeps the process's group.
         }
     }
-    if (::fchmod(file_.Get(), original.mode & 07777) != 0)
+    if (::fchmod(file_->Fd(), original.mode & 07777) != 0)
         FailWith(errno);
 }
 
-void AtomicFileWriter::Commit(const FileIdentity* replaced) {
-    if (::fsync(file_.Get()) != 0)
-        FailWith(errno);
-    // close reports what some file systems only find out then (a quota, a network share).
-    if (::close(file_.Release()) != 0)
-        FailWith(errno);
-    if (replaced) {
-        struct stat now {};
-        if (::fstatat(folder_.Fd(), name_.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(now.st_mode) || now.st_dev != replaced->device || now.st_ino != replaced->inode)
-            Fail(QStringLiteral("The file was replaced while the run worked."));
-    }
-    if (::renameat(folder_.Fd(), temporaryName_.constData(), folder_.Fd(), name_.constData()) != 0)
-        FailWith(errno);
-    temporaryName_.clear();
+void AtomicFileWriter::Sync() {
+    if (const int error = file_->Sync())
+        FailWith(error);
+}
+
+void AtomicFileWriter::Rename() {
+    if (const int error = file_->ReplaceAs(name_))
+        FailWith(error);
+}
+
+void AtomicFileWriter::Commit() {
+    Sync();
+    Rename();
+}
+
+void AtomicFileWriter::CommitReplacing(const FileIdentity& replaced, QByteArrayView replacedBytes) {
+    Sync();
+    // Read again right before the rename: another program's edit since the run read the file
+    // must not be overwritten with what the run made of the old text.
+    const FileContent now = folder_.ReadFile(name_);
+    if (now.error != 0 || !now.regular || !now.identity.Unchanged(replaced) || now.bytes != replacedBytes)
+        Fail(ReplacedWhileTheRunWorked());
+    Rename();
+}
+
+QString ReplacedWhileTheRunWorked() {
+    return QStringLiteral("The file was replaced while the run worked.");
 }
 
 void ReplaceFile(const DirectoryHandle& folder, const QByteArray& name, const FileIdentity& original,
-                 QByteArrayView bytes, const QString& shownPath) {
+                 QByteArrayView originalBytes, QByteArrayView bytes, const QString& shownPath) {
     // The rename needs only the folder's permission; the file's own must allow writing too, so
     // a read-only form stays unchanged unless the process could write it anyway (as root).
     if (::faccessat(folder.Fd(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
@@ -81,5 +80,5 @@ void ReplaceFile(const DirectoryHandle& folder, const QByteArray& name, const Fi
     AtomicFileWriter writer(folder, name, shownPath, 0600);
     writer.Write(bytes);
     writer.TakeModeAndOwner(original);
-    writer.Commit(&original);
+    writer.CommitReplacing(original, originalBytes);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/core/DirectoryHandle.h"
+#include "platform/core/TemporaryFile.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // A file that is written whole or not at all: the bytes go to a temporary file beside it, which
 // Commit renames over the name, so the name holds either what it held before or the new file.
-// A writer dropped before Commit removes its temporary file. Failures throw Exception
+// A writer dropped before Commit leaves nothing behind. Failures throw Exception
 // "Cannot create file "<shown path>". <the system's reason>".
 class AtomicFileWriter {
 public:
     AtomicFileWriter(const DirectoryHandle& folder, QByteArray name, QString shownPath, mode_t mode = 0666);
-    ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
@@ -20,25 +21,30 @@ public:
     // Gives the new file the mode bits of original exactly, and its owner and group where the
     // process may set them (as root; its group as the owner).
     void TakeModeAndOwner(const FileIdentity& original);
-    // With replaced: renames only while the name still refers to that regular file.
-    void Commit(const FileIdentity* replaced = nullptr);
+    // Puts the file in place.
+    void Commit();
+    // Puts the file in place only while the name still refers to the regular file replaced,
+    // unchanged since it was read (it held the bytes read then).
+    void CommitReplacing(const FileIdentity& replaced, QByteArrayView replacedBytes);
 
 private:
     [[noreturn]] void Fail(const QString& reason) const;
     [[noreturn]] void FailWith(int error) const;
+    void Sync();
+    void Rename();
 
     const DirectoryHandle& folder_;
     QByteArray name_;
     QString shownPath_;
-    QByteArray temporaryName_;
-    UniqueFd file_;
-    static constexpr qint64 kWritebackChunk = 4 << 20;
-    qint64 written_ = 0;
-    qint64 handedToDisk_ = 0;  // bytes whose writing to the disk has been started
+    std::optional<TemporaryFile> file_;
 };
 
-// Replaces a file read earlier by new bytes, keeping its mode bits and, where the process may,
-// its owner and group. Only a file the process could have written in place is replaced, and
-// only while its name still refers to the file that was read.
+// The reason given when the name of a file to replace no longer refers to that file unchanged.
+QString ReplacedWhileTheRunWorked();
+
+// Replaces a file read earlier (identity and bytes as read) by new bytes, keeping its mode
+// bits and, where the process may, its owner and group. Only a file the process could have
+// written in place is replaced, and only while its name still refers to the file that was
+// read, unchanged.
 void ReplaceFile(const DirectoryHandle& folder, const QByteArray& name, const FileIdentity& original,
-                 QByteArrayView bytes, const QString& shownPath);
+                 QByteArrayView originalBytes, QByteArrayView bytes, const QString& shownPath);

@@ -1,7 +1,5 @@
 #include "platform/core/DirectoryHandle.h"
 
-#include <QRandomGenerator>
-#include <QStringBuilder>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -11,28 +9,6 @@
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr int kTemporaryNameAttempts = 100;
-
-QByteArray RandomSuffix() {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray suffix(6, Qt::Uninitialized);
-    for (char& c : suffix)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
-    return suffix;
-}
-
-template <typename Call>
-auto RetryOnInterrupt(Call call) {
-    for (;;) {
-        const auto result = call();
-        if (result >= 0 || errno != EINTR)
-            return result;
-    }
-}
-
-FileIdentity IdentityOf(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_mode, st.st_uid, st.st_gid};
-}
 
 // Reads to the end; errno or 0.
 int ReadAll(int fd, qint64 expectedSize, QByteArray& bytes) {
@@ -55,6 +31,11 @@ int ReadAll(int fd, qint64 expectedSize, QByteArray& bytes) {
 }
 
 }  // namespace
+
+FileIdentity IdentityOf(const struct stat& st) {
+    return {st.st_dev, st.st_ino,          st.st_mode, st.st_uid,
+            st.st_gid, qint64(st.st_size), st.st_mtim, st.st_ctim};
+}
 
 int WriteAll(int fd, QByteArrayView bytes) {
     const char* data = bytes.data();
@@ -119,47 +100,8 @@ FileContent DirectoryHandle::ReadFile(const QByteArray& name, const std::functio
     return content;
 }
 
-int DirectoryHandle::CreateFile(const QByteArray& name, QByteArrayView bytes, mode_t mode) const {
-    UniqueFd file(RetryOnInterrupt([&] {
-        return ::openat(Fd(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    }));
-    if (!file.IsValid())
-        return errno;
-    int error = WriteAll(file.Get(), bytes);
-    if (::close(file.Release()) != 0 && error == 0)
-        error = errno;
-    if (error != 0)
-        ::unlinkat(Fd(), name.constData(), 0);
-    return error;
-}
-
-UniqueFd DirectoryHandle::CreateTemporaryFile(const QByteArray& prefix, mode_t mode, QByteArray& name,
-                                              int& error) const {
-    error = EEXIST;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts && error == EEXIST; ++attempt) {
-        name = prefix + "." + RandomSuffix();
-        UniqueFd file(RetryOnInterrupt([&] {
-            return ::openat(Fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        }));
-        error = file.IsValid() ? 0 : errno;
-        if (file.IsValid())
-            return file;
-    }
-    name.clear();
-    return UniqueFd();
-}
-
-UniqueFd DirectoryHandle::CreateScratchFile(int& error) const {
-    UniqueFd file(::openat(Fd(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    error = file.IsValid() ? 0 : errno;
-    if (file.IsValid() || (error != EOPNOTSUPP && error != EISDIR))
-        return file;
-    // A file system without unnamed files: a named one, removed at once.
-    QByteArray name;
-    file = CreateTemporaryFile(".scratch", 0600, name, error);
-    if (file.IsValid())
-        ::unlinkat(Fd(), name.constData(), 0);
-    return file;
+int DirectoryHandle::Sync() const {
+    return ::fsync(Fd()) == 0 ? 0 : errno;
 }
 
 int DirectoryHandle::Lock(bool wait) const {

@@ -4,19 +4,32 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <cerrno>
+#include <ctime>
 #include <functional>
 #include <sys/types.h>
 
+struct stat;
+
 // What a regular file was when it was read: enough to tell later whether its name still refers
-// to it, and to give a replacement its mode and owner.
+// to it unchanged, and to give a replacement its mode and owner.
 struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
     mode_t mode = 0;
     uid_t owner = 0;
     gid_t group = 0;
+    qint64 size = 0;
+    timespec modified{};  // of its content
+    timespec changed{};   // of its content or its attributes
 
     bool SameFile(const FileIdentity& other) const { return device == other.device && inode == other.inode; }
+    // The same file, not written to nor changed in any other way since (to the nanosecond).
+    bool Unchanged(const FileIdentity& other) const {
+        return SameFile(other) && size == other.size && mode == other.mode &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
+               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
 };
 
 struct FileContent {
@@ -48,13 +61,9 @@ public:
     // but a regular file is left unread. beforeRead, when set, is told the size of a regular
     // file once it is open and before it is read (a reader that bounds its memory waits there).
     FileContent ReadFile(const QByteArray& name, const std::function<void(qint64 size)>& beforeRead = {}) const;
-    // Creates name with bytes; EEXIST when it exists. A failed write leaves no file behind.
-    int CreateFile(const QByteArray& name, QByteArrayView bytes, mode_t mode) const;
-    // Creates a new file named prefix, a dot and six random letters, open for reading and writing;
-    // name receives its name.
-    UniqueFd CreateTemporaryFile(const QByteArray& prefix, mode_t mode, QByteArray& name, int& error) const;
-    // A file without a name, open for reading and writing, gone when it is closed.
-    UniqueFd CreateScratchFile(int& error) const;
+    // Puts the folder's list of names on the disk, so that files created in it stay after a
+    // power loss.
+    int Sync() const;
 
     // An exclusive lock on the folder, held until the handle closes. Without wait, EWOULDBLOCK
     // tells that another handle holds it.
@@ -68,3 +77,15 @@ private:
 
 // Writes bytes to fd whole, going on after short writes; errno or 0.
 int WriteAll(int fd, QByteArrayView bytes);
+
+FileIdentity IdentityOf(const struct stat& st);
+
+// Calls a system call again as long as a signal interrupts it.
+template <typename Call>
+auto RetryOnInterrupt(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR)
+            return result;
+    }
+}

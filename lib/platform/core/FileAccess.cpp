@@ -2,9 +2,9 @@
 
 #include "platform/core/Exception.h"
 
+#include "platform/core/OutputFile.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace FileAccess {
 
@@ -27,15 +27,9 @@ QByteArray ReadAll(const QString& path) {
 }
 
 void WriteAtomically(const QString& path, const QByteArray& bytes) {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
-    QSaveFile file(target);
-    // Without this, a folder we may not create files in would make QSaveFile write in place.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(CreateErrorText(path, file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Exception(CreateErrorText(path, file.errorString()));
+    OutputFile file(QFile::encodeName(path), path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 bool CreateExclusive(const QString& path, const QByteArray& bytes, QString* error) {

@@ -11,7 +11,8 @@ QByteArray ReadAll(const QString& path);
 
 // Writes a temporary file beside the target and renames it over the target, so the target is
 // either the old file or the new one, never a half-written one. An existing target keeps its
-// permissions; a symbolic link keeps pointing at the file it names.
+// permissions; a symbolic link keeps pointing at the file it names. A target that is no plain
+// file (a device, a pipe, a file with other hard links) is written through instead (OutputFile).
 // Throws Exception "Cannot create file "<path>". <reason>".
 void WriteAtomically(const QString& path, const QByteArray& bytes);
 

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
@@ -15,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,93 @@ using TestFiles::ReadFile;
 using TestFiles::OnlyLogFolder;
 
 using TestFiles::TreeBytes;
+
+// Whether the process has the signal pending still, not yet handled; a process that ended has
+// none.
+bool SignalPending(qint64 pid, int signal) {
+    const QStringList status =
+        QString::fromLatin1(ReadFile(QStringLiteral("/proc/%1/status").arg(pid))).split(u'\n');
+    for (const QString& line : status) {
+        if (line.startsWith("State:") && line.contains("zombie"))
+            return false;
+        if (!line.startsWith("SigPnd:") && !line.startsWith("ShdPnd:"))
+            continue;
+        if (line.section(u':', 1).trimmed().toULongLong(nullptr, 16) & (1ull << (signal - 1)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a thread of the process waits for room in a pipe it writes to.
+bool WaitsToWriteToAPipe(qint64 pid) {
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (ReadFile(tasks + u'/' + task + "/wchan").endsWith("pipe_write"))
+            return true;
+    return false;
+}
+
+struct SignalledRun {
+    int exitCode;
+    QProcess::ExitStatus exitStatus;
+    QString out;
+    QString err;
+};
+
+// count forms in folders of their own, each with 300 fonts for fonts.ini to change: a diff of
+// some 30 KB per form, so that a few fill a pipe.
+void WriteFontForms(const QString& dir, int count) {
+    QByteArray form = "object Main: TForm\r\n";
+    for (int i = 0; i < 300; ++i)
+        form += "  object Label" + QByteArray::number(i) +
+                ": TLabel\r\n    Font.Name = 'MS Sans Serif'\r\n  end\r\n";
+    form += "end\r\n";
+    for (int i = 0; i < count; ++i) {
+        const QString folder = dir + QStringLiteral("/form%1").arg(i, 2, 10, QLatin1Char('0'));
+        QDir().mkpath(folder);
+        QFile file(folder + "/Main.dfm");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(form);
+    }
+}
+
+// A real run whose diff goes into a pipe that the test reads: once its first bytes are in, the
+// test waits until the run waits for room in the pipe, and signals it there, with at least one
+// form rewritten and the run unable to go on before the test reads on. Each signal is sent once
+// the one before it was handled.
+SignalledRun RunAndSignal(QStringList arguments, const QString& scratch, const std::vector<int>& signals) {
+    const QString fifo = scratch + "/diff.fifo";
+    QFile::remove(fifo);
+    EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess process;
+    process.setStandardOutputFile(scratch + "/out.txt");
+    process.setStandardErrorFile(scratch + "/err.txt");
+    process.start(QStringLiteral(QUORVANE_CLI_PATH), arguments << "--diff" << fifo);
+    const int diff = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(diff, 0);
+    char buffer[4096];
+    qint64 read = 0;
+    while (read < 512) {
+        const ssize_t n = ::read(diff, buffer, 512 - size_t(read));
+        if (n <= 0)
+            break;
+        read += n;
+    }
+    EXPECT_EQ(read, 512) << "the run ended before the test could read its diff";
+    for (int polls = 0; polls < 10000 && !WaitsToWriteToAPipe(process.processId()); ++polls)
+        QThread::usleep(1000);
+    for (const int signal : signals) {
+        ::kill(pid_t(process.processId()), signal);
+        for (int polls = 0; polls < 10000 && SignalPending(process.processId(), signal); ++polls)
+            QThread::usleep(1000);
+    }
+    while (::read(diff, buffer, sizeof buffer) > 0) {
+    }
+    ::close(diff);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.exitStatus(), QString::fromUtf8(ReadFile(scratch + "/out.txt")),
+            QString::fromUtf8(ReadFile(scratch + "/err.txt"))};
+}
 
 class CommandLineRun : public testing::Test {
 protected:
@@ -262,6 +352,31 @@ TEST_F(CommandLineRun, FullDiskGivesTheSystemsReason) {
     }
 }
 
+// Room for one backup copy but not for the list that names it: the run stops before it
+// replaces the form, naming the list and the reason, and leaves no copy that no list names.
+TEST_F(CommandLineRun, ListOfBackupsThatCannotBeWrittenStopsTheRun) {
+    if (::geteuid() != 0 || QProcess::execute(QStringLiteral("unshare"), {"-m", "true"}) != 0)
+        GTEST_SKIP() << "needs root and mount namespaces to mount a small file system";
+    const QString disk = temp_.path() + "/disk";
+    QDir().mkpath(disk);
+    const QString fillAllButOnePage = QStringLiteral(
+        "mount -t tmpfs -o size=1m tmpfs \"$1\" && cp -R \"$2\"/. \"$1\"/ && "
+        "{ i=0; while dd if=/dev/zero of=\"$1/fill$i\" bs=4096 count=1 2>/dev/null; do i=$((i+1)); done; "
+        "rm \"$1/fill0\"; d=\"$1\"; shift 2; \"$@\"; echo \"exit $?\"; ls -a \"$d\"/_backup_log/*/; "
+        "cat \"$d/MainForm.dfm\"; }");
+    const Result r = RunQuorvane(
+        {"-m", "sh", "-c", fillAllButOnePage, "sh", disk, forms_, QStringLiteral(QUORVANE_CLI_PATH), "run",
+         disk, "--rules", Rules("fonts.ini"), "--backup"},
+        {}, QStringLiteral("unshare"));
+    EXPECT_TRUE(r.err.startsWith("Cannot create file \"" + disk + "/_backup_log/")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith("/_backups.txt\". No space left on device\n")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("\nexit 1\n")) << r.out.toStdString();
+    const QString listing = r.out.section("\nexit 1\n", 1);
+    EXPECT_FALSE(listing.contains(".df_bak")) << listing.toStdString();
+    EXPECT_TRUE(listing.endsWith(QString::fromUtf8(ReadFile(forms_ + "/MainForm.dfm"))))
+        << "the form was replaced";
+}
+
 // Two copies of the examples: the diff of a test run on one, applied by a patch tool, must give
 // exactly the tree a real run gives on the other.
 TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
@@ -305,12 +420,43 @@ TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
     }
 }
 
+// "-", or a name of standard output such as /dev/stdout, which is not replaced by a file.
 TEST_F(CommandLineRun, DiffToStandardOutputSendsTheLogToStandardError) {
-    const Result r = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", "-"});
+    for (const char* target : {"-", "/dev/stdout"}) {
+        const Result r =
+            RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", target});
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith("--- a/MainForm.dfm\n+++ b/MainForm.dfm\n@@ ")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.endsWith("FINISHED.\n")) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("FINISHED.")) << target;
+        QDir(forms_ + "/_backup_log").removeRecursively();
+    }
+}
+
+// The program writes only its own files: a diff through a link leaves the link a link, and
+// one into a pipe reaches the program reading it.
+TEST_F(CommandLineRun, DiffGoesThroughLinksAndPipes) {
+    const Result plain =
+        RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", "-"});
+    const QString target = temp_.path() + "/target.diff";
+    const QString link = temp_.path() + "/link.diff";
+    ASSERT_TRUE(QFile::link(target, link));
+    Result r = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", link});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith("--- a/MainForm.dfm\n+++ b/MainForm.dfm\n@@ ")) << r.out.toStdString();
-    EXPECT_TRUE(r.err.endsWith("FINISHED.\n")) << r.err.toStdString();
-    EXPECT_FALSE(r.out.contains("FINISHED."));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QString::fromUtf8(ReadFile(target)), plain.out);
+
+    const QString fifo = temp_.path() + "/diff.fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess cat;
+    cat.start(QStringLiteral("cat"), {fifo});
+    r = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", fifo});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_TRUE(cat.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(cat.readAllStandardOutput()), plain.out);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(CommandLineRun, DiffThatCannotBeWrittenStopsBeforeTheRun) {
@@ -362,6 +508,79 @@ TEST_F(CommandLineRun, RestorePutsBackTheTreeAndRefusesFormsChangedSince) {
         << r.out.toStdString();
     QDir(forms_ + "/_backup_log").removeRecursively();
     EXPECT_EQ(TreeBytes(forms_), TreeBytes(before));
+}
+
+// Ctrl+C, a kill or a closed terminal: the run finishes the form in hand, ends its log saying
+// so and exits with 128 + the signal; every form it rewrote can be put back.
+TEST_F(CommandLineRun, InterruptedRunEndsItsLogAndCanBeRestored) {
+    const QString tree = temp_.path() + "/many";
+    WriteFontForms(tree, 30);
+    const QString before = temp_.path() + "/before";
+    CopyTree(tree, before);
+    const struct {
+        int signal;
+        const char* name;
+        int status;
+    } cases[] = {{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
+    for (const auto& c : cases) {
+        const SignalledRun run =
+            RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {c.signal});
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << c.name;
+        EXPECT_EQ(run.exitCode, c.status) << c.name << run.err.toStdString();
+        const QString runFolder = OnlyLogFolder(tree);
+        const QStringList log = run.out.split(u'\n');
+        ASSERT_GE(log.size(), 3) << c.name;
+        const QString last = log[log.size() - 2];
+        EXPECT_TRUE(last.startsWith(QStringLiteral("INTERRUPTED by %1 after ").arg(c.name)) &&
+                    last.endsWith(" of 30 form files."))
+            << last.toStdString();
+        const int done = last.section(u' ', 4, 4).toInt();
+        EXPECT_GT(done, 0) << c.name;
+        EXPECT_LT(done, 30) << c.name;
+        EXPECT_EQ(log[log.size() - 3],
+                  QStringLiteral("Files to update: %1; Properties to update: %2").arg(done).arg(done * 300))
+            << c.name;
+        EXPECT_EQ(ReadFile(runFolder + "/_log.txt"), run.out.toUtf8().replace("\n", "\r\n")) << c.name;
+        EXPECT_EQ(ReadFile(runFolder + "/_backups.txt").count("\r\n"), done) << c.name;
+
+        const Result restore = RunQuorvane({"restore", runFolder});
+        EXPECT_EQ(restore.status, 0) << c.name << restore.err.toStdString();
+        EXPECT_FALSE(restore.out.contains("did not finish")) << c.name;
+        QDir(tree + "/_backup_log").removeRecursively();
+        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << c.name;
+    }
+}
+
+// A run that ends at once (a second Ctrl+C, SIGKILL) leaves no log end, but a journal: restore
+// says the run did not finish and puts back every form it replaced; nothing else is left.
+TEST_F(CommandLineRun, KilledRunCanBeRestored) {
+    const QString tree = temp_.path() + "/many";
+    WriteFontForms(tree, 30);
+    const QString before = temp_.path() + "/before";
+    CopyTree(tree, before);
+    const struct {
+        const char* name;
+        std::vector<int> signals;
+    } cases[] = {{"a second Ctrl+C", {SIGINT, SIGINT}}, {"SIGKILL", {SIGKILL}}};
+    for (const auto& c : cases) {
+        const SignalledRun run =
+            RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), c.signals);
+        EXPECT_EQ(run.exitStatus, QProcess::CrashExit) << c.name;
+        const QString runFolder = OnlyLogFolder(tree);
+        EXPECT_FALSE(ReadFile(runFolder + "/_log.txt").contains("Files to update")) << c.name;
+        // Every copy there is is whole and listed.
+        const QByteArray list = ReadFile(runFolder + "/_backups.txt");
+        for (const QString& copy : QDir(runFolder).entryList({"*.df_bak"}, QDir::Files | QDir::Hidden)) {
+            EXPECT_TRUE(list.contains(QByteArray(copy.toUtf8() + "\t"))) << copy.toStdString();
+            EXPECT_EQ(ReadFile(runFolder + u'/' + copy), ReadFile(before + "/form00/Main.dfm"));
+        }
+
+        const Result restore = RunQuorvane({"restore", runFolder});
+        EXPECT_EQ(restore.status, 0) << c.name << restore.err.toStdString();
+        EXPECT_TRUE(restore.out.startsWith("The run did not finish")) << restore.out.toStdString();
+        QDir(tree + "/_backup_log").removeRecursively();
+        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << c.name;
+    }
 }
 
 TEST_F(CommandLineRun, RestoreNeedsARunFolderWithAListOfBackups) {

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +35,18 @@ UpdateRule Rule(QString cls, QString prop, QString value, bool del = false) {
 QByteArray BackupLine(const QByteArray& copy, const QByteArray& form, const QByteArray& written) {
     return copy + '\t' + form + '\t' + QCryptographicHash::hash(written, QCryptographicHash::Sha256).toHex() +
            "\r\n";
+}
+
+QByteArray NativePath(const QString& folder, const QByteArray& name) {
+    return QFile::encodeName(folder) + '/' + name;
+}
+
+QByteArray ReadNative(const QByteArray& path) {
+    QFile file;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return "<missing>";
+    return file.readAll();
 }
 
 class UpdateRunTest : public testing::Test {
@@ -180,15 +193,24 @@ TEST_F(UpdateRunTest, KeepsEncodingAndEndsEveryLineWithCrLf) {
     }
 }
 
+// Numbered in the order met, each copy taking the first free number of its name, also where a
+// form's own name looks like a numbered copy's.
 TEST_F(UpdateRunTest, BackupsOfSameNamedFormsGetNumberedNames) {
     Write("one/Form.dfm", "object F: TForm\r\n  Tag = 1\r\nend\r\n");
+    Write("one/Form_2.dfm", "object F: TForm\r\n  Tag = 4\r\nend\r\n");
     Write("two/Form.dfm", "object F: TForm\r\n  Tag = 3\r\nend\r\n");
+    Write("two/Form_2.dfm", "object F: TForm\r\n  Tag = 5\r\nend\r\n");
     Run({Rule("TForm", "Tag", "2")}, false);
     EXPECT_EQ(Read(BackupDir() + "Form.df_bak"), "object F: TForm\r\n  Tag = 1\r\nend\r\n");
-    EXPECT_EQ(Read(BackupDir() + "Form_2.df_bak"), "object F: TForm\r\n  Tag = 3\r\nend\r\n");
+    EXPECT_EQ(Read(BackupDir() + "Form_2.df_bak"), "object F: TForm\r\n  Tag = 4\r\nend\r\n");
+    EXPECT_EQ(Read(BackupDir() + "Form_3.df_bak"), "object F: TForm\r\n  Tag = 3\r\nend\r\n");
+    EXPECT_EQ(Read(BackupDir() + "Form_2_2.df_bak"), "object F: TForm\r\n  Tag = 5\r\nend\r\n");
+    const QByteArray written = Read(Path("one/Form.dfm"));
     EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
-              BackupLine("Form.df_bak", "one/Form.dfm", Read(Path("one/Form.dfm"))) +
-                  BackupLine("Form_2.df_bak", "two/Form.dfm", Read(Path("two/Form.dfm"))));
+              BackupLine("Form.df_bak", "one/Form.dfm", written) +
+                  BackupLine("Form_2.df_bak", "one/Form_2.dfm", written) +
+                  BackupLine("Form_3.df_bak", "two/Form.dfm", written) +
+                  BackupLine("Form_2_2.df_bak", "two/Form_2.dfm", written));
 }
 
 TEST_F(UpdateRunTest, BinaryFormsAreSkippedAndCounted) {
@@ -263,19 +285,48 @@ TEST_F(UpdateRunTest, MissingDirectoryIsRefusedAndNothingIsCreated) {
 }
 
 // A changed form is never rewritten without its backup: when the backup cannot be made the run
-// stops with the error and the form stays as it was.
+// stops with the error, the form stays as it was, and the log ends saying so, without summary.
 TEST_F(UpdateRunTest, FailedBackupStopsBeforeTheFormIsRewritten) {
     Write("a.dfm", kButtonForm);
     Write("_backup_log", "not a folder");
+    QString error;
     try {
         Run({Rule("TButton", "Tag", "2")}, false);
         FAIL() << "no error";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith("Cannot create file \"" + BackupDir() + "a.df_bak\". "))
-            << e.Message().toStdString();
+        error = e.Message();
     }
+    EXPECT_TRUE(error.startsWith("Cannot create file \"" + BackupDir() + "a.df_bak\". "))
+        << error.toStdString();
     EXPECT_EQ(Read(Path("a.dfm")), kButtonForm);
-    EXPECT_EQ(updater_.Log.Lines().size(), 2);  // the file's messages so far, no summary
+    EXPECT_EQ(
+        updater_.Log.Lines(),
+        QStringList({Path("a.dfm"),
+                     "Line 5, Object: Button1, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+                     "STOPPED after 0 of 1 form files; " + Path("a.dfm") + " was not saved: " + error}));
+}
+
+// An error in the middle of a run: the forms before it stay rewritten with their backups listed,
+// and the log file holds what the run did and why it stopped.
+TEST_F(UpdateRunTest, RunStoppedByAnErrorLeavesItsLogAndList) {
+    for (const char* name : {"a.dfm", "b.dfm", "c.dfm"})
+        Write(name, kButtonForm);
+    updater_.BeforeRewrite = [&](const QString& path) {
+        if (path == Path("b.dfm"))
+            throw Exception(QStringLiteral("Disk on fire."));
+    };
+    EXPECT_THROW(Run({Rule("TButton", "Tag", "2")}, false), Exception);
+    const QByteArray changed = Read(Path("a.dfm"));
+    EXPECT_NE(changed, kButtonForm);
+    EXPECT_EQ(Read(Path("b.dfm")), kButtonForm);
+    EXPECT_EQ(Read(Path("c.dfm")), kButtonForm);
+    EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
+              BackupLine("a.df_bak", "a.dfm", changed) + BackupLine("b.df_bak", "b.dfm", changed));
+    const QStringList log = updater_.Log.Lines();
+    EXPECT_EQ(log.last(),
+              "STOPPED after 1 of 3 form files; " + Path("b.dfm") + " was not saved: Disk on fire.");
+    EXPECT_FALSE(log.join(u'\n').contains("Files to update"));
+    EXPECT_EQ(Read(BackupDir() + "_log.txt"), log.join("\r\n").toUtf8() + "\r\n");
 }
 
 TEST_F(UpdateRunTest, LogThatCannotBeWrittenIsAnErrorAtTheEnd) {
@@ -353,6 +404,19 @@ TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
              ASSERT_TRUE(QFile::remove(path));
              ASSERT_TRUE(QFile::link(outside, path));
          }},
+        // Another program's edit of the same file, which the run must not overwrite.
+        {"the file appended to",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::Append));
+             file.write("edited");
+         }},
+        {"the file rewritten in place with as many bytes",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write("OBJECT");
+         }},
     };
     for (const auto& c : cases) {
         QDir(dir_).removeRecursively();
@@ -371,6 +435,7 @@ TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
                                        "\". The file was replaced while the run worked.");
         }
         EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2")) << c.name;
+        EXPECT_NE(Read(Path("b.dfm")), Read(Path("a.dfm"))) << c.name;
         EXPECT_EQ(Read(outside), "outside") << c.name;
         // b.dfm was listed with what the run meant to write, as a.dfm got.
         const QByteArray written = Read(Path("a.dfm"));
@@ -379,7 +444,97 @@ TEST_F(UpdateRunTest, FormReplacedWhileTheRunWorksIsLeftAsItIs) {
             << c.name;
         EXPECT_EQ(QDir(dir_).entryList({"b.dfm?*"}, QDir::Files | QDir::Hidden), QStringList()) << c.name;
     }
-    EXPECT_EQ(Read(Path("b.dfm")), "outside");  // read through the link that took its place
+    EXPECT_EQ(Read(Path("b.dfm")), "OBJECT" + kButtonForm.mid(6));
+}
+
+// Forms are read ahead of their turn: one edited while a large form before it is worked on
+// keeps the edit, rewritten from the edited text or left as it is with the run stopped.
+TEST_F(UpdateRunTest, FormEditedWhileALargeFormAheadIsWorkedOnKeepsTheEdit) {
+    QByteArray large = "object Form1: TForm1\r\n";
+    for (int i = 0; i < 20000; ++i)
+        large += "  object Button" + QByteArray::number(i) + ": TButton\r\n    Tag = 1\r\n  end\r\n";
+    Write("a.dfm", large + "end\r\n");
+    Write("b.dfm", kButtonForm);
+    updater_.BeforeRewrite = [&](const QString& path) {
+        if (path != Path("a.dfm"))
+            return;
+        QFile file(Path("b.dfm"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("object Edited: TForm\r\nend\r\n");
+    };
+    RunOptions options;
+    options.Threads = 4;
+    bool stopped = false;
+    try {
+        updater_.Run(dir_, {Rule("TButton", "Tag", "2")}, options);
+    } catch (const Exception& e) {
+        stopped = true;
+        EXPECT_EQ(e.Message(), "Cannot create file \"" + Path("b.dfm") +
+                                   "\". The file was replaced while the run worked.");
+    }
+    EXPECT_TRUE(Read(Path("b.dfm")).endsWith("object Edited: TForm\r\nend\r\n")) << stopped;
+}
+
+// At the moment a form is replaced, its backup copy is whole in the run folder, the list names
+// it, and the log file names the form: a run that ends there can be restored and audited.
+TEST_F(UpdateRunTest, JournalIsWrittenBeforeEachFormIsReplaced) {
+    Write("a.dfm", kButtonForm);
+    Write("sub/a.dfm", kButtonForm + "object Second: TForm\r\nend\r\n");
+    int checked = 0;
+    updater_.BeforeRewrite = [&](const QString& path) {
+        const QString copy = BackupDir() + (checked == 0 ? "a.df_bak" : "a_2.df_bak");
+        EXPECT_EQ(Read(copy), Read(path)) << path.toStdString();
+        EXPECT_EQ(Read(BackupDir() + "_backups.txt").count("\r\n"), checked + 1);
+        EXPECT_TRUE(
+            Read(BackupDir() + "_log.txt").contains(QByteArray(QFile::encodeName(path) + "\r\nLine ")));
+        ++checked;
+    };
+    Run({Rule("TButton", "Tag", "2")}, false);
+    EXPECT_EQ(checked, 2);
+}
+
+// A name as long as the file system allows: the temporary file needs no longer one, and the
+// copy's name is cut short, as the list records.
+TEST_F(UpdateRunTest, FormsWithTheLongestNamesAreRewrittenAndBackedUp) {
+    const QByteArray base = QByteArray(200, 'x') + QByteArray("\xC3\xA4").repeated(25) + "y";
+    const QByteArray name = base + ".dfm";
+    ASSERT_EQ(name.size(), 255);
+    for (const QByteArray& folder : {QByteArray(), QByteArray("sub/")}) {
+        QDir().mkpath(Path(QFile::decodeName(folder)));
+        QFile file(QFile::decodeName(QFile::encodeName(dir_) + '/' + folder + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kButtonForm);
+    }
+    Run({Rule("TButton", "Tag", "2")}, false);
+    // 255 bytes with ".df_bak", and "_2" too, cut where no character is split.
+    const QByteArray first = base.left(248) + ".df_bak";
+    const QByteArray second = base.left(246) + "_2.df_bak";
+    EXPECT_EQ(ReadNative(NativePath(BackupDir(), first)), kButtonForm);
+    EXPECT_EQ(ReadNative(NativePath(BackupDir(), second)), kButtonForm);
+    const QByteArray written = ReadNative(NativePath(dir_, name));
+    EXPECT_TRUE(written.contains("Tag = 2"));
+    EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
+              BackupLine(first, name, written) + BackupLine(second, "sub/" + name, written));
+}
+
+// Temporary files that a killed run left are removed by the next real run of the directory;
+// one that a living process holds stays, and a test run changes nothing.
+TEST_F(UpdateRunTest, LeftoverTemporaryFilesAreRemovedByTheNextRealRun) {
+    Write("a.dfm", kButtonForm);
+    Write("sub/.quorvane-Killed01.tmp", "left by a killed run");
+    Write("sub/.quorvane-InUse001.tmp", "written by a living process");
+    Write("sub/.quorvane-NotOurs.tmp", "not a name of ours");
+    const int holder = ::open(QFile::encodeName(Path("sub/.quorvane-InUse001.tmp")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    QStringList notices;
+    updater_.OnNotice = [&](const QString& text) { notices.append(text); };
+    Run({Rule("TButton", "Tag", "2")}, true);
+    EXPECT_TRUE(QFile::exists(Path("sub/.quorvane-Killed01.tmp")));
+    Run({Rule("TButton", "Tag", "2")}, false);
+    ::close(holder);
+    EXPECT_EQ(QDir(Path("sub")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({".quorvane-InUse001.tmp", ".quorvane-NotOurs.tmp"}));
+    EXPECT_EQ(notices, QStringList{"Removed 1 temporary file that an interrupted run left."});
 }
 
 TEST_F(UpdateRunTest, LogWithCharactersOutsideTheAnsiPageIsUtf8) {
@@ -477,18 +632,6 @@ TEST_F(UpdateRunTest, NewValuesOutsideTheAnsiPageAreWrittenAsCharacterCodes) {
     EXPECT_EQ(Read(Path("ansi.dfm")), "object F: TForm\r\nCaption = 'Ab '#1055'''s \x80'\r\nend\r\n");
     EXPECT_EQ(Read(Path("utf8.dfm")),
               "\xEF\xBB\xBFobject F: TForm\r\nCaption = 'Ab \xD0\x9F''s \xE2\x82\xAC'\r\nend\r\n");
-}
-
-QByteArray NativePath(const QString& folder, const QByteArray& name) {
-    return QFile::encodeName(folder) + '/' + name;
-}
-
-QByteArray ReadNative(const QByteArray& path) {
-    QFile file;
-    const int fd = ::open(path.constData(), O_RDONLY);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return "<missing>";
-    return file.readAll();
 }
 
 TEST_F(UpdateRunTest, NamesThatAreNotUtf8AreProcessedLikeAnyOther) {

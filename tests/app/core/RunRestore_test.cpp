@@ -1,10 +1,13 @@
 #include "core/BackupManifest.h"
+#include "core/FormUpdater.h"
 #include "core/RunRestore.h"
 #include "platform/core/Exception.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,16 +15,29 @@ namespace {
 
 TEST(BackupManifest, EveryNameReadsBackAsItWasWritten) {
     const QByteArray hash(32, '\xAB');
-    BackupManifest written;
-    written.Add("plain.df_bak", "sub/plain.dfm", hash);
-    written.Add("tab\there\\.df_bak", "a\r\nb/\xFF\xFE.dfm", hash);
-    written.Add("old.df_bak", "old.dfm", QByteArray());  // as lists of older runs have it
-    const BackupManifest read = BackupManifest::Parse(written.Text(), QStringLiteral("_backups.txt"));
-    ASSERT_EQ(read.Entries().size(), written.Entries().size());
+    const std::vector<BackupManifest::Entry> written = {
+        {"plain.df_bak", "sub/plain.dfm", hash},
+        {"tab\there\\.df_bak", "a\r\nb/\xFF\xFE.dfm", hash},
+        {"old.df_bak", "old.dfm", QByteArray()},  // as lists of older runs have it
+    };
+    QByteArray text;
+    for (const BackupManifest::Entry& entry : written)
+        text += BackupManifest::Line(entry);
+    const BackupManifest read = BackupManifest::Parse(text, QStringLiteral("_backups.txt"));
+    EXPECT_FALSE(read.UnfinishedLine());
+    ASSERT_EQ(read.Entries().size(), written.size());
     for (size_t i = 0; i < read.Entries().size(); ++i) {
-        EXPECT_EQ(read.Entries()[i].backupName, written.Entries()[i].backupName) << i;
-        EXPECT_EQ(read.Entries()[i].formPath, written.Entries()[i].formPath) << i;
-        EXPECT_EQ(read.Entries()[i].writtenHash, written.Entries()[i].writtenHash) << i;
+        EXPECT_EQ(read.Entries()[i].backupName, written[i].backupName) << i;
+        EXPECT_EQ(read.Entries()[i].formPath, written[i].formPath) << i;
+        EXPECT_EQ(read.Entries()[i].writtenHash, written[i].writtenHash) << i;
+    }
+    // A last line the run did not finish writing, however far it got, is left out.
+    const QByteArray last = BackupManifest::Line({"next.df_bak", "next.dfm", hash});
+    for (const qsizetype cut : {qsizetype(1), qsizetype(10), last.size() - 1}) {
+        const BackupManifest cutOff =
+            BackupManifest::Parse(QByteArray(text + last.left(cut)), QStringLiteral("L"));
+        EXPECT_TRUE(cutOff.UnfinishedLine()) << cut;
+        EXPECT_EQ(cutOff.Entries().size(), written.size()) << cut;
     }
 }
 
@@ -75,6 +91,107 @@ TEST(RunRestore, PathsOutOfTheDirectoryAreRefused) {
     }
 }
 
+// A real run of four forms with backups, its run folder, and the forms as they were.
+class RestoreOfARun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = temp_.filePath(QStringLiteral("forms"));
+        for (const char* name : {"a", "b", "c", "d"}) {
+            const QString path = Form(name);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("object " + QByteArray(name) + ": TForm\r\n  Tag = 1\r\nend\r\n");
+        }
+        before_ = TestFiles::TreeBytes(dir_);
+        TFormUpdater updater;
+        updater.Run(dir_, {{"TForm", "Tag", "", "2", false, "", ""}}, {false, true, false});
+        runFolder_ = QDir::cleanPath(updater.BkDir);
+    }
+    QString Form(const char* name) const { return dir_ + QStringLiteral("/%1/%1.dfm").arg(name); }
+
+    RestoreResult Restore(QStringList& lines, bool force = false) {
+        RestoreOptions options;
+        options.Force = force;
+        return RestoreRun(runFolder_, options, [&](const QString& line) { lines.append(line); });
+    }
+
+    QTemporaryDir temp_;
+    QString dir_;
+    QString runFolder_;
+    QMap<QString, QByteArray> before_;
+};
+
+// Each form on its own: one that cannot be restored is named with the reason, and the others
+// are restored all the same; the summary counts them.
+TEST_F(RestoreOfARun, GoesOnPastFormsItCannotRestore) {
+    ASSERT_TRUE(QFile::remove(runFolder_ + "/b.df_bak"));
+    ASSERT_TRUE(QFile::remove(Form("c")));
+    ASSERT_TRUE(QFile::link(Form("a"), Form("c")));
+    ASSERT_TRUE(QFile::remove(Form("d")));
+    ASSERT_TRUE(QDir().mkdir(Form("d")));
+    QStringList lines;
+    const RestoreResult result = Restore(lines, true);
+    EXPECT_EQ(lines, QStringList({
+                         Form("a") + "  >> RESTORED FROM a.df_bak",
+                         Form("b") + "  >> NOT RESTORED: Cannot open file \"" + runFolder_ +
+                             "/b.df_bak\". No such file or directory",
+                         Form("c") + "  >> NOT RESTORED: It is a symbolic link now, or lies in one.",
+                         Form("d") + "  >> NOT RESTORED: It is not a regular file now.",
+                         "Forms restored: 1; already as before the run: 0; changed since the run and left as "
+                         "they are: 0; could not be restored: 3",
+                     }));
+    EXPECT_EQ(result.Restored, 1);
+    EXPECT_EQ(result.Failed, 3);
+    EXPECT_EQ(TestFiles::ReadFile(Form("a")), before_.value("a/a.dfm"));
+    EXPECT_TRUE(QFileInfo(Form("c")).isSymLink());
+}
+
+// A line says what was done once it is done: the form holds its copy when it is said restored.
+TEST_F(RestoreOfARun, SaysEachFormRestoredOnceItIs) {
+    RestoreOptions options;
+    int said = 0;
+    RestoreRun(runFolder_, options, [&](const QString& line) {
+        const QString path = line.section(QStringLiteral("  >> "), 0, 0);
+        if (!line.contains("  >> RESTORED FROM "))
+            return;
+        ++said;
+        EXPECT_EQ(TestFiles::ReadFile(path), before_.value(QDir(dir_).relativeFilePath(path)))
+            << line.toStdString();
+    });
+    EXPECT_EQ(said, 4);
+}
+
+// A run that ended without the last line of its log (killed, or the machine went down), its
+// list's last line half-written: it is listed and restored, and restore says it did not finish.
+TEST_F(RestoreOfARun, RunThatDidNotFinishIsListedAndRestored) {
+    QByteArray log = TestFiles::ReadFile(runFolder_ + "/_log.txt");
+    log.truncate(log.indexOf("Files to update"));
+    QFile logFile(runFolder_ + "/_log.txt");
+    ASSERT_TRUE(logFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    logFile.write(log);
+    logFile.close();
+    QFile list(runFolder_ + "/_backups.txt");
+    ASSERT_TRUE(list.open(QIODevice::Append));
+    list.write("e.df_bak\te/e.dfm\t12ab");
+    list.close();
+
+    const std::vector<RestorableRun> runs = ListRestorableRuns(dir_);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_FALSE(runs[0].Finished);
+    EXPECT_EQ(runs[0].Counts, QString());
+    QStringList lines;
+    const RestoreResult result = Restore(lines);
+    EXPECT_EQ(lines.first(),
+              "The run did not finish: its list of backups names the forms it replaced before it stopped.");
+    EXPECT_EQ(result.Restored, 4);
+    EXPECT_EQ(result.Failed, 0);
+    QMap<QString, QByteArray> after = TestFiles::TreeBytes(dir_);
+    for (auto it = after.begin(); it != after.end();)
+        it = it.key().startsWith("_backup_log/") ? after.erase(it) : std::next(it);
+    EXPECT_EQ(after, before_);
+}
+
 TEST(RunRestore, OnlyRealRunsWithBackupsAreListedLatestFirst) {
     QTemporaryDir temp;
     const QString runs = temp.filePath(QStringLiteral("_backup_log"));
@@ -103,8 +220,10 @@ TEST(RunRestore, OnlyRealRunsWithBackupsAreListedLatestFirst) {
     EXPECT_EQ(listed[0].Folder, runs + QStringLiteral("/20260304_050607_2"));
     EXPECT_EQ(listed[0].Started, "2026-03-04 05:06:07_2");
     EXPECT_EQ(listed[0].Counts, QString());
+    EXPECT_FALSE(listed[0].Finished);
     EXPECT_EQ(listed[1].Started, "2026-03-04 05:06:07");
     EXPECT_EQ(listed[1].Counts, "Files to update: 2; Properties to update: 5");
+    EXPECT_TRUE(listed[1].Finished);
     EXPECT_TRUE(ListRestorableRuns(QString()).empty());
 }
 

@@ -124,14 +124,7 @@ protected:
     static void CopyTree(const QString& from, const QString& to) { TestFiles::CopyTree(from, to); }
     // count folders below dir, each holding a copy of the form file form.
     static void Replicate(const QString& form, const QString& dir, int count) {
-        const QByteArray bytes = ReadFile(form);
-        for (int i = 0; i < count; ++i) {
-            const QString folder = dir + QStringLiteral("/copy%1").arg(i, 3, 10, QLatin1Char('0'));
-            QDir().mkpath(folder);
-            QFile file(folder + QStringLiteral("/MainForm.dfm"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
+        TestFiles::ReplicateForm(form, dir, count);
     }
     static QByteArray ReadFile(const QString& path) { return TestFiles::ReadFile(path); }
     static QString OnlyLogFolder(const QString& dir) { return TestFiles::OnlyLogFolder(dir); }

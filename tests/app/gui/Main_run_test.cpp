@@ -255,6 +255,39 @@ TEST_F(MainWindowRun, TheLogFollowsToItsEndAfterARunAndAfterARestore) {
     EXPECT_TRUE(endInSight()) << "the summary is in sight";
 }
 
+// A run killed before its end (its log has no last line) is listed as one that did not finish,
+// and restored all the same.
+TEST_F(MainWindowRun, ARunThatDidNotFinishIsListedAndRestored) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    TypeRules(kFontRules);
+    RunAndWait("btRun");
+    const QString log = OnlyLogFolder(forms_) + QStringLiteral("/_log.txt");
+    QByteArray cut = ReadFile(log);
+    cut.truncate(cut.indexOf("Files to update"));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(cut);
+    file.close();
+    QStringList listed;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           auto& dialog = dynamic_cast<TRestoreRunDlg&>(form);
+                           listed = dialog.lbxRuns->Items()->List().Lines();
+                           QTest::mouseClick(dialog.btRestore->Widget(), Qt::LeftButton);
+                       }));
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickLink("btRestore");
+    ASSERT_TRUE(ended.wait(120000)) << "the restore did not end";
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed[0].endsWith(QStringLiteral("   did not finish"))) << listed[0].toStdString();
+    const QString memo = Find<TLogView>("m")->Text();
+    EXPECT_TRUE(memo.startsWith(QStringLiteral("The run did not finish"))) << memo.toStdString();
+    EXPECT_TRUE(
+        memo.endsWith(QStringLiteral("Forms restored: 3; already as before the run: 0; changed since "
+                                     "the run and left as they are: 0")))
+        << memo.toStdString();
+}
+
 TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);

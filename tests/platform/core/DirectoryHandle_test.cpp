@@ -17,7 +17,10 @@ TEST(DirectoryHandle, ReadFileReadsTheWholeFile) {
         for (qsizetype i = 0; i < size; ++i)
             bytes[i] = char('a' + i % 23);
         const QByteArray name = "form" + QByteArray::number(size) + ".dfm";
-        ASSERT_EQ(folder.CreateFile(name, bytes, 0644), 0);
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), size);
+        file.close();
         const FileContent content = folder.ReadFile(name);
         EXPECT_EQ(content.error, 0) << size;
         EXPECT_TRUE(content.regular);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/DirectoryHandle.h"
+#include "platform/core/UniqueFd.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <sys/types.h>
+
+// A file that grows by whole pieces, such as a journal: a piece is written whole or not at all
+// (one that fails half-way, on a full disk, is cut off again), and a synced piece is on the disk,
+// with the file's name, when Append returns. Failures are errno values (0: none).
+class AppendFile {
+public:
+    AppendFile() = default;
+
+    // Creates name in folder, which must stay open while the file is: EEXIST when it exists.
+    int Create(const DirectoryHandle& folder, const QByteArray& name, mode_t mode);
+    // Opens name in folder to append to it; a link is not followed.
+    int Open(const DirectoryHandle& folder, const QByteArray& name);
+    bool IsOpen() const { return fd_.IsValid(); }
+    int Fd() const { return fd_.Get(); }
+    qint64 Size() const { return size_; }
+
+    int Append(QByteArrayView bytes, bool sync);
+    int Sync();
+
+private:
+    const DirectoryHandle* folder_ = nullptr;
+    UniqueFd fd_;
+    qint64 size_ = 0;
+    bool nameSynced_ = false;
+};
