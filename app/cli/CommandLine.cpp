@@ -37,7 +37,7 @@ QString UsageText() {
         "Usage: quorvane run [DIR] [--rules FILE] [--test] [--backup|--no-backup]\n"
         "                    [--log-files|--no-log-files] [--scope exact|first-end]\n"
         "                    [--diff PATCH] [--threads N] [--check] [--stats]\n"
-        "                    [--json FILE|--format text|json]\n"
+        "                    [--json FILE] [--format text|json]\n"
         "       quorvane restore RUNFOLDER [--test] [--force]\n"
         "       quorvane rules convert IN OUT\n"
         "       quorvane rules show FILE\n"
