@@ -55,9 +55,7 @@ void TWrappedControl::FontChanged() {
     TStdControl::FontChanged();
     widget_->setFont(Font()->ToQFont());
     QPalette p = widget_->palette();
-    const QColor text = ToQColor(Font()->Color());
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, text);
+    SetTextColors(p, ToQColor(Font()->Color()));
     widget_->setPalette(p);
 }
 

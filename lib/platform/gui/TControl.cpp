@@ -145,12 +145,16 @@ void TControl::ParentFontChanged() {
     syncingFont_ = false;
 }
 
+void SetTextColors(QPalette& palette, const QColor& color) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, role, color);
+}
+
 void TControl::FontChanged() {
     setFont(font_->ToQFont());
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, ToQColor(font_->Color()));
-    p.setColor(QPalette::Text, ToQColor(font_->Color()));
-    p.setColor(QPalette::ButtonText, ToQColor(font_->Color()));
+    SetTextColors(p, ToQColor(font_->Color()));
     setPalette(p);
     for (QObject* child : children())
         if (auto* control = dynamic_cast<TControl*>(child))

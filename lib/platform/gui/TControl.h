@@ -12,6 +12,10 @@
 
 class TWinControl;
 
+// The font colour as the text of the active and inactive groups; the disabled group keeps the
+// style's greyed text, so a disabled control looks disabled whatever its font colour.
+void SetTextColors(QPalette& palette, const QColor& color);
+
 // A visual component: a QWidget with the design's geometry, alignment, anchors and events.
 // Left and Top are relative to the parent's client area.
 class TControl : public QWidget, public TComponent {

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -425,6 +426,32 @@ TEST_F(StandardControlsTest, ButtonWithModalResultSetsItOnItsForm) {
     EXPECT_EQ(form->clicks, QStringList{"btOk"});
     Find<TButton>("btCancel")->Click();
     EXPECT_EQ(form->ModalResult(), mrCancel);
+}
+
+// The pixels of a control's picture as dark as black ink.
+int InkPixels(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y).lightness() < 40;
+    return ink;
+}
+
+// Disabled, a button's and a check box's caption is greyed, not only their border, also with
+// the font colour their form gives them.
+TEST_F(StandardControlsTest, DisabledControlsShowTheirCaptionGreyed) {
+    for (const char* name : {"btOk", "chBackup"}) {
+        SCOPED_TRACE(name);
+        auto* control = Find<TButtonControl>(name);
+        control->Font()->SetColor(clWindowText);
+        const int enabled = InkPixels(*control);
+        control->SetEnabled(false);
+        const int disabled = InkPixels(*control);
+        control->SetEnabled(true);
+        EXPECT_GT(enabled, 20) << "a caption in black";
+        EXPECT_LT(disabled, enabled / 4) << "a caption in grey";
+    }
 }
 
 TEST_F(StandardControlsTest, MemoLinesAndTextFollowEachOther) {
