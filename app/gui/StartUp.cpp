@@ -44,6 +44,11 @@ TPropSaveFile& SettingsComponent(const TMain& window) {
     return *dynamic_cast<TPropSaveFile*>(window.FindComponent(QStringLiteral("PSFile")));
 }
 
+// The sizes --size takes: from the window's minimum to the screen the pictures are made on, an
+// 8K one (a picture of 130 MB).
+constexpr QSize kSmallestPicture(600, 500);
+constexpr QSize kLargestPicture(7680, 4320);
+
 // nullopt after printing the reason of a usage error.
 std::optional<WindowOptions> ParseWindowOptions(const QStringList& arguments) {
     WindowOptions options;
@@ -71,6 +76,17 @@ std::optional<WindowOptions> ParseWindowOptions(const QStringList& arguments) {
                 return std::nullopt;
             }
             options.size = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+            if (options.size != options.size.boundedTo(kLargestPicture).expandedTo(kSmallestPicture)) {
+                PrintError(
+                    QStringLiteral("cannot make a picture of %1 × %2 (the window can be %3 × %4 to %5 × %6)")
+                        .arg(options.size.width())
+                        .arg(options.size.height())
+                        .arg(kSmallestPicture.width())
+                        .arg(kSmallestPicture.height())
+                        .arg(kLargestPicture.width())
+                        .arg(kLargestPicture.height()));
+                return std::nullopt;
+            }
         }
     }
     if (options.size.isValid() && options.screenshot.isEmpty()) {
@@ -160,10 +176,10 @@ int RunWindow(int& argc, char** argv) {
     const std::optional<WindowOptions> options = ParseWindowOptions(arguments);
     if (!options)
         return 2;
-    // Off-screen, a screen as large as a big monitor, so the window keeps its remembered size.
+    // Off-screen, a screen as large as the largest picture, so the window keeps its remembered size.
     QTemporaryFile screens;
     if (!options->screenshot.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && screens.open()) {
-        screens.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 3840, "height": 2160,
+        screens.write(R"({"screens": [{"name": "screenshot", "x": 0, "y": 0, "width": 7680, "height": 4320,
                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         screens.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));

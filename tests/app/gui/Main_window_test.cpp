@@ -152,12 +152,22 @@ TEST_F(MainWindow, ScreenshotRendersTheRestoredWindowAndLeavesTheSettingsAlone) 
 TEST_F(MainWindow, WindowOptionsNeedTheirValues) {
     for (const QStringList& arguments :
          {QStringList{"--settings"}, QStringList{"--screenshot", "x.png", "--size", "big"},
-          QStringList{"--size", "10x10"}, QStringList{"--settings", "a.ini", "--frobnicate", "1"}}) {
+          QStringList{"--size", "10x10"}, QStringList{"--settings", "a.ini", "--frobnicate", "1"},
+          QStringList{"--screenshot", "x.png", "--size", "30000x30000"},
+          QStringList{"--screenshot", "x.png", "--size", "7681x600"},
+          QStringList{"--screenshot", "x.png", "--size", "599x600"}}) {
         QProcess program;
         program.start(QStringLiteral(QUORVANE_CLI_PATH), arguments);
         ASSERT_TRUE(program.waitForFinished(60000));
         EXPECT_EQ(program.exitCode(), 2) << arguments.join(u' ').toStdString();
-        EXPECT_EQ(program.readAllStandardError().count('\n'), 1);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(error.count(u'\n'), 1) << error.toStdString();
+        if (arguments.value(3).contains(u'x') && arguments.value(3) != "big") {
+            EXPECT_TRUE(
+                error.startsWith(QStringLiteral("quorvane: cannot make a picture of %1 × %2")
+                                     .arg(arguments[3].section(u'x', 0, 0), arguments[3].section(u'x', 1))))
+                << error.toStdString();
+        }
     }
 }
 
