@@ -73,6 +73,29 @@ object Main: TMain
           '- mask chars * and ? can be used for Class name, Property name, O' +
           'ld value and Component name')
     end
+    object lbForms: TLabel
+      Left = 520
+      Top = 56
+      Width = 52
+      Height = 13
+      Caption = 'Form files:'
+    end
+    object eForms: TEdit
+      Left = 520
+      Top = 72
+      Width = 200
+      Height = 21
+      TabOrder = 9
+      Text = '*.dfm'
+    end
+    object chBinaryForms: TCheckBox
+      Left = 520
+      Top = 100
+      Width = 200
+      Height = 17
+      Caption = 'Update binary forms'
+      TabOrder = 10
+    end
     object gr: TvStringGridEd
       Left = 8
       Top = 148
@@ -269,7 +292,9 @@ object Main: TMain
       'eDir'
       'chLogFiles'
       'chBackup'
-      'chExactScope')
+      'chExactScope'
+      'eForms'
+      'chBinaryForms')
   end
   object GridsPropSave1: TGridsPropSave
     PropSaveMain = PSMain

@@ -36,14 +36,15 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: quorvane run [DIR] [--rules FILE] [--test] [--backup|--no-backup]\n"
         "                    [--log-files|--no-log-files] [--scope exact|first-end]\n"
-        "                    [--diff PATCH] [--threads N] [--check] [--stats]\n"
-        "                    [--json FILE] [--format text|json]\n"
+        "                    [--binary update|skip] [--forms MASKS] [--diff PATCH]\n"
+        "                    [--threads N] [--check] [--stats] [--json FILE]\n"
+        "                    [--format text|json]\n"
         "       quorvane restore RUNFOLDER [--test] [--force]\n"
         "       quorvane rules convert IN OUT\n"
         "       quorvane rules show FILE\n"
         "\n"
-        "Applies the update rules of a settings file to every *.dfm form file in DIR and its\n"
-        "subdirectories, and prints the run's log.\n"
+        "Applies the update rules of a settings file to every form file (*.dfm) in DIR and\n"
+        "its subdirectories, and prints the run's log.\n"
         "\n"
         "  DIR                 directory with the form files (default: the directory stored\n"
         "                      in the settings file)\n"
@@ -60,6 +61,13 @@ QString UsageText() {
         "  --scope first-end   a matched object ends at the first \"end\" after its header,\n"
         "                      its first child's lines included (default: as stored in the\n"
         "                      settings file)\n"
+        "  --binary update     update binary form files as text forms are, writing them\n"
+        "                      back in binary\n"
+        "  --binary skip       leave binary form files as they are, saying so in the log\n"
+        "                      (default: as stored in the settings file, else skip)\n"
+        "  --forms MASKS       which files are form files: masks such as the rules' ones,\n"
+        "                      separated by \";\", as \"*.dfm;*.fmx;*.lfm\" (default: as\n"
+        "                      stored in the settings file, else \"*.dfm\")\n"
         "  --diff PATCH        write the changes as a unified diff to PATCH (\"-\": standard\n"
         "                      output, the log then goes to standard error); paths are\n"
         "                      relative to DIR, for \"patch -p1\" or \"git apply\" in DIR\n"
@@ -196,6 +204,20 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                 return UsageError(
                     QStringLiteral("--scope needs \"exact\" or \"first-end\", not \"%1\"").arg(scope));
             run.scope = scope == u"exact" ? ObjectScope::Exact : ObjectScope::FirstEnd;
+        } else if (arg == u"--binary" || arg.startsWith(QStringLiteral("--binary="))) {
+            if (arg == u"--binary" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--binary needs \"update\" or \"skip\""));
+            const QString binary = arg == u"--binary" ? arguments[i] : arg.mid(9);
+            if (binary != u"update" && binary != u"skip")
+                return UsageError(
+                    QStringLiteral("--binary needs \"update\" or \"skip\", not \"%1\"").arg(binary));
+            run.updateBinary = binary == u"update";
+        } else if (arg == u"--forms" || arg.startsWith(QStringLiteral("--forms="))) {
+            if (arg == u"--forms" && ++i >= arguments.size())
+                return UsageError(QStringLiteral("--forms needs masks such as \"*.dfm;*.fmx\""));
+            run.formMasks = arg == u"--forms" ? arguments[i] : arg.mid(8);
+            if (run.formMasks->trimmed().isEmpty())
+                return UsageError(QStringLiteral("--forms needs masks such as \"*.dfm;*.fmx\""));
         } else if (arg == u"--threads" || arg.startsWith(QStringLiteral("--threads="))) {
             if (arg == u"--threads" && ++i >= arguments.size())
                 return UsageError(QStringLiteral("--threads needs a number"));
@@ -311,6 +333,8 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     options.CreateBackup = command.createBackup.value_or(settings.CreateBackup);
     options.LogFiles = command.logFiles.value_or(settings.LogFiles);
     options.Scope = command.scope.value_or(settings.Scope);
+    options.UpdateBinary = command.updateBinary.value_or(settings.UpdateBinary);
+    options.FormMasks = command.formMasks.value_or(settings.FormMasks);
     options.Threads = command.threads;
 
     std::optional<PatchOutput> patch;

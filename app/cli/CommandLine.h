@@ -17,6 +17,8 @@ struct RunCommand {
     std::optional<bool> createBackup;
     std::optional<bool> logFiles;
     std::optional<ObjectScope> scope;
+    std::optional<bool> updateBinary;
+    std::optional<QString> formMasks;
     std::optional<QString> diffFile;  // "-": standard output
     int threads = 0;                  // forms worked on at once; 0: one per core
     bool check = false;               // a test run that writes nothing; 3 when a form would change

@@ -137,10 +137,11 @@ QByteArray FormDiff::PatchSection(const QByteArray& path) const {
         "--- " + DiffHeaderPath("a/" + path) + "\n+++ " + DiffHeaderPath("b/" + path) + '\n' + hunks;
     if (appliesToFile)
         return section;
-    return "# " + DiffHeaderPath("a/" + path) +
-           " is UTF-16 text: its changes are shown in UTF-8 and commented out, as patch tools cannot "
-           "apply them.\n" +
-           Commented(section);
+    const QByteArrayView shown =
+        binaryForm ? QByteArrayView(" is a binary form file: its changes are shown in its text form")
+                   : QByteArrayView(" is UTF-16 text: its changes are shown in UTF-8");
+    return "# " + DiffHeaderPath("a/" + path) + shown +
+           " and commented out, as patch tools cannot apply them.\n" + Commented(section);
 }
 
 QString FormDiff::Text() const {

@@ -14,7 +14,8 @@
 struct FormDiff {
     QByteArray hunks;           // "@@ ... @@" and the lines of each hunk
     TEncoding textEncoding;     // what the lines of hunks are in: the ANSI code page or UTF-8
-    bool appliesToFile = true;  // false: a UTF-16 form, shown as UTF-8
+    bool appliesToFile = true;  // false: a UTF-16 form, shown as UTF-8, or a binary form
+    bool binaryForm = false;    // shown as its text form
 
     bool IsEmpty() const { return hunks.isEmpty(); }
     // The hunks as a section of a patch, with the form's path below the run's directory as

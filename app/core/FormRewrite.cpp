@@ -18,11 +18,8 @@ void FormRewrite::AddUpdMsg(const QString& Text) {
     UpdMsg += Text;
 }
 
-FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rules, ObjectScope scope,
-                        const RewriteNeeds& needs) {
-    FormRewrite rewrite;
-    rewrite.UpdMsg = form.fileName;
-    rewrite.mFile = std::move(form.lines);
+FormOutcome ApplyRules(FormRewrite& rewrite, const std::vector<CompiledRule>& rules, ObjectScope scope,
+                       const RewriteNeeds& needs) {
     FormOutcome outcome;
     if (needs.matchCounts)
         outcome.matchCounts.resize(rules.size());
@@ -35,6 +32,15 @@ FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rul
             outcome.changeRecords[c].rule = int(r) + 1;
     }
     outcome.message = std::move(rewrite.UpdMsg);
+    return outcome;
+}
+
+FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rules, ObjectScope scope,
+                        const RewriteNeeds& needs) {
+    FormRewrite rewrite;
+    rewrite.UpdMsg = form.fileName;
+    rewrite.mFile = std::move(form.lines);
+    FormOutcome outcome = ApplyRules(rewrite, rules, scope, needs);
     if (outcome.changes == 0)
         return outcome;
     // Written bytes first: they may rewrite lines in character codes, which the diff shows.

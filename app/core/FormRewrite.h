@@ -47,6 +47,11 @@ struct FormOutcome {
     std::vector<RuleMatchCounts> matchCounts;
 };
 
+// Applies the rules to rewrite's lines, in order: the changes, with what needs asks to be
+// recorded of them, and the message, taken from rewrite.UpdMsg.
+FormOutcome ApplyRules(FormRewrite& rewrite, const std::vector<CompiledRule>& rules, ObjectScope scope,
+                       const RewriteNeeds& needs);
+
 // Applies the rules to the form's lines, in order; touches nothing but the form.
 FormOutcome RewriteForm(PreparedForm& form, const std::vector<CompiledRule>& rules, ObjectScope scope,
                         const RewriteNeeds& needs);

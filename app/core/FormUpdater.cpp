@@ -1,6 +1,8 @@
 #include "core/FormUpdater.h"
 
 #include "core/AnsiFormText.h"
+#include "core/BinaryFormRewrite.h"
+#include "core/FormFileMasks.h"
 #include "core/RunLock.h"
 #include "core/RunLogEnd.h"
 #include "foundation/vfiletool.h"
@@ -89,9 +91,10 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         throw Exception(
             QStringLiteral("No directory given: enter the directory with the DFM "
                            "files to update."));
-    // Every rule is checked before anything is created or changed.
+    // Every rule and mask is checked before anything is created or changed.
     SetRules(rules);
     SetOptions(options);
+    formMasks_ = CompileFormMasks(options.FormMasks);
 
     int error = 0;
     const DirectoryHandle root = DirectoryHandle::Open(QFile::encodeName(dir), error);
@@ -197,13 +200,12 @@ std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, cons
                                                bool removeLeftovers) {
     mFList.Clear();
     std::vector<FormEntry> entries;
-    const TMask mask(QStringLiteral("*.dfm"));
     const auto leftover = [removeLeftovers](const QString& name) {
         return removeLeftovers && TemporaryFile::IsTemporaryName(QFile::encodeName(name));
     };
     int removed = 0;
     WalkDirectory(
-        root, [&](const QString& name) { return mask.Matches(name) || leftover(name); },
+        root, [&](const QString& name) { return MatchesAnyFormMask(formMasks_, name) || leftover(name); },
         [&](const WalkEntry& found) {
             if (leftover(found.name)) {
                 const qsizetype slash = found.path.lastIndexOf('/');
@@ -257,7 +259,7 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
 
 void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
     PreparedForm& form = processed.form;
-    if (!form.skipReason.isEmpty() || form.binary)
+    if (!form.skipReason.isEmpty() || (form.binary && !options_.UpdateBinary))
         return;
     RewriteNeeds needs;
     needs.bytes = !testRun;
@@ -265,7 +267,8 @@ void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
     needs.diff = bool(OnFormDiff);
     needs.changeRecords = bool(OnChange);
     needs.matchCounts = bool(OnRuleMatches);
-    processed.outcome = RewriteForm(form, rules_, options_.Scope, needs);
+    processed.outcome = form.binary ? RewriteBinaryForm(form, rules_, options_.Scope, needs)
+                                    : RewriteForm(form, rules_, options_.Scope, needs);
     // What is on disk is needed further only by a real run, for the backup of a changed form
     // and to make sure the form is unchanged before it is replaced.
     if (processed.outcome.changes == 0 || testRun)
@@ -283,7 +286,7 @@ void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
         ++Skipped;
         return;
     }
-    if (form.binary) {
+    if (form.binary && !options_.UpdateBinary) {
         AddLog(fileName + QStringLiteral("  >> SKIPPED: binary form file"));
         ++BinarySkipped;
         return;
@@ -313,7 +316,7 @@ void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
         ReplaceFile(*form.folder, form.name, form.identity, form.bytes, outcome.newBytes, fileName);
     }
     if (OnFormDiff && outcome.diff)
-        OnFormDiff(fileName, form.path, *outcome.diff);
+        OnFormDiff(form.binary ? BinaryFormLogHead(fileName) : fileName, form.path, *outcome.diff);
 }
 
 void TFormUpdater::AddLog(const QString& text) {

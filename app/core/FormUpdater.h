@@ -8,6 +8,7 @@
 #include "core/RunLogFile.h"
 #include "core/UpdateRule.h"
 #include "platform/core/DirectoryHandle.h"
+#include "platform/core/MatchesMask.h"
 #include "platform/core/TStringList.h"
 
 #include <QDateTime>
@@ -28,6 +29,10 @@ struct RunOptions {
     // False for a check, with TestRun: a run that writes nothing at all, neither a run folder
     // nor a log file (BkDir stays empty).
     bool WritesRunFolder = true;
+    // Binary form files are updated like text forms instead of being skipped.
+    bool UpdateBinary = false;
+    // Which files are form files: masks as the rules' ones, separated by ";".
+    QString FormMasks = QStringLiteral("*.dfm");
 };
 
 // The update run: walks a directory for form files, applies the rule table to each, and in a
@@ -74,9 +79,10 @@ public:
     std::function<void(const QString& text)> OnNotice;
     // Called between reading a changed form and replacing it; tests use it to change the file.
     std::function<void(const QString& fileName)> BeforeRewrite;
-    // Set: each changed form's diff, in list order, with its path below the directory. A real
-    // run reports a form once it is rewritten.
-    std::function<void(const QString& fileName, const QByteArray& path, const FormDiff& diff)> OnFormDiff;
+    // Set: each changed form's diff, in list order, with the form's line in the log (its path,
+    // named as binary for a binary form) and its path below the directory. A real run reports a
+    // form once it is rewritten.
+    std::function<void(const QString& logHead, const QByteArray& path, const FormDiff& diff)> OnFormDiff;
 
     // Set: each change of a form as data, in log order, with the form's path below the
     // directory; called as the form's lines go to the log.
@@ -107,6 +113,7 @@ private:
     void WriteBackup(const PreparedForm& form, const QByteArray& newHash);
 
     std::vector<CompiledRule> rules_;
+    std::vector<TMask> formMasks_;
     std::unique_ptr<RunLogFile> logFile_;
     RunOptions options_;
     DirectoryHandle backupFolder_;

@@ -56,6 +56,12 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
     settings.LogFiles = ReadCheckBox(values, QStringLiteral("chLogFiles"), false);
     settings.Scope = ReadCheckBox(values, QStringLiteral("chExactScope"), false) ? ObjectScope::Exact
                                                                                  : ObjectScope::FirstEnd;
+    settings.UpdateBinary = ReadCheckBox(values, QStringLiteral("chBinaryForms"), false);
+    // An emptied field means the default, as an absent one does.
+    const QString masks = values.ReadString(SettingsCodec::SubSection(kFormSection, QStringLiteral("eForms")),
+                                            QStringLiteral("Text"), QString());
+    if (!masks.trimmed().isEmpty())
+        settings.FormMasks = masks;
 
     std::array<TStringList, kRuleColumnCount> columns;
     int rowCount = 0;

@@ -13,6 +13,8 @@ struct RunSettings {
     bool CreateBackup = true;
     bool LogFiles = false;
     ObjectScope Scope = ObjectScope::FirstEnd;  // files without the key keep the design's scope
+    bool UpdateBinary = false;                  // without the key binary forms are skipped
+    QString FormMasks = QStringLiteral("*.dfm");
     RuleTable Rules;
 };
 

@@ -77,6 +77,8 @@ void TMain::Loaded() {
     chBackup = Component<TCheckBox>("chBackup");
     chLogFiles = Component<TCheckBox>("chLogFiles");
     chExactScope = Component<TCheckBox>("chExactScope");
+    eForms = Component<TEdit>("eForms");
+    chBinaryForms = Component<TCheckBox>("chBinaryForms");
     btRestore = Component<TvURLLabel>("btRestore");
     btClear = Component<TvURLLabel>("btClear");
     btLoad = Component<TvURLLabel>("btLoad");

@@ -95,6 +95,8 @@ private:
     TCheckBox* chBackup;
     TCheckBox* chLogFiles;
     TCheckBox* chExactScope;
+    TEdit* eForms;
+    TCheckBox* chBinaryForms;
     TvURLLabel* btRestore;
     TvURLLabel* btClear;
     TvURLLabel* btLoad;

@@ -36,6 +36,10 @@ void TMain::btRunClick(QObject* Sender) {
     UpdFiles = UpdProps = 0;
     RunOptions options{Sender == btTest, chBackup->Checked(), chLogFiles->Checked()};
     options.Scope = chExactScope->Checked() ? ObjectScope::Exact : ObjectScope::FirstEnd;
+    options.UpdateBinary = chBinaryForms->Checked();
+    // An emptied field means the default, as in a settings file.
+    if (!eForms->Text().trimmed().isEmpty())
+        options.FormMasks = eForms->Text();
     worker_.Start(RunRequest{eDir->Text(), Rules(), options});
     FollowWorker();
 }

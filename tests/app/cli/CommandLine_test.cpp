@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMap>
 #include <QStandardPaths>
 #include <QFile>
@@ -630,6 +631,9 @@ TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {
         {{"run", "x", "--scope", "loose"}, "--scope needs \"exact\" or \"first-end\", not \"loose\""},
         {{"run", "x", "--diff"}, "--diff needs a file name"},
         {{"run", "x", "--threads", "0"}, "--threads needs a number from 1 to 256, not \"0\""},
+        {{"run", "x", "--binary", "sometimes"}, "--binary needs \"update\" or \"skip\", not \"sometimes\""},
+        {{"run", "x", "--binary"}, "--binary needs \"update\" or \"skip\""},
+        {{"run", "x", "--forms", " "}, "--forms needs masks such as \"*.dfm;*.fmx\""},
         {{"restore"}, "restore needs a run folder"},
         {{"restore", "a", "b"}, "more than one run folder"},
         {{"restore", "a", "--undo"}, "unknown option \"--undo\""},
@@ -705,6 +709,69 @@ TEST(CommandLine, ParsesFlags) {
     EXPECT_EQ(parsed.run.directory, QStringLiteral("-dir"));
     EXPECT_FALSE(parsed.run.rulesFile);
     EXPECT_EQ(parsed.run.threads, 3);
+}
+
+TEST(CommandLine, ParsesTheKindsOfFormFiles) {
+    ParsedCommandLine parsed = ParseCommandLine({"run", "--binary", "update", "--forms=*.dfm;*.lfm"});
+    EXPECT_EQ(parsed.run.updateBinary, true);
+    EXPECT_EQ(parsed.run.formMasks, QStringLiteral("*.dfm;*.lfm"));
+    parsed = ParseCommandLine({"run", "--binary=skip"});
+    EXPECT_EQ(parsed.run.updateBinary, false);
+    EXPECT_FALSE(parsed.run.formMasks);
+}
+
+TEST_F(CommandLineRun, BinaryFormsAreSkippedUnlessAskedAndThenUpdatedBackedUpAndRestored) {
+    const QString about = forms_ + "/legacy/AboutBox.dfm";
+    const QByteArray before = ReadFile(about);
+    Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--test"});
+    EXPECT_TRUE(r.out.contains(about + "  >> SKIPPED: binary form file\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("Binary form files skipped: 1\n"));
+    QDir(forms_ + "/_backup_log").removeRecursively();
+
+    r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--binary", "update", "--diff", "-"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(about +
+                               "  >> BINARY FORM FILE\nLine 12, Object: AboutBox, Class: TAboutBox, "
+                               "Property Font.Name, Value: 'MS Sans Serif'  >> SET NEW VALUE: 'Tahoma'.\n"))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("Binary form files skipped"));
+    EXPECT_TRUE(
+        r.out.contains("# a/legacy/AboutBox.dfm is a binary form file: its changes are shown in its text "
+                       "form and commented out, as patch tools cannot apply them.\n"));
+    const QByteArray after = ReadFile(about);
+    EXPECT_TRUE(after.startsWith(QByteArray("\xFF\x0A\x00TABOUTBOX\x00", 13)));
+    EXPECT_TRUE(after.contains("\x06Tahoma"));
+    const QString runFolder = OnlyLogFolder(forms_);
+    EXPECT_EQ(ReadFile(runFolder + "/AboutBox.df_bak"), before);
+
+    r = RunQuorvane({"restore", runFolder});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(ReadFile(about), before);
+}
+
+TEST_F(CommandLineRun, TheSettingsFileSaysWhichFormsToUpdateAndFlagsOverrideIt) {
+    QByteArray settings = ReadFile(Rules("fonts.ini"));
+    settings += "[Main.chBinaryForms]\r\nState=1\r\n[Main.eForms]\r\nText=*.dfm;*.txt\r\n";
+    const QString path = temp_.path() + "/mine.ini";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+    QFile notes(forms_ + "/notes.txt");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("object Notes: TNotes\r\n  Font.Name = 'MS Sans Serif'\r\nend\r\n");
+    notes.close();
+    Result r = RunQuorvane({"run", forms_, "--rules", path, "--test", "--forms", "*.[dfm"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "'*.[dfm' is an invalid mask at (3)\n");
+    EXPECT_FALSE(QFileInfo::exists(forms_ + "/_backup_log"));
+    r = RunQuorvane({"run", forms_, "--rules", path, "--test"});
+    EXPECT_TRUE(r.out.contains(forms_ + "/legacy/AboutBox.dfm  >> BINARY FORM FILE\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ + "/notes.txt\n"));
+    r = RunQuorvane({"run", forms_, "--rules", path, "--test", "--binary", "skip", "--forms", "*.dfm"});
+    EXPECT_TRUE(r.out.contains(forms_ + "/legacy/AboutBox.dfm  >> SKIPPED: binary form file\n"));
+    EXPECT_FALSE(r.out.contains("notes.txt"));
 }
 
 }  // namespace

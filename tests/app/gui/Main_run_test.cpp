@@ -187,6 +187,31 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
     EXPECT_EQ(ReadRunSettings(settings_).Scope, ObjectScope::Exact);
 }
 
+TEST_F(MainWindowRun, BinaryFormsAndFormFileMasksAreUsedByTheRunAndRemembered) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    TypeRules(kFontRules);
+    const QString about = forms_ + QStringLiteral("/legacy/AboutBox.dfm");
+    RunAndWait("btTest");
+    EXPECT_TRUE(
+        Find<TMemo>("m")->Text().contains(about + QStringLiteral("  >> SKIPPED: binary form file\n")));
+    QTest::mouseClick(Find<TCheckBox>("chBinaryForms")->Widget(), Qt::LeftButton);
+    Find<TEdit>("eForms")->SetText(QStringLiteral("*.dfm;*.notes"));
+    QFile notes(forms_ + QStringLiteral("/Order.notes"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("object Notes: TNotes\r\n  Font.Name = 'Arial'\r\nend\r\n");
+    notes.close();
+    RunAndWait("btTest");
+    const QString memo = Find<TMemo>("m")->Text();
+    EXPECT_TRUE(memo.contains(about + QStringLiteral("  >> BINARY FORM FILE\nLine 12, Object: AboutBox")))
+        << memo.toStdString();
+    EXPECT_TRUE(memo.contains(forms_ + QStringLiteral("/Order.notes\n")));
+    Close();
+    const RunSettings settings = ReadRunSettings(settings_);
+    EXPECT_TRUE(settings.UpdateBinary);
+    EXPECT_EQ(settings.FormMasks, u"*.dfm;*.notes");
+}
+
 // After a test run, a double click on a form's path or on one of its changes in the log shows
 // that form's diff; elsewhere nothing opens.
 TEST_F(MainWindowRun, DoubleClickOnAFormInTheLogShowsItsChanges) {
