@@ -194,7 +194,7 @@ TEST_F(MainWindowRun, BinaryFormsAndFormFileMasksAreUsedByTheRunAndRemembered) {
     const QString about = forms_ + QStringLiteral("/legacy/AboutBox.dfm");
     RunAndWait("btTest");
     EXPECT_TRUE(
-        Find<TMemo>("m")->Text().contains(about + QStringLiteral("  >> SKIPPED: binary form file\n")));
+        Find<TLogView>("m")->Text().contains(about + QStringLiteral("  >> SKIPPED: binary form file\n")));
     QTest::mouseClick(Find<TCheckBox>("chBinaryForms")->Widget(), Qt::LeftButton);
     Find<TEdit>("eForms")->SetText(QStringLiteral("*.dfm;*.notes"));
     QFile notes(forms_ + QStringLiteral("/Order.notes"));
@@ -202,7 +202,7 @@ TEST_F(MainWindowRun, BinaryFormsAndFormFileMasksAreUsedByTheRunAndRemembered) {
     notes.write("object Notes: TNotes\r\n  Font.Name = 'Arial'\r\nend\r\n");
     notes.close();
     RunAndWait("btTest");
-    const QString memo = Find<TMemo>("m")->Text();
+    const QString memo = Find<TLogView>("m")->Text();
     EXPECT_TRUE(memo.contains(about + QStringLiteral("  >> BINARY FORM FILE\nLine 12, Object: AboutBox")))
         << memo.toStdString();
     EXPECT_TRUE(memo.contains(forms_ + QStringLiteral("/Order.notes\n")));
