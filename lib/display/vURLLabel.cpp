@@ -6,6 +6,7 @@
 TvURLLabel::TvURLLabel(TComponent* owner) : TCustomLabel(owner) {
     SetCursor(crHandPoint);
     SetShowAccelChar(false);
+    SetTabStop(true);
 }
 
 void TvURLLabel::SetFontColor(TColor value) {
@@ -52,4 +53,28 @@ void TvURLLabel::leaveEvent(QEvent* event) {
     TCustomLabel::leaveEvent(event);
     mouseOver_ = false;
     Repaint();
+}
+
+void TvURLLabel::Paint() {
+    TCustomLabel::Paint();
+    if (hasFocus())
+        Canvas()->DrawFocusRect(TRect::FromQRect(ClientRect()));
+}
+
+void TvURLLabel::KeyDown(int& key, TShiftState shift) {
+    TCustomLabel::KeyDown(key, shift);
+    if ((key == VK_RETURN || key == VK_SPACE) && !shift.testAnyFlags(ssCtrl | ssAlt)) {
+        key = 0;
+        Click();
+    }
+}
+
+void TvURLLabel::DoEnter() {
+    TCustomLabel::DoEnter();
+    Invalidate();
+}
+
+void TvURLLabel::DoExit() {
+    TCustomLabel::DoExit();
+    Invalidate();
 }

@@ -3,7 +3,8 @@
 #include "platform/gui/StdLabel.h"
 
 // A label drawn as a hyperlink: underlined, FontColor normally and HotColor under the mouse,
-// with the hand cursor. A click fires OnClick and then opens URLCommand, when set.
+// with the hand cursor. A click fires OnClick and then opens URLCommand, when set. It takes the
+// keyboard focus in the tab order, shows it with a focus rectangle, and Enter or Space clicks it.
 class TvURLLabel : public TCustomLabel {
     Q_OBJECT
     Q_PROPERTY(int FontColor READ FontColor WRITE SetFontColor)
@@ -26,6 +27,10 @@ public:
 protected:
     void PrepareCaptionFont(TFont& font) override;
     void Click() override;
+    void Paint() override;
+    void KeyDown(int& key, TShiftState shift) override;
+    void DoEnter() override;
+    void DoExit() override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -172,3 +172,25 @@ TEST_F(MainWindow, WindowOptionsNeedTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The link labels take the keyboard focus in turn, and Enter or Space clicks them.
+TEST_F(MainWindowFixture, LinkLabelsAreReachedAndClickedWithTheKeyboard) {
+    TMain& window = Open();
+    TypeRules({{"TButton", "Caption", "", "'Fine'"}});
+    QApplication::setActiveWindow(&window);
+    auto* clear = Find<TvURLLabel>("btClear");
+    clear->setFocus();
+    ASSERT_TRUE(clear->hasFocus());
+    QTest::keyClick(clear, Qt::Key_Tab);
+    EXPECT_TRUE(Find<TvURLLabel>("btLoad")->hasFocus()) << "the next link in the tab order";
+    DialogSeam::Script(DialogSeam::Kind::OpenFile, DialogSeam::Answer::Cancel());
+    QTest::keyClick(Find<TvURLLabel>("btLoad"), Qt::Key_Space);
+    EXPECT_EQ(DialogSeam::Requests().back().kind, DialogSeam::Kind::OpenFile);
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Return);
+    EXPECT_TRUE(window.Rules().isEmpty()) << "Enter clicked \"Clear setting\"";
+}
+
+}  // namespace
