@@ -159,17 +159,18 @@ void TPopupListbox::SizeChanged(QSize old) {
 // square before it.
 QSize TPopupListbox::SizeForItems(int editorWidth, int rows) {
     const QFontMetrics metrics(Font()->ToQFont());
-    FItemHeight = metrics.height() + 2;
+    // A plain list's rows are as high as its font; the lists that draw a square or an image
+    // beside the text measure "Wg" + 2, or the image + 2.
+    FItemHeight = IsOwnerDrawn() ? metrics.height() + 2 : metrics.height();
     if (const TImageList* images = ImagesOf(AColumn); IsDataImage && images && images->Count() > 0)
         FItemHeight = images->Height() + 2;
     FItemHeights.assign(size_t(Count()), FItemHeight);
     if (FOwnerDrawVariable && OnMeasureItem)
         for (int i = 0; i < Count(); ++i)
             OnMeasureItem(this, i, FItemHeights[size_t(i)]);
+    // Rows of the list's own height; items the application measures otherwise scroll.
     const int shown = std::min(Count(), std::max(0, rows));
-    int height = 2;
-    for (int i = 0; i < shown; ++i)
-        height += FItemHeights[size_t(i)];
+    const int height = FItemHeight * shown + 2;
     const int scrollBar = Count() > shown ? GridLook::ScrollBarWidth(this) : 0;
     int clientWidth = std::max(0, editorWidth - 2 - scrollBar);
     const int square = IsOwnerDrawn() ? FItemHeight : 0;

@@ -18,6 +18,7 @@ class TvCustomGlyphs;
 class TvRichEdit;
 class TvStringGridEdInplaceEdit;
 struct TvStringGridEdPrivate;
+struct TvStringGridEdSortRun;
 
 // The library's editable table: a string grid with a column model, typed cells with
 // validation and normalisation, a log of changed rows and cells, an optional empty last row
@@ -300,16 +301,17 @@ public:
     // Sorts the data rows by a column of the grid; the trailing automatic row stays last.
     void SortData(int ColIndex, bool Desc, bool ResetSelection);
     // -1, 0 or 1 by the column's data type; empty cells come last in both directions and texts
-    // that do not convert compare equal. Sorting applies the same rules to keys it prepares
-    // once per row.
-    int CompareCellValues(const QString& Value1, const QString& Value2, int Direction,
-                          const TvStringGridEdColumn* Column) const;
-    int CompareRows(int ACol, int ARow1, int Direction, int ARow2) const;
+    // that do not convert compare equal. The sort compares with CompareCellValues, so a
+    // descendant may order rows its own way; the values the sort hands over are compared by keys
+    // it prepared once per row.
+    virtual int CompareCellValues(const QString& Value1, const QString& Value2, int Direction,
+                                  const TvStringGridEdColumn* Column) const;
+    // Cells[ACol, ARow1] against Cells[ACol, ARow2], by CompareCellValues.
+    virtual int CompareRows(int ACol, int ARow1, int Direction, int ARow2) const;
 
 private:
-    struct TSortRun;
-    void QuickSortRows(TSortRun& run, int L, int R);
-    void SortStep(TSortRun& run);
+    void QuickSortRows(TvStringGridEdSortRun& run, int L, int R);
+    void SortStep(TvStringGridEdSortRun& run);
 
     // ---- Fitting columns to their texts (vStringGridEd_autofit.cpp)
 public:

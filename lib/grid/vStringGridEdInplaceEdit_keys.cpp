@@ -110,8 +110,9 @@ void TvStringGridEdInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
-    if ((Key == VK_LEFT || Key == VK_RIGHT) && !modifiers &&
-        (FOwnerGrid->OptionsEx() & dgEditArrowKeyMoveCell) && LeavesCellAt(Key)) {
+    // With modifiers too: Shift+Right at the end of the text extends the grid's range.
+    if ((Key == VK_LEFT || Key == VK_RIGHT) && (FOwnerGrid->OptionsEx() & dgEditArrowKeyMoveCell) &&
+        LeavesCellAt(Key)) {
         FOwnerGrid->KeyDown(Key, Shift);
         Key = 0;
         return;

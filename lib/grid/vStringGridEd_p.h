@@ -46,8 +46,10 @@ struct TvStringGridEdPrivate {
     // Upper-cased group names, for the test painting makes for every cell.
     QSet<QString> FIniGroupKeys;
 
-    // vStringGridEd_sort.cpp: a sort was aborted from the progress window or OnProgress.
+    // vStringGridEd_sort.cpp: a sort was aborted from the progress window or OnProgress; the
+    // sort under way.
     bool FAborted = false;
+    const TvStringGridEdSortRun* FSortRun = nullptr;
 
     // vStringGridEd_input.cpp
     QPoint MDownCellPoint;
@@ -102,15 +104,31 @@ inline TTextFormats CellTextFlags(TAlignment alignment, bool wordWrap, bool elli
         flags |= tfCenter;
     if (wordWrap)
         return flags | tfWordBreak;
-    flags |= tfSingleLine | tfVerticalCenter;
+    flags |= tfSingleLine | tfVerticalCenter | tfExpandTabs;
     return ellipsis ? flags | tfEndEllipsis : flags;
 }
 
+// The mark a line break shows as in a cell that does not wrap.
+inline constexpr char16_t kShownLineBreak = u'\u00B6';
+
+// A cell that does not wrap shows its text on one line, each line break as a visible mark.
+inline QString SingleLineText(const QString& text) {
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QString(QChar(kShownLineBreak)));
+    shown.replace(u'\n', QChar(kShownLineBreak));
+    shown.replace(u'\r', QChar(kShownLineBreak));
+    return shown;
+}
+
 // Wrapped text sits in the middle of rect: its top moves down by half the height it does not
-// need. Returns the flags to draw text in rect with.
-inline TTextFormats LayoutCellText(TCanvas& canvas, const QString& text, TAlignment alignment, bool wordWrap,
+// need; text that does not wrap becomes its one line. Returns the flags to draw text in rect with.
+inline TTextFormats LayoutCellText(TCanvas& canvas, QString& text, TAlignment alignment, bool wordWrap,
                                    TRect& rect) {
     const TTextFormats flags = CellTextFlags(alignment, wordWrap, true);
+    if (!wordWrap)
+        text = SingleLineText(text);
     if (wordWrap) {
         TRect needed = rect;
         const int height = canvas.TextRect(needed, text, flags | tfCalcRect);

@@ -4,6 +4,7 @@
 #include "grid/GridSortKey.h"
 
 #include <QScopeGuard>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,20 +17,42 @@ constexpr int ProgressWindowInterval = 1000;
 
 }  // namespace
 
-// One sort: the rows' keys (index = row number), the direction and the progress so far.
-struct TvStringGridEd::TSortRun {
+// One sort: the sort column's texts and their keys (index = row number, exchanged with their
+// rows), the direction and the progress so far.
+struct TvStringGridEdSortRun {
+    const TvStringGridEd* grid = nullptr;
+    const TvStringGridEdColumn* column = nullptr;
+    std::vector<QString> values;
     std::vector<TGridSortKey> keys;
     int direction = 1;
     bool showProgress = false;
     int steps = 0;
 
+    void Exchange(int a, int b) {
+        std::swap(values[size_t(a)], values[size_t(b)]);
+        std::swap(keys[size_t(a)], keys[size_t(b)]);
+    }
     int Compare(int a, int b) const {
-        return direction * CompareGridSortKeys(keys[size_t(a)], keys[size_t(b)], direction);
+        return direction * grid->CompareCellValues(values[size_t(a)], values[size_t(b)], direction, column);
+    }
+    // The row of a value handed to CompareCellValues by this run, or -1 for any other text.
+    int RowOf(const QString& value) const {
+        const QString* first = values.data();
+        if (std::less<const QString*>()(&value, first) ||
+            !std::less<const QString*>()(&value, first + values.size()))
+            return -1;
+        return int(&value - first);
     }
 };
 
 int TvStringGridEd::CompareCellValues(const QString& Value1, const QString& Value2, int Direction,
                                       const TvStringGridEdColumn* Column) const {
+    if (const TvStringGridEdSortRun* run = d->FSortRun; run && Column == run->column) {
+        const int row1 = run->RowOf(Value1);
+        const int row2 = run->RowOf(Value2);
+        if (row1 >= 0 && row2 >= 0)
+            return CompareGridSortKeys(run->keys[size_t(row1)], run->keys[size_t(row2)], Direction);
+    }
     const TvStringGridEdDataType type = Column ? Column->DataType() : sgdText;
     const QString format = Column ? Column->NumFormat() : QString();
     const QCollator collator = MakeGridCollator();
@@ -47,7 +70,8 @@ void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
     FinishEditing();
     CheckColumns();
     const int lastRow = FAutoAddNewRow ? RowCount() - 2 : RowCount() - 1;
-    TSortRun run;
+    TvStringGridEdSortRun run;
+    run.grid = this;
     run.direction = Desc ? -1 : 1;
     run.showProgress = (FOptionsEx & dgSortShowProgress) && lastRow > ProgressRowThreshold;
     d->FAborted = false;
@@ -55,12 +79,18 @@ void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
         BeginUpdate(false);
         const auto endUpdate = qScopeGuard([this] { EndUpdate(); });
         const TvStringGridEdColumn* column = Column(ColIndex);
+        run.column = column;
         const TvStringGridEdDataType type = column->DataType();
         const QString format = column->NumFormat();
         const QCollator collator = MakeGridCollator();
-        run.keys.resize(size_t(std::max(lastRow + 1, 0)));
-        for (int r = FixedRows(); r <= lastRow; ++r)
-            run.keys[size_t(r)] = MakeGridSortKey(Cells(ColIndex, r), type, format, collator);
+        run.values.resize(size_t(std::max(lastRow + 1, 0)));
+        run.keys.resize(run.values.size());
+        for (int r = FixedRows(); r <= lastRow; ++r) {
+            run.values[size_t(r)] = Cells(ColIndex, r);
+            run.keys[size_t(r)] = MakeGridSortKey(run.values[size_t(r)], type, format, collator);
+        }
+        d->FSortRun = &run;
+        const auto sortDone = qScopeGuard([this] { d->FSortRun = nullptr; });
         if (FixedRows() < lastRow)
             QuickSortRows(run, FixedRows(), lastRow);
     }
@@ -77,7 +107,7 @@ void TvStringGridEd::SortData(int ColIndex, bool Desc, bool ResetSelection) {
 // Hoare's partition around the middle entry, which is followed by its index as it moves. The
 // smaller part is sorted by recursion and the larger one in the loop, so the depth stays
 // logarithmic however the data lies.
-void TvStringGridEd::QuickSortRows(TSortRun& run, int L, int R) {
+void TvStringGridEd::QuickSortRows(TvStringGridEdSortRun& run, int L, int R) {
     while (L < R && !d->FAborted) {
         int i = L;
         int j = R;
@@ -89,7 +119,7 @@ void TvStringGridEd::QuickSortRows(TSortRun& run, int L, int R) {
                 --j;
             if (i <= j) {
                 if (i != j) {
-                    std::swap(run.keys[size_t(i)], run.keys[size_t(j)]);
+                    run.Exchange(i, j);
                     ExchangeRows(i, j);
                     SortStep(run);
                 }
@@ -111,7 +141,7 @@ void TvStringGridEd::QuickSortRows(TSortRun& run, int L, int R) {
     }
 }
 
-void TvStringGridEd::SortStep(TSortRun& run) {
+void TvStringGridEd::SortStep(TvStringGridEdSortRun& run) {
     if (!run.showProgress)
         return;
     ++run.steps;

@@ -8,6 +8,7 @@
 #include "platform/gui/TImageList.h"
 #include "platform/gui/TStrings.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -73,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Popup, ListHeight,
                                          RowsCase{"FewerEntriesThanRows", 3, 12, 3},
                                          RowsCase{"FewRows", 5, 2, 2}, RowsCase{"NoEntries", 0, 12, 0}),
                          CaseName());
+
+// A plain list's rows are its font's height, a colour list's "Wg" + 2; the list is as high as
+// its rows of that height, whatever the application measures for single items.
+TEST_F(PickList, RowsAreTheFontsHeightPlusTwoWhereASquareIsDrawn) {
+    UseList(sgbDropDown, Numbered(3));
+    const int font = QFontMetrics(Editor()->Font()->ToQFont()).height();
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(ListShown());
+    EXPECT_EQ(List()->ItemHeight(), font);
+    Key(Qt::Key_Escape);
+    grid->Column(2)->SetButtonStyle(sgbDropDownColor);
+    grid->Column(2)->OnDropDownMeasureItemEvent = [](QObject*, int index, int& height) {
+        if (index == 0)
+            height = 40;
+    };
+    grid->Column(2)->OnDropDownDrawItemEvent = [](QObject*, int, const TRect&, TOwnerDrawState) {};
+    Edit(2, 1);
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(ListShown());
+    EXPECT_EQ(List()->ItemHeight(), font + 2);
+    EXPECT_EQ(List()->height(), (font + 2) * 12 + 2);
+}
 
 TEST_F(PickList, TheListOpensBelowTheCellOnTheEntryOfTheCell) {
     UseList(sgbDropDown, {"Apple", "Banana", "Cherry"}, "banana");
@@ -330,16 +353,18 @@ TEST_F(PickList, TheColumnsDrawingEventDrawsTheEntries) {
             EXPECT_TRUE(state & odSelected);
         }
     };
+    // The list is as high as three rows of its own height; the taller first row leaves the last
+    // one partly in sight.
     grid->Column(1)->OnDropDownMeasureItemEvent = [](QObject*, int index, int& height) {
         if (index == 0)
-            height = 30;
+            height += 4;
     };
     grid->Column(1)->SetDropDownRows(5);
     UseList(sgbDropDown, {"a", "b", "c"}, "b");
     Key(Qt::Key_F4);
     List()->grab();
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(List()->ItemRect(0).Height(), 30);
+    EXPECT_EQ(List()->ItemRect(0).Height(), List()->ItemHeight() + 4);
     EXPECT_EQ(List()->ItemRect(1).Top, List()->ItemRect(0).Bottom);
 }
 

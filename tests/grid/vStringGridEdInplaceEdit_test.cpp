@@ -213,6 +213,20 @@ TEST_F(EditorStyles, ArrowKeysLeaveTheCellOnlyAtTheEndsOfTheText) {
     EXPECT_EQ(grid->Col(), 1);
 }
 
+TEST_F(EditorStyles, ArrowKeysWithModifiersLeaveTheCellAtTheEndsToo) {
+    grid->SetOptionsEx(dgEditArrowKeyMoveCell | dgSelectRange);
+    grid->SetCells(2, 1, "abc");
+    Edit(2, 1);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(grid->SelectedRange(), (TGridRect{2, 1, 3, 1}));
+    Edit(2, 1);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(grid->Col(), 1);
+}
+
 TEST_F(EditorStyles, WithoutTheOptionArrowKeysStayInTheText) {
     grid->SetCells(2, 1, "abc");
     Edit(2, 1);

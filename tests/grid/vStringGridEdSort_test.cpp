@@ -113,6 +113,36 @@ TEST_F(Sort, CompareCellValuesPutsEmptyLastInBothDirections) {
     EXPECT_EQ(grid->CompareCellValues("same", "same", 1, column), 0);
 }
 
+// A descendant orders rows its own way through the virtual comparison the sort uses.
+class ShortestFirstGrid : public TTestGrid {
+public:
+    using TTestGrid::TTestGrid;
+
+protected:
+    int CompareCellValues(const QString& Value1, const QString& Value2, int Direction,
+                          const TvStringGridEdColumn* Column) const override {
+        if (Value1.size() != Value2.size())
+            return Value1.size() < Value2.size() ? -1 : 1;
+        return TTestGrid::CompareCellValues(Value1, Value2, Direction, Column);
+    }
+};
+
+TEST(SortOverride, ADescendantsComparisonDecidesTheOrder) {
+    ShortestFirstGrid grid(nullptr);
+    grid.SetColCount(2);
+    const QStringList values{"ccc", "a", "bb", "aaaa", "b"};
+    grid.SetRowCount(int(values.size()) + 1);
+    for (int i = 0; i < values.size(); ++i)
+        grid.SetCells(1, i + 1, values[i]);
+    grid.SortData(1, false, false);
+    QStringList sorted;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        sorted << grid.Cells(1, r);
+    EXPECT_EQ(sorted, (QStringList{"a", "b", "bb", "ccc", "aaaa"}));
+    EXPECT_LT(grid.CompareRows(1, 1, 1, 5), 0);
+    EXPECT_GT(grid.CompareRows(1, 5, 1, 3), 0);
+}
+
 TEST_F(Sort, LongTablesReportProgressAndCanBeAborted) {
     QStringList values;
     for (int i = 0; i < 3000; ++i)

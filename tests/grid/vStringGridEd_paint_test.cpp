@@ -332,6 +332,51 @@ TEST_F(GridPaintTest, ALongSingleLineEndsInAnEllipsis) {
     EXPECT_EQ(Count(image, {lastInk - 2, cell.Top, lastInk + 1, middle}, Dark), 0);
 }
 
+// A cell that does not wrap shows a text with line breaks on its one line, with a mark where
+// each break is, and a tab as room before what follows it.
+TEST_F(GridPaintTest, LineBreaksAndTabsStayOnTheOneLineOfACellThatDoesNotWrap) {
+    grid->SetRowHeights(3, 60);
+    const auto inkColumns = [this](int col) {
+        const QImage image = Shot();
+        const TRect cell = Cell(col, 3);
+        int first = cell.Right, last = cell.Left, top = cell.Bottom, bottom = cell.Top;
+        for (int y = cell.Top; y < cell.Bottom; ++y)
+            for (int x = cell.Left; x < cell.Right; ++x)
+                if (Dark(image.pixelColor(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::tuple{last - first, bottom - top};
+    };
+    grid->SetCells(1, 3, "i");
+    const auto [letterWidth, lineHeight] = inkColumns(1);
+    grid->SetCells(1, 3, "i\ni");
+    const auto [broken, brokenHeight] = inkColumns(1);
+    EXPECT_LE(brokenHeight, lineHeight + 3) << "one line, not two";
+    grid->SetCells(1, 3, "ii");
+    const auto [joined, joinedHeight] = inkColumns(1);
+    EXPECT_GT(broken, joined + 3) << "the break shows as a mark between the lines";
+    grid->SetCells(1, 3, "i\ti");
+    const auto [tabbed, tabbedHeight] = inkColumns(1);
+    EXPECT_GT(tabbed, joined + 8) << "the tab takes room";
+    EXPECT_LT(tabbed, Cell(1, 3).Width() - 4) << "and the text after it shows";
+    (void)letterWidth, (void)joinedHeight, (void)tabbedHeight;
+    // The tab counts when the end ellipsis is placed: the text stops inside the margin.
+    grid->SetCells(1, 3, "W\tWWWWWWWWW");
+    const QImage image = Shot();
+    const TRect cell = Cell(1, 3);
+    int lastInk = -1;
+    for (int x = cell.Left; x < cell.Right; ++x)
+        for (int y = cell.Top; y < cell.Bottom; ++y)
+            if (Dark(image.pixelColor(x, y)))
+                lastInk = x;
+    EXPECT_LT(lastInk, cell.Right - 2);
+    const int middle = (cell.Top + cell.Bottom) / 2;
+    EXPECT_EQ(Count(image, {lastInk - 2, cell.Top, lastInk + 1, middle - 2}, Dark), 0) << "an ellipsis";
+}
+
 TEST_F(GridPaintTest, WrappedTextSitsInTheMiddleOfItsCell) {
     Column(2)->SetWordWrap(true);
     grid->SetRowHeights(3, 60);
