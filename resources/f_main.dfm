@@ -304,10 +304,10 @@ object Main: TMain
   end
   object OpenDlg: TOpenDialog
     DefaultExt = '.ini'
-    Filter = 'Ini files|*.ini'
+    Filter = 'Settings files and rule tables|*.ini;*.tsv;*.csv|Settings files|*.ini|Rule tables|*.tsv;*.csv'
   end
   object SaveDlg: TSaveDialog
     DefaultExt = 'ini'
-    Filter = 'Ini files|*.ini'
+    Filter = 'Settings files|*.ini|Rule tables, tab-separated|*.tsv|Rule tables, comma-separated|*.csv'
   end
 end

@@ -27,7 +27,10 @@ FormOutcome ApplyRules(FormRewrite& rewrite, const std::vector<CompiledRule>& ru
         const size_t before = outcome.changeRecords.size();
         const RuleReport report{needs.changeRecords ? &outcome.changeRecords : nullptr,
                                 needs.matchCounts ? &outcome.matchCounts[r] : nullptr};
-        outcome.changes += rewrite.ApplyRule(rules[r], scope, report);
+        const int changes = rewrite.ApplyRule(rules[r], scope, report);
+        outcome.changes += changes;
+        if (report.counts)
+            report.counts->changes = changes;
         for (size_t c = before; c < outcome.changeRecords.size(); ++c)
             outcome.changeRecords[c].rule = int(r) + 1;
     }

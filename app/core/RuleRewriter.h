@@ -33,17 +33,19 @@ struct RuleChange {
 };
 
 // How far a rule's masks matched in a form: headers whose class matched, objects whose name
-// matched too, property lines of those whose name matched. A rule that changed nothing was
-// stopped by the first count that is 0, or by its old value.
+// matched too, property lines of those whose name matched, and the changes made. A rule that
+// changed nothing was stopped by the first count that is 0, or by its old value.
 struct RuleMatchCounts {
     int classes = 0;
     int objects = 0;
     int properties = 0;
+    int changes = 0;  // set by whoever applies the rules in order
 
     RuleMatchCounts& operator+=(const RuleMatchCounts& other) {
         classes += other.classes;
         objects += other.objects;
         properties += other.properties;
+        changes += other.changes;
         return *this;
     }
 };

@@ -18,44 +18,52 @@ bool ChangesAnything(const UpdateRule& rule) {
 
 }  // namespace
 
-RuleStatistics::RuleStatistics(RuleTable rules)
-    : rules_(std::move(rules)), results_(size_t(rules_.size())), lastForm_(size_t(rules_.size())) {}
+RuleStatistics::RuleStatistics(RuleTable rules) : rules_(std::move(rules)), results_(size_t(rules_.size())) {}
 
-void RuleStatistics::AddChange(const QByteArray& formPath, const RuleChange& change) {
-    const size_t r = size_t(change.rule - 1);
-    RuleResult& result = results_[r];
-    ++result.changes;
-    if (result.forms == 0 || lastForm_[r] != formPath) {
-        ++result.forms;
-        lastForm_[r] = formPath;
-    }
+void RuleStatistics::AddChange(const QByteArray&, const RuleChange& change) {
+    RuleResult& result = results_[size_t(change.rule - 1)];
     if (change.action != RuleChange::SetClass)
         ++result.properties[change.property];
     ++result.classes[change.className];
 }
 
 void RuleStatistics::AddMatches(const std::vector<RuleMatchCounts>& counts) {
-    for (size_t r = 0; r < counts.size() && r < results_.size(); ++r)
-        results_[r].matches += counts[r];
+    for (size_t r = 0; r < counts.size() && r < results_.size(); ++r) {
+        RuleResult& result = results_[r];
+        result.matches += counts[r];
+        result.changes += counts[r].changes;
+        result.forms += counts[r].changes > 0 ? 1 : 0;
+    }
 }
 
-QString RuleStatistics::NothingReason(int index) const {
+std::optional<RuleStatistics::Nothing> RuleStatistics::MatchedNothing(int index) const {
     const UpdateRule& rule = rules_[index];
     const RuleResult& result = Result(index);
     if (result.changes > 0 || IsBlank(rule))
-        return QString();
+        return std::nullopt;
     if (!ChangesAnything(rule))
-        return QStringLiteral("it has no new value, no Delete and no new class");
+        return Nothing{RuleColumn::NewValue,
+                       QStringLiteral("it has no new value, no Delete and no new class")};
     if (result.matches.classes == 0)
-        return QStringLiteral("no object's class matches \"%1\"").arg(OnOneLine(rule.ClassMask));
+        return Nothing{RuleColumn::ClassName,
+                       QStringLiteral("no object's class matches \"%1\"").arg(OnOneLine(rule.ClassMask))};
     if (result.matches.objects == 0)
-        return QStringLiteral("no object of a class matching \"%1\" has a name matching \"%2\"")
-            .arg(OnOneLine(rule.ClassMask), OnOneLine(rule.CompMask));
+        return Nothing{RuleColumn::ComponentName,
+                       QStringLiteral("no object of a class matching \"%1\" has a name matching \"%2\"")
+                           .arg(OnOneLine(rule.ClassMask), OnOneLine(rule.CompMask))};
     if (result.matches.properties == 0)
-        return QStringLiteral("no matched object has a property matching \"%1\"")
-            .arg(OnOneLine(rule.PropMask));
-    return QStringLiteral("no property matching \"%1\" of a matched object has a value matching \"%2\"")
-        .arg(OnOneLine(rule.PropMask), OnOneLine(rule.OldValueMask));
+        return Nothing{
+            RuleColumn::PropertyName,
+            QStringLiteral("no matched object has a property matching \"%1\"").arg(OnOneLine(rule.PropMask))};
+    return Nothing{
+        RuleColumn::OldValue,
+        QStringLiteral("no property matching \"%1\" of a matched object has a value matching \"%2\"")
+            .arg(OnOneLine(rule.PropMask), OnOneLine(rule.OldValueMask))};
+}
+
+QString RuleStatistics::NothingReason(int index) const {
+    const std::optional<Nothing> nothing = MatchedNothing(index);
+    return nothing ? nothing->reason : QString();
 }
 
 QStringList RuleStatistics::ReportLines() const {

@@ -7,11 +7,13 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
-// What each rule of a run did: how many changes in how many forms, to which properties and
-// objects of which classes, and, for a rule that changed nothing, the mask that stopped it (a
-// mistyped mask is the most common mistake in a rule table). Fed in list order by the run.
+// What each rule of a run did: how many changes in how many forms (from the match counts), to
+// which properties and objects of which classes (from the changes, where they are fed), and,
+// for a rule that changed nothing, the mask that stopped it (a mistyped mask is the most
+// common mistake in a rule table).
 class RuleStatistics {
 public:
     struct RuleResult {
@@ -22,6 +24,12 @@ public:
         RuleMatchCounts matches;        // summed over every form read
     };
 
+    // The cell of the mask that stopped a rule that changed nothing, and why.
+    struct Nothing {
+        RuleColumn column;
+        QString reason;
+    };
+
     explicit RuleStatistics(RuleTable rules);
 
     void AddChange(const QByteArray& formPath, const RuleChange& change);
@@ -30,8 +38,10 @@ public:
     int RuleCount() const { return int(rules_.size()); }
     const UpdateRule& Rule(int index) const { return rules_[index]; }
     const RuleResult& Result(int index) const { return results_[size_t(index)]; }
-    // Why the rule changed nothing, as a sentence; empty when it changed something or is blank
-    // (every cell empty: no rule at all).
+    // Why the rule changed nothing; nothing when it changed something or is blank (every cell
+    // empty: no rule at all).
+    std::optional<Nothing> MatchedNothing(int index) const;
+    // The reason alone, or an empty text.
     QString NothingReason(int index) const;
     // Each rule that is not blank with its description, then a line of what it changed or why
     // it changed nothing; last, how many matched nothing.
@@ -40,5 +50,4 @@ public:
 private:
     RuleTable rules_;
     std::vector<RuleResult> results_;
-    std::vector<QByteArray> lastForm_;  // per rule: the form of its last change
 };

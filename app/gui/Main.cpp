@@ -92,6 +92,7 @@ void TMain::Loaded() {
     PSMain = Component<TPropSaveMain>("PSMain");
     OpenDlg = Component<TOpenDialog>("OpenDlg");
     SaveDlg = Component<TSaveDialog>("SaveDlg");
+    ruleMarks_.Attach(*gr);
 }
 
 void TMain::btSelDirClick(QObject*) {

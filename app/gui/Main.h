@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/RuleMarks.h"
 #include "gui/RunWorker.h"
 #include "platform/gui/TForm.h"
 
@@ -125,6 +126,8 @@ private:
     std::optional<RunResult> finishing_;
     // The last run's diffs by form path.
     QHash<QString, QString> diffs_;
+    // The rules the last run found matching nothing.
+    TRuleMarks ruleMarks_;
 };
 
 // Registers every class the main window's form description names.

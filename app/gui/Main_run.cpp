@@ -91,6 +91,7 @@ bool TMain::ShowFormDiffOf(int line) {
 
 void TMain::FollowWorker() {
     diffs_.clear();
+    ruleMarks_.Clear();
     SetRunning(true);
     showTimer_.start();
 }
@@ -138,6 +139,8 @@ void TMain::FinishRun() {
     UpdProps = result.UpdProps;
     mFList->Strings() = TStringList(result.Files);
     diffs_ = result.Diffs;
+    if (result.Statistics)
+        ruleMarks_.Show(*result.Statistics);
     SetRunning(false);
     if (!result.Error.isEmpty())
         ShowError(result.Error);

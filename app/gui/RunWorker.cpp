@@ -101,8 +101,14 @@ void TRunWorker::Work(const RunRequest& request) {
         previewChars += text.size();
         result_.Diffs.insert(fileName, std::move(text));
     };
+    RuleStatistics statistics(request.Rules);
+    updater.OnRuleMatches = [&](const std::vector<RuleMatchCounts>& counts) {
+        statistics.AddMatches(counts);
+    };
     try {
         updater.Run(request.Directory, request.Rules, request.Options);
+        if (!updater.Cancelled)
+            result_.Statistics = std::move(statistics);
     } catch (const std::exception& error) {
         result_.Error = ErrorText(error);
     }

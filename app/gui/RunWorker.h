@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FormUpdater.h"
+#include "core/RuleStatistics.h"
 #include "core/RunRestore.h"
 
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QThread;
 
@@ -30,6 +32,8 @@ struct RunResult {
     QStringList Files;  // the form files found
     // A test run's diff of each changed form by its path, as far as the window keeps them.
     QHash<QString, QString> Diffs;
+    // What each rule did, for a run that went through every form.
+    std::optional<RuleStatistics> Statistics;
 };
 
 // What the run reported since the interface thread last asked.

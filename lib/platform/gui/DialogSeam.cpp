@@ -9,6 +9,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 #include <deque>
 
@@ -92,13 +93,25 @@ Answer AskScripted(const Request& request) {
     return next.answer;
 }
 
+// The extension of a file type with one pattern ("Rule tables (*.tsv)" gives "tsv"), else
+// the dialog's default one.
+QString SuffixOfFilter(const QString& filter, const QString& defaultExt) {
+    static const QRegularExpression single(QStringLiteral(R"(\(\*\.(\w+)\)$)"));
+    const QRegularExpressionMatch match = single.match(filter);
+    return match.hasMatch() ? match.captured(1) : defaultExt;
+}
+
 Answer AskFile(const Request& request) {
     const TOpenOptions options = request.options;
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir);
     dialog.setNameFilters(request.filters);
     if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
         dialog.selectNameFilter(request.filters[request.filterIndex - 1]);
-    dialog.setDefaultSuffix(request.defaultExt);
+    // A name typed without extension takes the one of the file type chosen, as on Windows.
+    dialog.setDefaultSuffix(SuffixOfFilter(dialog.selectedNameFilter(), request.defaultExt));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(SuffixOfFilter(filter, request.defaultExt));
+    });
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (request.kind == Kind::SaveFile) {
