@@ -21,15 +21,21 @@ QByteArray CutAt(const QByteArray& name, qsizetype length) {
 
 }  // namespace
 
+QByteArray BackupNames::Extension(const QByteArray& formName) {
+    const qsizetype dot = formName.lastIndexOf('.');
+    return dot < 0 ? QByteArrayLiteral(".bak") : '.' + formName.mid(dot + 1, 2).toLower() + "_bak";
+}
+
 QByteArray BackupNames::NameFor(const QByteArray& formName, int number) {
-    const QByteArray suffix = (number == 1 ? QByteArray() : "_" + QByteArray::number(number)) + ".df_bak";
+    const QByteArray suffix =
+        (number == 1 ? QByteArray() : "_" + QByteArray::number(number)) + Extension(formName);
     return CutAt(BaseName(formName), kMaxNameBytes - suffix.size()) + suffix;
 }
 
 int BackupNames::Place(const QByteArray& formName, const std::function<int(const QByteArray& name)>& place,
                        QByteArray& name) {
     // Numbers below the remembered one are taken: copies are never removed while a run works.
-    int& next = next_[BaseName(formName)];
+    int& next = next_[BaseName(formName) + Extension(formName)];
     next = std::max(next, 1);
     for (;; ++next) {
         name = NameFor(formName, next);

@@ -5,8 +5,8 @@
 #include <functional>
 
 // The names of a run's backup copies: the form's name without its extension, "_N" from the
-// second copy of a name on, and ".df_bak", cut short where that would pass the longest name a
-// folder takes. The next number of each name is remembered, so a copy costs the same however
+// second copy of a name on, and the kind of copy its extension gives (".df_bak"), cut short
+// where that would pass the longest name a folder takes. The next number of each name is remembered, so a copy costs the same however
 // many forms share its name.
 class BackupNames {
 public:
@@ -18,6 +18,9 @@ public:
     int Place(const QByteArray& formName, const std::function<int(const QByteArray& name)>& place,
               QByteArray& name);
 
+    // The copy's extension keeps the form's kind: the first two letters of the form's own and
+    // "_bak": ".df_bak" for "*.dfm", ".fm_bak" for "*.fmx", ".lf_bak" for "*.lfm".
+    static QByteArray Extension(const QByteArray& formName);
     // The name of the number-th copy of forms named formName.
     static QByteArray NameFor(const QByteArray& formName, int number);
 

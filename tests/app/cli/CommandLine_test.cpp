@@ -386,13 +386,13 @@ TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
     const struct {
         const char* rules;
         const char* scope;
-    } cases[] = {{"cleanup.ini", "first-end"},
-                 {"fonts.ini", "first-end"},
-                 {"classes.ini", "first-end"},
-                 {"fonts.ini", "exact"},
-                 {"classes.ini", "exact"}};
+        const char* forms = "*.dfm";
+    } cases[] = {{"cleanup.ini", "first-end"},   {"fonts.ini", "first-end"},
+                 {"classes.ini", "first-end"},   {"fonts.ini", "exact"},
+                 {"classes.ini", "exact"},       {"classes.ini", "first-end", "*.dfm;*.fmx;*.lfm"},
+                 {"fonts.ini", "exact", "*.lfm"}};
     for (const auto& c : cases) {
-        const QString name = QStringLiteral("%1 %2").arg(c.rules, c.scope);
+        const QString name = QStringLiteral("%1 %2 %3").arg(c.rules, c.scope, c.forms);
         const QString real = temp_.path() + "/real";
         const QString patched = temp_.path() + "/patched";
         for (const QString& tree : {real, patched}) {
@@ -400,12 +400,12 @@ TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
             CopyTree(forms_, tree);
         }
         const QString patch = temp_.path() + "/run.diff";
-        const Result test = RunQuorvane(
-            {"run", patched, "--rules", Rules(c.rules), "--test", "--scope", c.scope, "--diff", patch});
+        const Result test = RunQuorvane({"run", patched, "--rules", Rules(c.rules), "--test", "--scope",
+                                         c.scope, "--forms", c.forms, "--diff", patch});
         ASSERT_EQ(test.status, 0) << test.err.toStdString();
         EXPECT_TRUE(test.out.endsWith("FINISHED.\n")) << name.toStdString();
-        const Result run =
-            RunQuorvane({"run", real, "--rules", Rules(c.rules), "--scope", c.scope, "--no-backup"});
+        const Result run = RunQuorvane(
+            {"run", real, "--rules", Rules(c.rules), "--scope", c.scope, "--forms", c.forms, "--no-backup"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         ASSERT_TRUE(ReadFile(patch).startsWith("--- a/")) << name.toStdString();
 
@@ -747,6 +747,34 @@ TEST_F(CommandLineRun, BinaryFormsAreSkippedUnlessAskedAndThenUpdatedBackedUpAnd
     r = RunQuorvane({"restore", runFolder});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(ReadFile(about), before);
+}
+
+TEST_F(CommandLineRun, FormsOfOtherKindsAreBackedUpAsTheirKindListedAndRestored) {
+    const QByteArray before[] = {ReadFile(forms_ + "/mobile/LoginForm.fmx"),
+                                 ReadFile(forms_ + "/lazarus/OptionsForm.lfm")};
+    Result r = RunQuorvane({"run", forms_, "--rules", Rules("classes.ini"), "--forms", "*.dfm;*.fmx;*.lfm"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ +
+                               "/mobile/LoginForm.fmx\nLine 11, Object: edName, Class: TEdit  >> SET NEW "
+                               "CLASS: TMaskEdit\n"))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ +
+                               "/lazarus/OptionsForm.lfm\nLine 13, Object: edUser, Class: TEdit  >> SET "
+                               "NEW CLASS: TMaskEdit\n"));
+    const QString runFolder = OnlyLogFolder(forms_);
+    EXPECT_EQ(ReadFile(runFolder + "/LoginForm.fm_bak"), before[0]);
+    EXPECT_EQ(ReadFile(runFolder + "/OptionsForm.lf_bak"), before[1]);
+    const QByteArray list = ReadFile(runFolder + "/_backups.txt");
+    EXPECT_TRUE(list.contains("\r\nLoginForm.fm_bak\tmobile/LoginForm.fmx\t")) << list.toStdString();
+    EXPECT_TRUE(list.contains("\r\nOptionsForm.lf_bak\tlazarus/OptionsForm.lfm\t"));
+    EXPECT_TRUE(ReadFile(forms_ + "/lazarus/OptionsForm.lfm").contains("object edUser: TMaskEdit \r\n"));
+
+    r = RunQuorvane({"restore", runFolder});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(forms_ + "/mobile/LoginForm.fmx  >> RESTORED FROM LoginForm.fm_bak\n"))
+        << r.out.toStdString();
+    EXPECT_EQ(ReadFile(forms_ + "/mobile/LoginForm.fmx"), before[0]);
+    EXPECT_EQ(ReadFile(forms_ + "/lazarus/OptionsForm.lfm"), before[1]);
 }
 
 TEST_F(CommandLineRun, TheSettingsFileSaysWhichFormsToUpdateAndFlagsOverrideIt) {

@@ -231,6 +231,7 @@ TEST(BinaryFormTwinsTest, RulesOnBinaryFormsDoWhatTheyDoOnTheirTextTwins) {
         RunOptions options;
         options.CreateBackup = false;
         options.UpdateBinary = true;
+        options.FormMasks = QStringLiteral("*.dfm;*.fmx;*.lfm");
         TFormUpdater textRun;
         textRun.Run(textDir, settings.Rules, options);
         TFormUpdater binaryRun;
