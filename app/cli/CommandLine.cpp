@@ -8,8 +8,10 @@
 #include "core/RunRestore.h"
 #include "core/RunSettings.h"
 #include "platform/core/Exception.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/ShownName.h"
+#include "platform/core/TrimText.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <new>
 
@@ -295,7 +297,8 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         console.out(QStringLiteral("quorvane " QUORVANE_VERSION "\n"));
         return kFinished;
     case ParsedCommandLine::UsageError:
-        console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(parsed.error));
+        // The reason holds arguments as given, which must not act on a terminal.
+        console.err(QStringLiteral("quorvane: %1 (see quorvane --help)\n").arg(ShownPath(parsed.error)));
         return kUsageError;
     case ParsedCommandLine::Restore: return ExecuteRestore(parsed.restore, console);
     case ParsedCommandLine::Rules: return ExecuteRulesCommand(parsed.rules, console);
@@ -304,14 +307,15 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
 
     const RunCommand& command = parsed.run;
     const QString settingsFile = command.rulesFile.value_or(defaultSettingsFile);
-    if (!QFileInfo::exists(settingsFile)) {
+    const QString shownSettingsFile = ShownPath(settingsFile);
+    if (!FileAccess::Exists(settingsFile)) {
         if (command.rulesFile) {
-            console.err(
-                QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n").arg(settingsFile));
+            console.err(QStringLiteral("quorvane: cannot read rules file \"%1\": no such file\n")
+                            .arg(shownSettingsFile));
             return kUsageError;
         }
         console.err(QStringLiteral("quorvane: no settings file \"%1\"; the run applies no rules\n")
-                        .arg(settingsFile));
+                        .arg(shownSettingsFile));
     }
     RunSettings settings;
     try {
@@ -320,10 +324,11 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         console.err(QStringLiteral("quorvane: cannot read rules file: %1\n").arg(e.Message()));
         return kUsageError;
     }
-    const QString directory = command.directory.value_or(settings.Directory);
-    if (directory.trimmed().isEmpty()) {
-        console.err(
-            QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n").arg(settingsFile));
+    // DIR as given; the stored one as the window's field gives it, trimmed.
+    const QString directory = command.directory.value_or(TrimText(settings.Directory).toString());
+    if (directory.isEmpty()) {
+        console.err(QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n")
+                        .arg(shownSettingsFile));
         return kUsageError;
     }
 
@@ -363,7 +368,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     updater.KeepLog = false;  // the lines go to stdout and the log file as they come
     updater.CancelRequested = [] { return InterruptSignals::Received() != 0; };
     updater.Interruption = [] { return InterruptSignals::Name(InterruptSignals::Received()); };
-    ProgressLine progress(console.err, console.errIsTerminal);
+    ProgressLine progress(console.err, console.errIsTerminal, console.errTakesEscapes);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
     if (logOut)
         updater.OnLogLine = [&](const QString& line) {

@@ -55,7 +55,8 @@ struct ConsoleOutput {
     // Flushes out; the reason it failed at any point, or an empty text.
     std::function<QString()> finishOut;
     bool errIsTerminal = false;
-    bool outIsTerminal = false;  // then the progress line makes room for each log line
+    bool errTakesEscapes = false;  // a terminal that knows "erase the line" (not TERM=dumb)
+    bool outIsTerminal = false;    // then the progress line makes room for each log line
 };
 
 // Runs the command line (arguments without the program name) and returns the exit status:

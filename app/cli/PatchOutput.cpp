@@ -1,17 +1,18 @@
 #include "cli/PatchOutput.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/PathBytes.h"
+#include "platform/core/ShownName.h"
 
-#include <QFile>
 #include <unistd.h>
 
 PatchOutput::PatchOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput) {
-    const QByteArray path = QFile::encodeName(target);
+    const QByteArray path = PathBytes(target);
     if (target == u"-" || OutputFile::LeadsTo(path, STDOUT_FILENO)) {
         standardOutput_ = std::move(standardOutput);
         return;
     }
-    file_ = std::make_unique<OutputFile>(path, target);
+    file_ = std::make_unique<OutputFile>(path, ShownPath(target));
 }
 
 void PatchOutput::Write(QByteArrayView bytes) {

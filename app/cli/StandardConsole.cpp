@@ -5,10 +5,14 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
 namespace {
+
+// errno for a standard output that was closed when the process started.
+int closedOutput = 0;
 
 bool Write(FILE* stream, QByteArrayView bytes) {
     return fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
@@ -20,10 +24,20 @@ bool Write(FILE* stream, const QString& text) {
 
 }  // namespace
 
+void KeepStandardStreamsOpen() {
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is the one closed.
+        if (::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY) == fd && fd == STDOUT_FILENO)
+            closedOutput = EBADF;
+    }
+}
+
 ConsoleOutput StandardConsole() {
     std::signal(SIGPIPE, SIG_IGN);
     // errno of the first failed write to standard output; later output is dropped.
-    const auto outError = std::make_shared<int>(0);
+    const auto outError = std::make_shared<int>(closedOutput);
 
     ConsoleOutput console;
     console.out = [outError](const QString& text) {
@@ -45,5 +59,7 @@ ConsoleOutput StandardConsole() {
     };
     console.errIsTerminal = isatty(fileno(stderr)) != 0;
     console.outIsTerminal = isatty(fileno(stdout)) != 0;
+    const QByteArray terminal = qgetenv("TERM");
+    console.errTakesEscapes = console.errIsTerminal && !terminal.isEmpty() && terminal != "dumb";
     return console;
 }

@@ -3,6 +3,7 @@
 #include "cli/WindowModuleLoader.h"
 #include "core/RunSettings.h"
 #include "core/WindowArguments.h"
+#include "platform/core/PathBytes.h"
 
 #include <QCoreApplication>
 
@@ -20,9 +21,13 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    // Before anything is opened: a closed standard stream's number must not go to a file.
+    KeepStandardStreamsOpen();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    // The bytes given, so that any path can be named, also one that is not valid UTF-8.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << PathText(argv[i]);
     return RunCommandLine(arguments, DefaultSettingsFile(), StandardConsole());
 }

@@ -7,9 +7,8 @@
 
 // The list of a run's backup copies, "_backups.txt" beside its log: one line per copy, the
 // copy's file name, a tab, the form's path below the run's directory, a tab and the SHA-256 of
-// what the run wrote to the form (hex), each line ending in CR LF. The text is UTF-8; in names,
-// a backslash, tab, CR and LF are written as "\\", "\t", "\r" and "\n", and a byte that is not
-// valid UTF-8 as "\xHH", so every name can be told back.
+// what the run wrote to the form (hex), each line ending in CR LF. The text is UTF-8, the names
+// escaped as everywhere they are shown (EscapeName), so every name can be told back.
 class BackupManifest {
 public:
     static const QByteArray FileName;
@@ -31,10 +30,6 @@ public:
     static QByteArray Line(const Entry& entry);
     // The list that text holds; throws Exception naming shownPath and the line it cannot read.
     static BackupManifest Parse(QByteArrayView text, const QString& shownPath);
-
-    // A name as the list writes it, and back.
-    static QString Escape(const QByteArray& name);
-    static bool Unescape(QStringView text, QByteArray& name);
 
 private:
     std::vector<Entry> entries_;

@@ -1,9 +1,10 @@
 #include "core/FormFileReader.h"
 
 #include "platform/core/AnsiCodePage.h"
+#include "platform/core/PathBytes.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/SystemError.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <new>
@@ -44,7 +45,8 @@ void ReadForm(PreparedForm& form, const std::function<void(qint64)>& beforeRead)
         return;
     }
     constexpr qsizetype kUtf8BomSize = 3;
-    if (bom->kind == TEncoding::Utf8 && AnsiCodePage::IsAscii(QByteArrayView(form.bytes).sliced(kUtf8BomSize))) {
+    if (bom->kind == TEncoding::Utf8 &&
+        AnsiCodePage::IsAscii(QByteArrayView(form.bytes).sliced(kUtf8BomSize))) {
         form.encoding = *bom;
         form.lines.SetBytes(form.bytes, kUtf8BomSize, FormLines::SingleByte::Ascii);
         return;
@@ -75,13 +77,13 @@ void ReadFormInBoundedMemory(PreparedForm& form, const std::function<void(qint64
 
 PreparedForm PrepareForm(const QString& fileName) {
     PreparedForm form;
-    form.fileName = fileName;
-    form.path = QFile::encodeName(fileName);
+    form.fileName = ShownPath(fileName);
+    form.path = PathBytes(fileName);
     const QFileInfo info(fileName);
-    form.name = QFile::encodeName(info.fileName());
+    form.name = PathBytes(info.fileName());
     int error = 0;
     form.folder =
-        std::make_shared<const DirectoryHandle>(DirectoryHandle::Open(QFile::encodeName(info.path()), error));
+        std::make_shared<const DirectoryHandle>(DirectoryHandle::Open(PathBytes(info.path()), error));
     if (error != 0)
         form.skipReason = ReasonFor(error);
     else
@@ -89,7 +91,8 @@ PreparedForm PrepareForm(const QString& fileName) {
     return form;
 }
 
-PreparedForm FormFileReader::Read(const FormEntry& entry, const std::function<void(qint64 size)>& beforeRead) {
+PreparedForm FormFileReader::Read(const FormEntry& entry,
+                                  const std::function<void(qint64 size)>& beforeRead) {
     PreparedForm form;
     form.fileName = entry.fileName;
     form.path = entry.path;

@@ -11,7 +11,7 @@
 
 // A form file that the run found, or a folder it could not read.
 struct FormEntry {
-    QString fileName;     // the full path as the log shows it
+    QString fileName;     // the full path as the log shows it, escaped (ShownName)
     QByteArray path;      // below the run's directory, as the file system spells it
     QString skipReason;   // set: left out, only logged
     bool folder = false;  // a folder that could not be read
@@ -32,7 +32,7 @@ struct PreparedForm {
     FormLines lines;
 };
 
-// Reads a form file by its full path.
+// Reads a form file by its full path (PathBytes).
 PreparedForm PrepareForm(const QString& fileName);
 
 // Reads the form files of a run below its root. Files are opened without following a link, so

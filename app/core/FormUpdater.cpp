@@ -12,10 +12,11 @@
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/MatchesMask.h"
+#include "platform/core/PathBytes.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/TemporaryFile.h"
 #include "platform/core/TextEncoding.h"
-#include "platform/core/TrimText.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,8 +86,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     backupNames_.Clear();
     UpdFiles = UpdProps = BinarySkipped = Skipped = 0;
     Cancelled = false;
-    const QString typed = TrimText(directory).toString();
-    const QString dir = AddTrailingBackslash(typed);
+    const QString dir = AddTrailingBackslash(directory);
     if (dir.isEmpty())
         throw Exception(
             QStringLiteral("No directory given: enter the directory with the DFM "
@@ -96,21 +96,23 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     SetOptions(options);
     formMasks_ = CompileFormMasks(options.FormMasks);
 
+    const QString shownDir = ShownPath(directory);
     int error = 0;
-    const DirectoryHandle root = DirectoryHandle::Open(QFile::encodeName(dir), error);
+    const DirectoryHandle root = DirectoryHandle::Open(PathBytes(dir), error);
     if (error == ENOENT)
-        throw Exception(QStringLiteral("Directory not found: %1").arg(typed));
+        throw Exception(QStringLiteral("Directory not found: %1").arg(shownDir));
     if (error != 0)
         throw Exception(
-            QStringLiteral("Cannot open directory \"%1\". %2").arg(typed, SystemErrorText(error)));
-    LockRunDirectory(root, typed, OnNotice);
+            QStringLiteral("Cannot open directory \"%1\". %2").arg(shownDir, SystemErrorText(error)));
+    LockRunDirectory(root, shownDir, OnNotice);
     MakeBackupFolder(root, dir);
     // A log that cannot be written is reported at the end, once every form is done.
     if (options.WritesRunFolder)
-        logFile_ = std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
-                                                BkDir + QStringLiteral("_log.txt"), backupFolderError_);
-    backupList_ =
-        std::make_unique<BackupListFile>(backupFolder_, BkDir + QFile::decodeName(BackupManifest::FileName));
+        logFile_ =
+            std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
+                                         shownBackupFolder_ + QStringLiteral("_log.txt"), backupFolderError_);
+    backupList_ = std::make_unique<BackupListFile>(
+        backupFolder_, shownBackupFolder_ + QString::fromLatin1(BackupManifest::FileName));
 
     std::vector<FormEntry> entries = FindForms(root, dir, !options.TestRun);
     const size_t entryCount = entries.size();
@@ -188,20 +190,25 @@ void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& 
         name = stamp + QStringLiteral("_%1").arg(n);
     }
     BkDir = AddTrailingBackslash(logRoot + name);
+    shownBackupFolder_ = ShownPath(BkDir);
     if (error == 0)
         backupFolder_ = logs.OpenBeneath(QFile::encodeName(name), error);
     // The run folder's name goes to the disk before any copy is named in it.
     if (error == 0 && !options_.TestRun && options_.CreateBackup && logs.Sync() == 0)
         root.Sync();
     backupFolderError_ = error == 0 ? QString() : SystemErrorText(error);
+    // A run writes nothing outside its directory, so a link is named as what it is.
+    if (error != 0 && root.IsLink(BackupManifest::RunsFolder))
+        backupFolderError_ = QStringLiteral("\"%1\" is a symbolic link.").arg(ShownPath(logRoot.chopped(1)));
 }
 
 std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, const QString& dir,
                                                bool removeLeftovers) {
     mFList.Clear();
     std::vector<FormEntry> entries;
+    const QByteArray dirBytes = PathBytes(dir);
     const auto leftover = [removeLeftovers](const QString& name) {
-        return removeLeftovers && TemporaryFile::IsTemporaryName(QFile::encodeName(name));
+        return removeLeftovers && TemporaryFile::IsTemporaryName(name.toLatin1());
     };
     int removed = 0;
     WalkDirectory(
@@ -217,7 +224,7 @@ std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, cons
                 return;
             }
             FormEntry entry;
-            entry.fileName = dir + QFile::decodeName(found.path);
+            entry.fileName = EscapeName(QByteArray(dirBytes + found.path));
             entry.path = found.path;
             switch (found.kind) {
             case WalkEntry::File: break;
@@ -346,7 +353,7 @@ void TFormUpdater::WriteBackup(const PreparedForm& form, const QByteArray& newHa
     }
     if (error != 0) {
         const QString reason = backupFolder_.IsOpen() ? SystemErrorText(error) : backupFolderError_;
-        throw Exception(FileAccess::CreateErrorText(BkDir + QFile::decodeName(name), reason));
+        throw Exception(FileAccess::CreateErrorText(shownBackupFolder_ + EscapeName(name), reason));
     }
     // A copy the list does not name could never be matched to its form.
     auto removeCopy = qScopeGuard([&] { ::unlinkat(backupFolder_.Fd(), name.constData(), 0); });

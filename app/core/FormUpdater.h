@@ -45,7 +45,7 @@ struct RunOptions {
 // Exception and end the run where it stands, the log ending with a line that says so.
 class TFormUpdater {
 public:
-    // Backup folder of the run, with a trailing delimiter.
+    // Backup folder of the run, with a trailing delimiter (a path as PathBytes takes it).
     QString BkDir;
     // Message of the form file in hand: its path, then a line per change.
     QString UpdMsg;
@@ -90,6 +90,7 @@ public:
     // Set: how far each rule (by index) matched in a form, for every form the rules read.
     std::function<void(const std::vector<RuleMatchCounts>& counts)> OnRuleMatches;
 
+    // directory: as given (PathBytes), not trimmed; the log shows it escaped (ShownName).
     void Run(const QString& directory, const RuleTable& rules, const RunOptions& options);
 
     // Compiles the rules for UpdateFile; an invalid mask, or a new value that form files in the
@@ -117,6 +118,7 @@ private:
     std::unique_ptr<RunLogFile> logFile_;
     RunOptions options_;
     DirectoryHandle backupFolder_;
+    QString shownBackupFolder_;                                        // BkDir as messages show it
     QString backupFolderError_ = QStringLiteral("No backup folder.");  // why backupFolder_ is not open
     std::unique_ptr<BackupListFile> backupList_;
     BackupNames backupNames_;

@@ -6,6 +6,8 @@
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/PathBytes.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/SystemError.h"
 
 #include <QCryptographicHash>
@@ -84,33 +86,41 @@ class Restore {
 public:
     Restore(const QString& runFolder, const RestoreOptions& options,
             const std::function<void(const QString&)>& onLine)
-        : runFolder_(runFolder), options_(options), onLine_(onLine) {}
+        : runFolder_(runFolder), shownRunFolder_(ShownPath(runFolder)), options_(options), onLine_(onLine) {}
 
     RestoreResult Run(const std::function<void(const QString&)>& onNotice) {
         const QFileInfo run(runFolder_);
         const QFileInfo runs(run.path());
-        if (run.fileName().isEmpty() || runs.fileName() != QFile::decodeName(BackupManifest::RunsFolder))
-            throw Exception(
-                RunFolderError(runFolder_, QStringLiteral("it is not in a \"%1\" folder.")
-                                               .arg(QFile::decodeName(BackupManifest::RunsFolder))));
+        const QString runsFolder = QString::fromLatin1(BackupManifest::RunsFolder);
+        if (run.fileName().isEmpty() || runs.fileName() != runsFolder)
+            throw Exception(RunFolderError(shownRunFolder_,
+                                           QStringLiteral("it is not in a \"%1\" folder.").arg(runsFolder)));
         dir_ = runs.path();
+        shownDir_ = ShownPath(dir_);
         int error = 0;
-        root_ = DirectoryHandle::Open(QFile::encodeName(dir_), error);
+        root_ = DirectoryHandle::Open(PathBytes(dir_), error);
         if (error != 0)
             throw Exception(
-                QStringLiteral("Cannot open directory \"%1\". %2").arg(dir_, SystemErrorText(error)));
-        LockRunDirectory(root_, dir_, onNotice);
-        backups_ = root_.OpenBeneath(
-            QByteArray(BackupManifest::RunsFolder + '/' + QFile::encodeName(run.fileName())), error);
+                QStringLiteral("Cannot open directory \"%1\". %2").arg(shownDir_, SystemErrorText(error)));
+        LockRunDirectory(root_, shownDir_, onNotice);
+        const QByteArray runPath = BackupManifest::RunsFolder + '/' + PathBytes(run.fileName());
+        backups_ = root_.OpenBeneath(runPath, error);
+        // Nothing is followed out of the directory, so a link is named as what it is.
+        if (error != 0 && root_.IsLink(BackupManifest::RunsFolder))
+            throw Exception(RunFolderError(
+                shownRunFolder_,
+                QStringLiteral("its folder \"%1/%2\" is a symbolic link.").arg(shownDir_, runsFolder)));
+        if (error != 0 && root_.IsLink(runPath))
+            throw Exception(RunFolderError(shownRunFolder_, QStringLiteral("it is a symbolic link.")));
         if (error != 0)
-            throw Exception(RunFolderError(runFolder_, SystemErrorText(error)));
-        const QString listPath = runFolder_ + u'/' + QFile::decodeName(BackupManifest::FileName);
+            throw Exception(RunFolderError(shownRunFolder_, SystemErrorText(error)));
+        const QString listPath = shownRunFolder_ + u'/' + QString::fromLatin1(BackupManifest::FileName);
         const FileContent list = backups_.ReadFile(BackupManifest::FileName);
         if (list.error == ENOENT)
             throw Exception(RunFolderError(
-                runFolder_,
+                shownRunFolder_,
                 QStringLiteral("it has no list of backups \"%1\" (a test run, or a run without backups).")
-                    .arg(QFile::decodeName(BackupManifest::FileName))));
+                    .arg(QString::fromLatin1(BackupManifest::FileName))));
         if (list.error != 0 || !list.regular)
             throw Exception(FileAccess::OpenErrorText(
                 listPath, list.error != 0 ? SystemErrorText(list.error) : QStringLiteral("Not a file.")));
@@ -120,7 +130,7 @@ public:
             if (!IsBelow(entry.formPath) || entry.backupName.contains('/'))
                 throw Exception(
                     QStringLiteral("The list of backups of \"%1\" names a file outside its directory: %2")
-                        .arg(runFolder_, BackupManifest::Escape(entry.formPath)));
+                        .arg(shownRunFolder_, EscapeName(entry.formPath)));
         if (!ReadLogTail(backups_).ended || manifest.UnfinishedLine())
             Say(
                 QStringLiteral("The run did not finish: its list of backups names the forms it replaced "
@@ -148,7 +158,7 @@ private:
     }
 
     void RestoreFormOnItsOwn(const BackupManifest::Entry& entry) {
-        const QString shown = dir_ + u'/' + QFile::decodeName(entry.formPath);
+        const QString shown = shownDir_ + u'/' + EscapeName(entry.formPath);
         try {
             Say(shown + QStringLiteral("  >> ") + RestoreForm(entry, shown));
         } catch (const Exception& e) {
@@ -159,7 +169,7 @@ private:
 
     // What was done, once it is done.
     QString RestoreForm(const BackupManifest::Entry& entry, const QString& shown) {
-        const QString backupShown = runFolder_ + u'/' + QFile::decodeName(entry.backupName);
+        const QString backupShown = shownRunFolder_ + u'/' + EscapeName(entry.backupName);
         const FileContent backup = backups_.ReadFile(entry.backupName);
         if (backup.error != 0 || !backup.regular)
             throw Exception(FileAccess::OpenErrorText(backupShown, backup.error != 0
@@ -208,14 +218,16 @@ private:
         ++result_.Restored;
         return QStringLiteral("%1 FROM %2%3")
             .arg(options_.TestRun ? QStringLiteral("TO RESTORE") : QStringLiteral("RESTORED"),
-                 QFile::decodeName(entry.backupName),
+                 EscapeName(entry.backupName),
                  asWritten ? QString() : QStringLiteral(" (CHANGED SINCE THE RUN)"));
     }
 
     const QString runFolder_;
+    const QString shownRunFolder_;
     const RestoreOptions options_;
     const std::function<void(const QString&)>& onLine_;
     QString dir_;
+    QString shownDir_;
     DirectoryHandle root_;
     DirectoryHandle backups_;
     RestoreResult result_;
@@ -249,7 +261,7 @@ std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {
         run.Started =
             started.isValid() ? started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + name.mid(15) : name;
         int error = 0;
-        const LogTail tail = ReadLogTail(DirectoryHandle::Open(QFile::encodeName(path), error));
+        const LogTail tail = ReadLogTail(DirectoryHandle::Open(PathBytes(path), error));
         run.Counts = tail.counts;
         run.Finished = tail.ended;
         runs.push_back(std::move(run));

@@ -7,6 +7,7 @@
 #include "persistence/core/TSettingsValues.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/ShownName.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,15 +32,15 @@ bool ReadCheckBox(const TSettingsValues& values, const QString& name, bool ticke
 
 RunSettings ReadRunSettings(const QString& fileName) {
     RunSettings settings;
-    if (!QFileInfo::exists(fileName))
+    if (!FileAccess::Exists(fileName))
         return settings;
-    if (!QFileInfo(fileName).isFile())
-        throw Exception(FileAccess::OpenErrorText(fileName, QStringLiteral("Not a file.")));
+    if (!FileAccess::IsFile(fileName))
+        throw Exception(FileAccess::OpenErrorText(ShownPath(fileName), QStringLiteral("Not a file.")));
     if (RuleTableFile::IsTableFile(fileName)) {
         settings.Rules = RuleTableFile::Read(fileName);
         return settings;
     }
-    return ReadRunSettings(*SettingsCodec::ReadSettingsFile(fileName), fileName);
+    return ReadRunSettings(*SettingsCodec::ReadSettingsFile(fileName), ShownPath(fileName));
 }
 
 RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {

@@ -5,6 +5,7 @@
 #include "display/vURLLabel.h"
 #include "gui/FormDiffDlg.h"
 #include "gui/RestoreRunDlg.h"
+#include "platform/core/TrimText.h"
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/StdButtons.h"
 #include "platform/gui/StdEdit.h"
@@ -40,7 +41,8 @@ void TMain::btRunClick(QObject* Sender) {
     // An emptied field means the default, as in a settings file.
     if (!eForms->Text().trimmed().isEmpty())
         options.FormMasks = eForms->Text();
-    worker_.Start(RunRequest{eDir->Text(), Rules(), options});
+    // The field's text trimmed of blanks and control characters, as the design trims it.
+    worker_.Start(RunRequest{TrimText(eDir->Text()).toString(), Rules(), options});
     FollowWorker();
 }
 

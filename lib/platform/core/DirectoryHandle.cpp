@@ -79,7 +79,8 @@ int DirectoryHandle::MakeDirectory(const QByteArray& name) const {
     return ::mkdirat(Fd(), name.constData(), 0777) == 0 ? 0 : errno;
 }
 
-FileContent DirectoryHandle::ReadFile(const QByteArray& name, const std::function<void(qint64 size)>& beforeRead) const {
+FileContent DirectoryHandle::ReadFile(const QByteArray& name,
+                                      const std::function<void(qint64 size)>& beforeRead) const {
     FileContent content;
     // Non-blocking, so that a pipe put in the file's place cannot make the open wait for a writer.
     const UniqueFd file(RetryOnInterrupt([&] {
@@ -98,6 +99,12 @@ FileContent DirectoryHandle::ReadFile(const QByteArray& name, const std::functio
         beforeRead(st.st_size);
     content.error = ReadAll(file.Get(), st.st_size, content.bytes);
     return content;
+}
+
+bool DirectoryHandle::IsLink(QByteArrayView relative) const {
+    struct stat st {};
+    return ::fstatat(Fd(), relative.toByteArray().constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(st.st_mode);
 }
 
 int DirectoryHandle::Sync() const {

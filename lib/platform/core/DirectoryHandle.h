@@ -60,7 +60,10 @@ public:
     // Reads a regular file whole. Opening never blocks and never follows a link, and anything
     // but a regular file is left unread. beforeRead, when set, is told the size of a regular
     // file once it is open and before it is read (a reader that bounds its memory waits there).
-    FileContent ReadFile(const QByteArray& name, const std::function<void(qint64 size)>& beforeRead = {}) const;
+    FileContent ReadFile(const QByteArray& name,
+                         const std::function<void(qint64 size)>& beforeRead = {}) const;
+    // Whether the name at relative ("a/b") below this folder is a symbolic link.
+    bool IsLink(QByteArrayView relative) const;
     // Puts the folder's list of names on the disk, so that files created in it stay after a
     // power loss.
     int Sync() const;

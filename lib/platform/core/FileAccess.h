@@ -6,6 +6,13 @@
 // Whole-file reads and safe whole-file writes, with the system's error texts.
 namespace FileAccess {
 
+// Paths are text as PathBytes takes them, so any existing path can be named; messages show them
+// escaped (ShownPath).
+
+// Whether something is at path (a link followed), and whether that is a regular file.
+bool Exists(const QString& path);
+bool IsFile(const QString& path);
+
 // Throws Exception "Cannot open file "<path>". <reason>".
 QByteArray ReadAll(const QString& path);
 

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/ProgressLine.h"
 #include "QuorvaneProcess.h"
 #include "TestFiles.h"
 
@@ -602,6 +603,104 @@ TEST_F(CommandLineRun, RestoreNeedsARunFolderWithAListOfBackups) {
         EXPECT_EQ(r.status, 1) << c.folder.toStdString();
         EXPECT_TRUE(r.err.startsWith(c.error)) << r.err.toStdString();
     }
+}
+
+// DIR, --rules, --diff and RUNFOLDER are the bytes given: a directory named in Latin-1 is run,
+// diffed and restored like any other, and shown escaped.
+TEST_F(CommandLineRun, ArgumentsAreTakenAsTheBytesGiven) {
+    const QString script = QStringLiteral(
+        "d=$(printf '%s/caf\\351' \"$1\"); r=$(printf '%s/r\\351gles.ini' \"$1\"); "
+        "p=$(printf '%s/d\\351.diff' \"$1\"); cp -R \"$2\" \"$d\" && cp \"$3\" \"$r\" || exit 99; "
+        "\"$4\" run \"$d\" --rules \"$r\" --backup --diff \"$p\" || exit $?; test -s \"$p\" || exit 98; "
+        "\"$4\" restore \"$d\"/_backup_log/* || exit $?; rm -r \"$d/_backup_log\"; diff -r \"$2\" \"$d\"");
+    const Result r = RunQuorvane(
+        {"-c", script, "sh", temp_.path(), forms_, Rules("fonts.ini"), QStringLiteral(QUORVANE_CLI_PATH)}, {},
+        QStringLiteral("sh"));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(temp_.path() + "/caf\\xE9/MainForm.dfm\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(temp_.path() + "/caf\\xE9/MainForm.dfm  >> RESTORED FROM MainForm.df_bak\n"))
+        << r.out.toStdString();
+}
+
+// Only the window's field is trimmed: the command line runs the directory named, and a name
+// with a blank at its end is not another directory's.
+TEST_F(CommandLineRun, DirectoryIsTakenAsGivenNotTrimmed) {
+    const QString spaced = temp_.path() + "/forms ";
+    CopyTree(forms_, spaced);
+    const QByteArray before = ReadFile(forms_ + "/MainForm.dfm");
+    Result r = RunQuorvane({"run", spaced, "--rules", Rules("fonts.ini"), "--no-backup"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_NE(ReadFile(spaced + "/MainForm.dfm"), before);
+    EXPECT_EQ(ReadFile(forms_ + "/MainForm.dfm"), before);
+    r = RunQuorvane({"run", forms_ + "\t", "--rules", Rules("fonts.ini"), "--no-backup"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Directory not found: " + forms_ + "\\t\n");
+    EXPECT_EQ(ReadFile(forms_ + "/MainForm.dfm"), before);
+}
+
+// A name that holds escape sequences or line breaks reaches the terminal escaped, in the log,
+// the messages and the usage errors alike.
+TEST_F(CommandLineRun, NamesReachTheTerminalEscaped) {
+    const QString named = forms_ + QStringLiteral("/clear\x1B[2J\ntitle\x1B]0;x\x07.dfm");
+    ASSERT_TRUE(QFile::copy(forms_ + "/MainForm.dfm", named));
+    const Result run = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--test"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(forms_ + "/clear\\x1B[2J\\ntitle\\x1B]0;x\\x07.dfm\n"))
+        << run.out.toStdString();
+    const Result option = RunQuorvane({"run", forms_, QStringLiteral("--\x1B[2J")});
+    EXPECT_EQ(option.status, 2);
+    EXPECT_TRUE(option.err.contains("unknown option \"--\\x1B[2J\"")) << option.err.toStdString();
+    const Result missing =
+        RunQuorvane({"run", forms_ + QStringLiteral("/\x1B[2J"), "--rules", Rules("fonts.ini")});
+    EXPECT_EQ(missing.err, "Directory not found: " + forms_ + "/\\x1B[2J\n");
+    for (const Result& any : {run, option, missing})
+        EXPECT_FALSE(any.out.contains(u'\x1B') || any.err.contains(u'\x1B'));
+}
+
+// A progress line on a terminal that takes no escape sequences is wiped with blanks.
+TEST(ProgressLine, WithoutEscapesTheLineIsOverwrittenWithBlanks) {
+    QString written;
+    ProgressLine progress([&](const QString& text) { written += text; }, true, false);
+    progress.Show(1, 3, QStringLiteral("a.dfm"));
+    progress.Clear();
+    EXPECT_EQ(written, "\r1 of 3 files  a.dfm\r                   \r");
+    EXPECT_FALSE(written.contains(u'\x1B'));
+}
+
+// Started with standard output closed: nothing the run opens takes its place, the run still
+// writes its log, and the exit status and one line tell that the output went nowhere.
+TEST_F(CommandLineRun, ClosedStandardOutputIsReported) {
+    const QByteArray before = ReadFile(forms_ + "/MainForm.dfm");
+    const Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--backup"},
+                                 [](QProcess& p) { p.setChildProcessModifier([] { ::close(1); }); });
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "quorvane: standard output failed: Bad file descriptor\n");
+    const QString runFolder = OnlyLogFolder(forms_);
+    EXPECT_TRUE(ReadFile(runFolder + "/_log.txt").endsWith("FINISHED.\r\n"));
+    EXPECT_EQ(ReadFile(runFolder + "/MainForm.df_bak"), before);
+    EXPECT_TRUE(ReadFile(forms_ + "/MainForm.dfm").startsWith("object"));
+}
+
+// A run writes nothing outside its directory: a backup folder or run folder that is a link is
+// named as one.
+TEST_F(CommandLineRun, FoldersThatAreLinksAreNamedAsSuch) {
+    const QString elsewhere = temp_.path() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, forms_ + "/_backup_log"));
+    Result r = RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--backup"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.endsWith("\". \"" + forms_ + "/_backup_log\" is a symbolic link.\n"))
+        << r.err.toStdString();
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+
+    ASSERT_TRUE(QFile::remove(forms_ + "/_backup_log"));
+    ASSERT_EQ(RunQuorvane({"run", forms_, "--rules", Rules("fonts.ini"), "--backup"}).status, 0);
+    const QString runFolder = OnlyLogFolder(forms_);
+    const QString link = forms_ + "/_backup_log/linked";
+    ASSERT_TRUE(QFile::link(runFolder, link));
+    r = RunQuorvane({"restore", link});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "\"" + link + "\" is not a run folder to restore: it is a symbolic link.\n");
 }
 
 TEST(CommandLine, UsageErrorsExitWithTwoAndOneLine) {

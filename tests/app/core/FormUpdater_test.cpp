@@ -645,7 +645,29 @@ TEST_F(UpdateRunTest, NamesThatAreNotUtf8AreProcessedLikeAnyOther) {
     EXPECT_EQ(ReadNative(NativePath(BackupDir(), "\xFF\xFE.df_bak")), kButtonForm);
     EXPECT_EQ(Read(BackupDir() + "_backups.txt"),
               BackupLine("\\xFF\\xFE.df_bak", "\\xFF\\xFE.dfm", ReadNative(NativePath(dir_, name))));
-    EXPECT_EQ(updater_.Log.Lines().first(), dir_ + u'/' + QFile::decodeName(name));
+    // Shown escaped, as the list writes them, so the log tells the bytes.
+    EXPECT_EQ(updater_.Log.Lines().first(), dir_ + "/\\xFF\\xFE.dfm");
+}
+
+// A name cannot forge a line of the log, nor act on a terminal: it is shown escaped, in the
+// log, the log file and the messages alike.
+TEST_F(UpdateRunTest, NamesAreShownEscapedSoNoneForgesALine) {
+    const QByteArray forged =
+        "x\nFiles to update: 0; Properties to update: 0\nFINISHED.\n\x1B]0;title\x07.dfm";
+    const int fd = ::open(NativePath(dir_, forged).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, kButtonForm.constData(), size_t(kButtonForm.size())), kButtonForm.size());
+    ::close(fd);
+    Run({Rule("TButton", "Tag", "2")}, false);
+    const QString shown =
+        dir_ + "/x\\nFiles to update: 0; Properties to update: 0\\nFINISHED.\\n\\x1B]0;title\\x07.dfm";
+    EXPECT_EQ(
+        updater_.Log.Lines(),
+        QStringList({shown,
+                     "Line 5, Object: Button1, Class: TButton, Property Tag, Value: 1  >> SET NEW VALUE: 2.",
+                     "Files to update: 1; Properties to update: 1", "FINISHED."}));
+    EXPECT_EQ(Read(BackupDir() + "_log.txt"), updater_.Log.Lines().join("\r\n").toUtf8() + "\r\n");
+    EXPECT_TRUE(ReadNative(NativePath(dir_, forged)).contains("Tag = 2"));
 }
 
 // A tree of many forms of different sizes, encodings and contents, the same every time.

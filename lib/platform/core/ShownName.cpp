@@ -1,0 +1,77 @@
+#include "platform/core/ShownName.h"
+
+#include "platform/core/PathBytes.h"
+#include "platform/core/TextEncoding.h"
+
+namespace {
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+void AppendByte(QString& out, uchar byte) {
+    out += u"\\x" + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+}
+
+}  // namespace
+
+QString EscapeName(QByteArrayView name) {
+    const QString text = PathText(name);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.utf16()[i];
+        if (const int byte = EscapedByteAt(text, i); byte >= 0) {
+            AppendByte(out, uchar(byte));
+        } else if (c == u'\\') {
+            out += QStringLiteral("\\\\");
+        } else if (c == u'\t') {
+            out += QStringLiteral("\\t");
+        } else if (c == u'\r') {
+            out += QStringLiteral("\\r");
+        } else if (c == u'\n') {
+            out += QStringLiteral("\\n");
+        } else if (IsControl(c)) {
+            for (const char unit : QString(QChar(c)).toUtf8())
+                AppendByte(out, uchar(unit));
+        } else {
+            out += QChar(c);
+        }
+    }
+    return out;
+}
+
+bool UnescapeName(QStringView text, QByteArray& name) {
+    name.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\')
+            continue;
+        name += text.sliced(start, i - start).toUtf8();
+        if (i + 1 >= text.size())
+            return false;
+        switch (text[++i].unicode()) {
+        case u'\\': name += '\\'; break;
+        case u't': name += '\t'; break;
+        case u'r': name += '\r'; break;
+        case u'n': name += '\n'; break;
+        case u'x': {
+            bool ok = false;
+            const int byte = i + 2 < text.size() ? text.sliced(i + 1, 2).toInt(&ok, 16) : -1;
+            if (!ok || byte < 0)
+                return false;
+            name += char(byte);
+            i += 2;
+            break;
+        }
+        default: return false;
+        }
+        start = i + 1;
+    }
+    name += text.sliced(start).toUtf8();
+    return true;
+}
+
+QString ShownPath(QStringView path) {
+    return EscapeName(PathBytes(path));
+}
