@@ -54,7 +54,7 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     const bool utf16 = encoding.kind == TEncoding::Utf16LE || encoding.kind == TEncoding::Utf16BE;
     diff.appliesToFile = !utf16;
     diff.textEncoding = encoding.kind == TEncoding::Ansi ? TEncoding::ANSI() : TEncoding::UTF8(false);
-    // The old side: the bytes after the byte-order mark, or the UTF-8 of a UTF-16 text.
+    // The old lines: the bytes after the byte-order mark, or the UTF-8 of a UTF-16 text.
     QByteArray utf8OfUtf16;
     if (utf16)
         utf8OfUtf16 = EncodeText(DecodeText(bytes, encoding).text, diff.textEncoding);
@@ -77,6 +77,10 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     const auto endsInLoneCr = [&](const ByteLine& line) {
         return line.end - line.textEnd == 1 && oldView[line.textEnd] == '\r';
     };
+    // A UTF-8 form's byte-order mark stands before its first line on both sides: the old first
+    // line, and the first line the run writes, which is another one when the first lines go.
+    const QByteArrayView bom = utf16 ? QByteArrayView() : bytes.first(bytes.size() - oldView.size());
+    bool bomToPlace = !bom.isEmpty();
 
     // The new side of a line: left out when empty; otherwise its text (its old bytes unless it
     // was rewritten, in the same encoding) ending in CR LF. Most lines keep text and line end;
@@ -100,30 +104,40 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     // A patch tool knows only LF as a line end: old lines that end in a lone CR are one line
     // with the lines up to the next LF. Such a line is the same on both sides, or taken out and
     // replaced by what the run writes for the lines it holds.
+    // The lines of text, each up to and with its LF.
+    const auto forEachLine = [](QByteArrayView text, const auto& take) {
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = text.indexOf('\n', start);
+            end = end < 0 ? text.size() : end + 1;
+            take(text.sliced(start, end - start));
+            start = end;
+        }
+    };
     UnifiedDiff unified;
     for (size_t first = 0; first < count;) {
         size_t last = first;
-        while (last + 1 < count && endsInLoneCr(lineAt(last)))
+        while (last + 1 < count &&
+               (endsInLoneCr(lineAt(last)) || (bomToPlace && lines.IsEmptyLine(int(last)))))
             ++last;
         const qsizetype beforeStart = lineAt(first).start;
-        const QByteArrayView before = oldView.sliced(beforeStart, lineAt(last).end - beforeStart);
-        if (first == last && unchanged(first)) {
+        QByteArrayView before = oldView.sliced(beforeStart, lineAt(last).end - beforeStart);
+        if (first == last && unchanged(first) && !bomToPlace) {
             unified.Same(before);
         } else {
             QByteArray& after = written.emplace_back();
             after.reserve(before.size() + 64);  // a rewritten line is mostly about as long
+            if (bomToPlace) {
+                before = written.emplace_back(bom.toByteArray() + before);
+                after += bom;
+                bomToPlace = false;
+            }
             for (size_t i = first; i <= last; ++i)
                 appendNew(after, i);
             if (before == after) {
-                unified.Same(before);
+                forEachLine(before, [&](QByteArrayView line) { unified.Same(line); });
             } else {
-                unified.Removed(before);
-                for (qsizetype start = 0; start < after.size();) {
-                    qsizetype end = after.indexOf('\n', start);
-                    end = end < 0 ? after.size() : end + 1;
-                    unified.Added(QByteArrayView(after).sliced(start, end - start));
-                    start = end;
-                }
+                forEachLine(before, [&](QByteArrayView line) { unified.Removed(line); });
+                forEachLine(after, [&](QByteArrayView line) { unified.Added(line); });
             }
         }
         first = last + 1;

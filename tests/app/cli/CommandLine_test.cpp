@@ -381,9 +381,23 @@ TEST_F(CommandLineRun, ListOfBackupsThatCannotBeWrittenStopsTheRun) {
 
 // Two copies of the examples: the diff of a test run on one, applied by a patch tool, must give
 // exactly the tree a real run gives on the other.
+// Applied by patch without fuzz and by git apply; with the examples, forms whose byte-order
+// mark stands before lines that change or go.
 TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
     const QString patchTool = QStandardPaths::findExecutable(QStringLiteral("patch"));
     ASSERT_FALSE(patchTool.isEmpty()) << "scripts/bootstrap installs patch";
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    ASSERT_FALSE(git.isEmpty());
+    QDir().mkpath(forms_ + "/bom");
+    for (const auto& [name, text] :
+         {std::pair{"bom/Top.dfm",
+                    QByteArray("object Top: TForm\r\n  Font.Name = 'MS Sans Serif'\r\nend\r\n")},
+          std::pair{"bom/Gap.dfm",
+                    QByteArray("\r\n\r\nobject Gap: TForm\r\n  OldCreateOrder = False\r\nend\r\n")}}) {
+        QFile file(forms_ + u'/' + QLatin1StringView(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF" + text);
+    }
     const struct {
         const char* rules;
         const char* scope;
@@ -410,15 +424,23 @@ TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         ASSERT_TRUE(ReadFile(patch).startsWith("--- a/")) << name.toStdString();
 
-        QProcess apply;
-        apply.setWorkingDirectory(patched);
-        apply.setStandardInputFile(patch);
-        apply.start(patchTool, {"-p1", "--batch", "--no-backup-if-mismatch"});
-        ASSERT_TRUE(apply.waitForFinished(60000));
-        EXPECT_EQ(apply.exitCode(), 0) << apply.readAll().toStdString();
         for (const QString& tree : {real, patched})
             QDir(tree + "/_backup_log").removeRecursively();
-        EXPECT_EQ(TreeBytes(patched), TreeBytes(real)) << name.toStdString();
+        const QString applied = temp_.path() + "/applied";
+        for (const auto& [program, arguments] :
+             {std::pair{patchTool, QStringList{"-p1", "--batch", "--fuzz=0", "--no-backup-if-mismatch"}},
+              std::pair{git, QStringList{"apply", "-p1", "--whitespace=nowarn"}}}) {
+            QDir(applied).removeRecursively();
+            CopyTree(patched, applied);
+            QProcess apply;
+            apply.setWorkingDirectory(applied);
+            apply.setStandardInputFile(patch);
+            apply.start(program, arguments);
+            ASSERT_TRUE(apply.waitForFinished(60000));
+            EXPECT_EQ(apply.exitCode(), 0) << program.toStdString() << apply.readAll().toStdString();
+            EXPECT_EQ(TreeBytes(applied), TreeBytes(real))
+                << name.toStdString() << " " << program.toStdString();
+        }
     }
 }
 

@@ -167,33 +167,55 @@ const RoundTripCase kRoundTrips[] = {
     {"utf-8 with invalid bytes",
      "\xEF\xBB\xBFobject F: TForm\r\n  Caption = '\xC3\xA4 \xFF\xE2\x82'\r\n  Tag = 1\r\nend\r\n",
      {Rule("TForm", "Tag", QStringLiteral("'\u20AC'"))}},
+    // The byte-order mark stays where the form has it: before the first line, also when that
+    // line changes or goes.
+    {"utf-8 byte-order mark, first line changed",
+     "\xEF\xBB\xBFobject F: TForm\r\n  Tag = 1\r\nend\r\n",
+     {Rule("TForm", "", "", false, "TMyForm")}},
+    {"utf-8 byte-order mark, first lines removed",
+     "\xEF\xBB\xBF\r\n\r\nobject F: TForm\r\n  Tag = 1\r\n  Left = 1\r\n  Top = 1\r\n  Width = 1\r\nend\r\n",
+     {Rule("TForm", "Width", "2")}},
+    {"utf-8 byte-order mark, first line ends in a lone CR",
+     "\xEF\xBB\xBFobject F: TForm\r  Tag = 1\r\nend\r\n",
+     {Rule("TForm", "Tag", "2")}},
 };
 
 QString PatchTool() {
     return QStandardPaths::findExecutable(QStringLiteral("patch"));
 }
 
+// patch and git apply, both without fuzz: every line of context must be the form's own.
 TEST(FormDiff, PatchToolsApplyTheDiffToGiveWhatTheRunWrites) {
     ASSERT_FALSE(PatchTool().isEmpty()) << "scripts/bootstrap installs patch";
-    for (const RoundTripCase& c : kRoundTrips) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(QDir().mkpath(dir.filePath("sub")));
-        QFile form(dir.filePath("sub/My Form.dfm"));
-        ASSERT_TRUE(form.open(QIODevice::WriteOnly));
-        form.write(c.before);
-        form.close();
-        const Rewritten r = Rewrite(c.before, c.rules);
-        ASSERT_TRUE(r.diff.appliesToFile);
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    ASSERT_FALSE(git.isEmpty());
+    const struct {
+        QString program;
+        QStringList arguments;
+    } tools[] = {{PatchTool(), {"-p1", "--batch", "--fuzz=0", "--no-backup-if-mismatch"}},
+                 {git, {"apply", "-p1", "--whitespace=nowarn", "-"}}};
+    for (const auto& tool : tools) {
+        for (const RoundTripCase& c : kRoundTrips) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir().mkpath(dir.filePath("sub")));
+            QFile form(dir.filePath("sub/My Form.dfm"));
+            ASSERT_TRUE(form.open(QIODevice::WriteOnly));
+            form.write(c.before);
+            form.close();
+            const Rewritten r = Rewrite(c.before, c.rules);
+            ASSERT_TRUE(r.diff.appliesToFile);
 
-        QProcess patch;
-        patch.setWorkingDirectory(dir.path());
-        patch.start(PatchTool(), {"-p1", "--batch", "--no-backup-if-mismatch"});
-        patch.write(r.diff.PatchSection("sub/My Form.dfm"));
-        patch.closeWriteChannel();
-        ASSERT_TRUE(patch.waitForFinished(30000));
-        EXPECT_EQ(patch.exitCode(), 0) << c.name << ": " << patch.readAll().toStdString();
-        ASSERT_TRUE(form.open(QIODevice::ReadOnly));
-        EXPECT_EQ(form.readAll().toStdString(), r.bytes.toStdString()) << c.name;
+            QProcess patch;
+            patch.setWorkingDirectory(dir.path());
+            patch.start(tool.program, tool.arguments);
+            patch.write(r.diff.PatchSection("sub/My Form.dfm"));
+            patch.closeWriteChannel();
+            ASSERT_TRUE(patch.waitForFinished(30000));
+            EXPECT_EQ(patch.exitCode(), 0) << c.name << ": " << patch.readAll().toStdString();
+            ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+            EXPECT_EQ(form.readAll().toStdString(), r.bytes.toStdString())
+                << c.name << " " << tool.program.toStdString();
+        }
     }
 }
 
