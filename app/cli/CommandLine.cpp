@@ -179,6 +179,15 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     bool optionsEnded = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
+        // The value of "--name VALUE" or "--name=VALUE" (empty when missing); nothing for
+        // another argument.
+        const auto valueOf = [&](QStringView name) -> std::optional<QString> {
+            if (arg == name)
+                return ++i < arguments.size() ? arguments[i] : QString();
+            if (arg.size() > name.size() && arg.startsWith(name) && arg[name.size()] == u'=')
+                return arg.mid(name.size() + 1);
+            return std::nullopt;
+        };
         if (optionsEnded || !arg.startsWith(u'-') || arg == u"-") {
             if (run.directory)
                 return UsageError(QStringLiteral("more than one directory given (\"%1\")").arg(arg));
@@ -188,66 +197,50 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (arg == u"-h" || arg == u"--help") {
             parsed.action = ParsedCommandLine::Help;
             return parsed;
-        } else if (arg == u"--rules" || arg.startsWith(QStringLiteral("--rules="))) {
-            if (arg == u"--rules" && ++i >= arguments.size())
+        } else if (const std::optional<QString> rules = valueOf(u"--rules")) {
+            if (rules->isEmpty())
                 return UsageError(QStringLiteral("--rules needs a file name"));
-            run.rulesFile = arg == u"--rules" ? arguments[i] : arg.mid(8);
+            run.rulesFile = *rules;
         } else if (arg == u"--test") {
             run.testRun = true;
         } else if (arg == u"--backup" || arg == u"--no-backup") {
             run.createBackup = arg == u"--backup";
         } else if (arg == u"--log-files" || arg == u"--no-log-files") {
             run.logFiles = arg == u"--log-files";
-        } else if (arg == u"--scope" || arg.startsWith(QStringLiteral("--scope="))) {
-            if (arg == u"--scope" && ++i >= arguments.size())
-                return UsageError(QStringLiteral("--scope needs \"exact\" or \"first-end\""));
-            const QString scope = arg == u"--scope" ? arguments[i] : arg.mid(8);
+        } else if (const std::optional<QString> scope = valueOf(u"--scope")) {
             if (scope != u"exact" && scope != u"first-end")
                 return UsageError(
-                    QStringLiteral("--scope needs \"exact\" or \"first-end\", not \"%1\"").arg(scope));
+                    QStringLiteral("--scope needs \"exact\" or \"first-end\", not \"%1\"").arg(*scope));
             run.scope = scope == u"exact" ? ObjectScope::Exact : ObjectScope::FirstEnd;
-        } else if (arg == u"--binary" || arg.startsWith(QStringLiteral("--binary="))) {
-            if (arg == u"--binary" && ++i >= arguments.size())
-                return UsageError(QStringLiteral("--binary needs \"update\" or \"skip\""));
-            const QString binary = arg == u"--binary" ? arguments[i] : arg.mid(9);
+        } else if (const std::optional<QString> binary = valueOf(u"--binary")) {
             if (binary != u"update" && binary != u"skip")
                 return UsageError(
-                    QStringLiteral("--binary needs \"update\" or \"skip\", not \"%1\"").arg(binary));
+                    QStringLiteral("--binary needs \"update\" or \"skip\", not \"%1\"").arg(*binary));
             run.updateBinary = binary == u"update";
-        } else if (arg == u"--forms" || arg.startsWith(QStringLiteral("--forms="))) {
-            if (arg == u"--forms" && ++i >= arguments.size())
+        } else if (const std::optional<QString> masks = valueOf(u"--forms")) {
+            if (masks->trimmed().isEmpty())
                 return UsageError(QStringLiteral("--forms needs masks such as \"*.dfm;*.fmx\""));
-            run.formMasks = arg == u"--forms" ? arguments[i] : arg.mid(8);
-            if (run.formMasks->trimmed().isEmpty())
-                return UsageError(QStringLiteral("--forms needs masks such as \"*.dfm;*.fmx\""));
-        } else if (arg == u"--threads" || arg.startsWith(QStringLiteral("--threads="))) {
-            if (arg == u"--threads" && ++i >= arguments.size())
-                return UsageError(QStringLiteral("--threads needs a number"));
-            const QString count = arg == u"--threads" ? arguments[i] : arg.mid(10);
+            run.formMasks = *masks;
+        } else if (const std::optional<QString> count = valueOf(u"--threads")) {
             bool ok = false;
-            run.threads = count.toInt(&ok);
+            run.threads = count->toInt(&ok);
             if (!ok || run.threads < 1 || run.threads > 256)
                 return UsageError(
-                    QStringLiteral("--threads needs a number from 1 to 256, not \"%1\"").arg(count));
-        } else if (arg == u"--diff" || arg.startsWith(QStringLiteral("--diff="))) {
-            if (arg == u"--diff" && ++i >= arguments.size())
+                    QStringLiteral("--threads needs a number from 1 to 256, not \"%1\"").arg(*count));
+        } else if (const std::optional<QString> diff = valueOf(u"--diff")) {
+            if (diff->isEmpty())
                 return UsageError(QStringLiteral("--diff needs a file name or \"-\""));
-            run.diffFile = arg == u"--diff" ? arguments[i] : arg.mid(7);
-            if (run.diffFile->isEmpty())
-                return UsageError(QStringLiteral("--diff needs a file name or \"-\""));
+            run.diffFile = *diff;
         } else if (arg == u"--check" || arg == u"--stats") {
             (arg == u"--check" ? run.check : run.stats) = true;
-        } else if (arg == u"--json" || arg.startsWith(QStringLiteral("--json="))) {
-            if (arg == u"--json" && ++i >= arguments.size())
+        } else if (const std::optional<QString> json = valueOf(u"--json")) {
+            if (json->isEmpty())
                 return UsageError(QStringLiteral("--json needs a file name or \"-\""));
-            run.jsonFile = arg == u"--json" ? arguments[i] : arg.mid(7);
-            if (run.jsonFile->isEmpty())
-                return UsageError(QStringLiteral("--json needs a file name or \"-\""));
-        } else if (arg == u"--format" || arg.startsWith(QStringLiteral("--format="))) {
-            const QString format = arg == u"--format" ? arguments.value(++i) : arg.mid(9);
+            run.jsonFile = *json;
+        } else if (const std::optional<QString> format = valueOf(u"--format")) {
             if (format != u"text" && format != u"json")
                 return UsageError(
-                    QStringLiteral("--format needs \"text\" or \"json\", not \"%1\"").arg(format));
+                    QStringLiteral("--format needs \"text\" or \"json\", not \"%1\"").arg(*format));
             run.jsonOnly = format == u"json";
         } else {
             return UsageError(QStringLiteral("unknown option \"%1\"").arg(arg));

@@ -139,6 +139,8 @@ TEST_F(RunReports, JsonOnStandardOutputMovesOrDropsTheLog) {
     EXPECT_EQ(Quorvane({"run", forms_, "--format=json", "--diff", "-"}).status, 2);
     EXPECT_EQ(Quorvane({"run", forms_, "--format", "json", "--json", "x"}).status, 2);
     EXPECT_EQ(Quorvane({"run", forms_, "--format", "xml"}).status, 2);
+    EXPECT_EQ(Quorvane({"run", forms_, "--json"}).status, 2);
+    EXPECT_EQ(Quorvane({"run", forms_, "--json="}).status, 2);
 }
 
 TEST_F(RunReports, JsonOfARunStoppedByAnErrorEndsWithTheError) {
