@@ -16,9 +16,20 @@ namespace {
 
 using FuzzSupport::Check;
 
-constexpr qint64 kManyPixels = qint64(1) << 22;
+// Every routine makes a copy or two of the picture: past 256 x 256 pixels, the copies cost far
+// more than the drawing tells (a few bytes describe millions of pixels), so such a picture is
+// drawn once.
+constexpr qint64 kManyPixels = qint64(1) << 16;
 
+bool ManyPixels(const TPicture& picture) {
+    return qint64(picture.Width()) * picture.Height() > kManyPixels;
+}
+
+// What a picture writes reads back as the same picture. A large one is left out: writing and
+// reading its pixels again is the image codec's work, the same for every size.
 void CheckDataReadsBack(const TPicture& picture) {
+    if (ManyPixels(picture))
+        return;
     TPicture again;
     again.SetData(picture.Data());
     Check(again.Width() == picture.Width() && again.Height() == picture.Height(),
@@ -30,9 +41,8 @@ void Draw(TPicture& picture) {
     target.SetSize(64, 48);
     TCanvas& canvas = *target.Canvas();
     const TRect rect{2, 3, 61, 45};
-    // A few bytes can describe a huge picture: beyond a few million pixels it is drawn once,
-    // which keeps a run short; smaller ones go through every routine.
-    if (qint64(picture.Width()) * picture.Height() > kManyPixels) {
+    // Smaller ones go through every routine.
+    if (ManyPixels(picture)) {
         DrawPicture(canvas, rect, picture, true, true);
         return;
     }

@@ -70,6 +70,12 @@ void TFont::Assign(const TFont& source) {
     quality_ = source.quality_;
     style_ = source.style_;
     Changed();
+    // The same font: a canvas given a control's font for every cell keeps its resolved font
+    // instead of looking it up again.
+    if (source.qfontValid_ && !qfontValid_) {
+        qfont_ = source.qfont_;
+        qfontValid_ = true;
+    }
 }
 
 namespace {

@@ -91,12 +91,22 @@ QVector<Span> SplitParagraphs(QStringView text) {
     return spans;
 }
 
-// The longest start of line that fits with "..." appended.
+// The longest start of line that fits with "..." appended. A longer start is never narrower, so
+// the length is searched by halves: a long cell costs a few measurements, not one per character.
 QString Elide(const QString& line, int maxWidth, const QFontMetrics& metrics, bool expandTabs) {
-    qsizetype keep = line.size();
-    while (keep > 0 && TextLineWidth(QString(line.left(keep) + kEllipsis), metrics, expandTabs) > maxWidth)
-        --keep;
-    return line.left(keep) + kEllipsis;
+    const auto fits = [&](qsizetype keep) {
+        return TextLineWidth(QString(line.left(keep) + kEllipsis), metrics, expandTabs) <= maxWidth;
+    };
+    qsizetype low = 0;  // fits, or nothing fits at all
+    qsizetype high = line.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return line.left(low) + kEllipsis;
 }
 
 }  // namespace
