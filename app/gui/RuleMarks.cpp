@@ -14,6 +14,9 @@ void TRuleMarks::Attach(TvStringGridEd& grid) {
         if (const QString text = HintOfRow(row); !text.isEmpty())
             hint = text;
     };
+    // The reason is a hint: the grid shows its hints (and so the text of a cell too narrow for
+    // it, as a grid with hints does).
+    grid.SetShowHint(true);
 }
 
 void TRuleMarks::Show(const RuleStatistics& statistics) {

@@ -13,7 +13,7 @@ class TvStringGridEd;
 // made for, so editing or moving rules takes the marks of the rows changed away.
 class TRuleMarks {
 public:
-    // Takes over the grid's cell-params and hint events.
+    // Takes over the grid's cell-params and hint events, and turns its hints on.
     void Attach(TvStringGridEd& grid);
     // The marks of a finished run; rule N is the grid's row N.
     void Show(const RuleStatistics& statistics);

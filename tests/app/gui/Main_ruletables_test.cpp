@@ -5,7 +5,9 @@
 #include "platform/gui/StdLogView.h"
 #include "platform/gui/TFont.h"
 
+#include <QHelpEvent>
 #include <QImage>
+#include <QToolTip>
 
 namespace {
 
@@ -74,10 +76,14 @@ TEST_F(MainWindowRuleTables, ARunMarksTheRulesThatMatchedNothing) {
         grid.OnGetCellParams(&grid, col, row, &font, background, highlight);
         return font.Color();
     };
+    // The hint the grid shows when the mouse rests on the cell.
     const auto hintOf = [&](int col, int row) {
-        QString hint;
-        grid.OnGetHintText(&grid, col, row, hint);
-        return hint;
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = grid.CellRect(col, row).ToQRect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, grid.mapToGlobal(at));
+        QApplication::sendEvent(&grid, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     // Rule 2's class mask stopped it: its cell takes the colour of invalid data.
     EXPECT_EQ(colourOf(0, 2), grid.Column(0)->InvalidDataColor());
