@@ -122,6 +122,7 @@ struct ValueScan {
     bool endsWithPlus = false;
     int readable = 0;  // how far from the line's start its units may be read
 
+    // part: trimmed.
     template <typename Unit>
     void Scan(const Unit* s, Part part) {
         bool quoted = false;
@@ -151,11 +152,9 @@ struct ValueScan {
             default: break;
             }
         }
-        // Outside quotes at the end, the last non-blank character is outside them too.
-        int last = part.end - 1;
-        while (last >= part.begin && IsBlank(s[last]))
-            --last;
-        endsWithPlus = !quoted && last >= part.begin && s[last] == Unit('+');
+        // Outside quotes at the end, the last character is outside them too; parts are trimmed,
+        // so it is not a blank.
+        endsWithPlus = !quoted && part.end > part.begin && s[part.end - 1] == Unit('+');
     }
 };
 
