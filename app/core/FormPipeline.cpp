@@ -1,5 +1,6 @@
 #include "core/FormPipeline.h"
 
+#include "platform/core/ThreadMemoryPools.h"
 #include "platform/core/UsableCores.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ FormPipeline::FormPipeline(const DirectoryHandle& root, std::vector<FormEntry> e
       byteBudget_(byteBudget),
       readers_(size_t(std::max(threads, 1))),
       done_(window_) {
+    BoundThreadMemoryPools();
     for (Reader& reader : readers_)
         threads_.emplace_back([this, &reader] { WorkOnForms(reader); });
 }
@@ -70,9 +72,14 @@ void FormPipeline::WorkOnForms(Reader& self) {
             // sequential one would.
             processed.error = std::current_exception();
         }
+        // What the work made (the bytes a real run writes, the diff) waits with the form.
+        const qint64 made = qint64(processed.outcome.newBytes.size()) +
+                            (processed.outcome.diff ? qint64(processed.outcome.diff->hunks.size()) : 0);
         bool wake = false;
         {
             std::lock_guard lock(mutex_);
+            bytesInFlight_ += made;
+            done_[index % window_].bytes += made;
             done_[index % window_].form = std::move(processed);
             wake = takerWaiting_ && TakerShouldWake();
         }

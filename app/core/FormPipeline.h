@@ -32,8 +32,8 @@ public:
     static constexpr qint64 kDefaultByteBudget = qint64(16) << 20;
 
     // threads: how many forms are worked on at once (at least one). byteBudget: how many bytes
-    // of form files may be read and not yet handed out; a form larger than that is read when
-    // nothing else is in flight, alone.
+    // of form files, and of what the work made of them (a real run's bytes, a diff), may be in
+    // flight; the form the taker needs next is read whatever its size.
     FormPipeline(const DirectoryHandle& root, std::vector<FormEntry> entries, Work work, int threads,
                  qint64 byteBudget = kDefaultByteBudget);
     // Waits for the forms in work; the rest are not taken up.
