@@ -23,6 +23,10 @@ enum class Word {
     LevelText,
     ListOverrideTable,
     ListOverride,
+    // A text given twice: an older form whose groups are left out (\upr, \object) and the one
+    // read in its place (\ud, \result).
+    OlderForm,
+    ReadForm,
     // Document.
     Ansi,
     Mac,
@@ -68,6 +72,9 @@ enum class Word {
     SuperScript,
     SubScript,
     NoSuperSub,
+    // Raised or lowered by half-points: \up, \dn.
+    Raised,
+    Lowered,
     // Paragraphs.
     ParagraphDefault,
     AlignLeft,
@@ -83,6 +90,8 @@ enum class Word {
     LineMultiple,
     // Text.
     ParagraphEnd,
+    SectionEnd,
+    FootnoteMark,
     LineBreak,
     Tab,
     Character,

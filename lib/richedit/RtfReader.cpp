@@ -295,6 +295,11 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
         if (dest == Dest::ListOverrideTable)
             OpenDestination(Dest::ListOverride);
         return;
+    case Word::OlderForm: OpenDestination(Dest::OlderForm); return;
+    case Word::ReadForm:
+        if (dest == Dest::OlderForm)
+            OpenDestination(Dest::Body);
+        return;
     default: break;
     }
     if (ignorable) {
@@ -360,6 +365,13 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     }
     switch (word) {
     case Word::ParagraphEnd: EndParagraph(); return;
+    case Word::SectionEnd:
+        // A section ends its paragraph; right after a paragraph mark it adds none.
+        FlushBytes();
+        if (!needBlock_ || !runText_.isEmpty())
+            EndParagraph();
+        return;
+    case Word::FootnoteMark: AppendBody(QString::number(++footnotes_)); return;
     case Word::LineBreak: AppendBody(u"\u2028"); return;
     case Word::Tab: AppendBody(u"\t"); return;
     case Word::Character: {
@@ -396,6 +408,14 @@ void Reader::ApplyCharWord(Word word, bool hasParam, int value) {
     case Word::SuperScript: chars.vertical = QTextCharFormat::AlignSuperScript; break;
     case Word::SubScript: chars.vertical = QTextCharFormat::AlignSubScript; break;
     case Word::NoSuperSub: chars.vertical = QTextCharFormat::AlignNormal; break;
+    case Word::Raised:
+    case Word::Lowered:
+        if (hasParam && value == 0)
+            chars.vertical = QTextCharFormat::AlignNormal;
+        else
+            chars.vertical =
+                word == Word::Raised ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript;
+        break;
     default: break;
     }
 }
@@ -480,6 +500,7 @@ void Reader::HexByte(uchar byte) {
     switch (Current().dest) {
     case Dest::Body: pendingBytes_.append(char(byte)); return;
     case Dest::LevelText: Collect(QString(QChar(byte))); return;
+    case Dest::FontTable: fontNameBytes_.append(char(byte)); return;
     default: {
         const char raw = char(byte);
         Text(AnsiCodePage::Decode(QByteArrayView(&raw, 1)));
@@ -509,6 +530,7 @@ void Reader::Text(QStringView text) {
     switch (group.dest) {
     case Dest::Body: break;
     case Dest::FontTable:
+        FlushFontNameBytes();
         for (QChar c : text) {
             if (c == u';')
                 CommitFont();
@@ -545,7 +567,19 @@ void Reader::Text(QStringView text) {
     }
 }
 
+void Reader::FlushFontNameBytes() {
+    if (fontNameBytes_.isEmpty())
+        return;
+    const QString name =
+        decoder_.Decode(fontCodePage_ > 0 ? fontCodePage_ : documentCodePage_, fontNameBytes_);
+    fontNameBytes_.clear();
+    for (QChar c : name)
+        if (fontName_.size() < MaxFontNameLength && IsNameText(c.unicode()))
+            fontName_ += c;
+}
+
 void Reader::CommitFont() {
+    FlushFontNameBytes();
     if (fontNumber_ >= 0 && fonts_.size() < MaxTableEntries)
         fonts_.insert(fontNumber_, FontDef{fontName_.trimmed(), fontCodePage_});
     fontNumber_ = -1;

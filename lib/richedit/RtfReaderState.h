@@ -45,6 +45,9 @@ enum class Dest {
     LevelText,
     ListOverrideTable,
     ListOverride,
+    // The older of two forms of a text (\upr, an object's data): dropped but for its \ud or
+    // \result group.
+    OlderForm,
 };
 
 enum class NumberingKind { None, Bullet, Number, Continue };
@@ -153,6 +156,8 @@ private:
     void OpenDestination(Dest dest);
     void Collect(QStringView text);
     void CommitFont();
+    // Bytes of a font's name, in the font's own character set.
+    void FlushFontNameBytes();
     void CommitColor();
     void ApplyCharWord(Word word, bool hasParam, int param);
     void ApplyParagraphWord(Word word, int param);
@@ -197,6 +202,7 @@ private:
     int fontNumber_ = -1;
     int fontCodePage_ = 0;
     QString fontName_;
+    QByteArray fontNameBytes_;
     std::vector<QColor> colors_;
     int red_ = -1, green_ = -1, blue_ = -1;
 
@@ -226,6 +232,8 @@ private:
     // A paragraph ended; the next one's block is made when it gets content or ends.
     bool needBlock_ = false;
     bool blockHasText_ = false;
+    // Footnote marks (\chftn) so far, numbered from 1.
+    int footnotes_ = 0;
 };
 
 }  // namespace Rtf::Reading

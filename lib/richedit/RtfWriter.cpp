@@ -290,8 +290,11 @@ void Writer::WriteChars(const CharState& wanted) {
         WriteWord(QLatin1StringView(wanted.strike ? "\\strike" : "\\strike0"));
     if (wanted.color != written_.color)
         WriteWord(QLatin1StringView("\\cf"), wanted.color);
-    if (wanted.highlight != written_.highlight)
+    // Word processors read any background colour from \chcbpat; \highlight is the older word.
+    if (wanted.highlight != written_.highlight) {
+        WriteWord(QLatin1StringView("\\chcbpat"), wanted.highlight);
         WriteWord(QLatin1StringView("\\highlight"), wanted.highlight);
+    }
     if (wanted.vertical != written_.vertical)
         WriteWord(QLatin1StringView(wanted.vertical == QTextCharFormat::AlignSuperScript ? "\\super"
                                     : wanted.vertical == QTextCharFormat::AlignSubScript ? "\\sub"

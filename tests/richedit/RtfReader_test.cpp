@@ -100,6 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TableCellsBecomeTabs",
                  QStringLiteral("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row c}"),
                  {"a\tb\t", "c"}},
+        // A text given in two forms is read once, in its Unicode form.
+        TextCase{"UnicodeFormOfATextGivenTwice",
+                 QStringLiteral("{\\rtf1 a{\\upr{\\fs20 ansi \\'3f}{\\*\\ud{\\fs20 uni \\u1046?}}}b}"),
+                 {QStringLiteral("auni \u0416b")}},
+        // An object shows what its result shows; its data and class are no text.
+        TextCase{"ObjectShowsItsResult",
+                 QStringLiteral("{\\rtf1 a{\\object\\objemb{\\*\\objclass Excel}{\\*\\objdata 0102}"
+                                "{\\result shown}}b}"),
+                 {"ashownb"}},
+        // Footnote marks are numbered; the footnotes' own text is not part of the body.
+        TextCase{"FootnoteMarksAreNumbered",
+                 QStringLiteral("{\\rtf1 a{\\super\\chftn}{\\footnote{\\super\\chftn} note one} b"
+                                "{\\super\\chftn}{\\footnote\\chftn two}.}"),
+                 {"a1 b2."}},
+        // A section break after a paragraph mark starts no paragraph of its own.
+        TextCase{"SectionBreakAfterAParagraphMark",
+                 QStringLiteral("{\\rtf1 one\\par\\sect two\\sect three}"),
+                 {"one", "two", "three"}},
         TextCase{"DeepButAllowedNesting", Nested(Rtf::MaxGroupDepth - 2), {"axb"}},
         TextCase{"TooDeepNestingIsSkipped", Nested(Rtf::MaxGroupDepth + 50), {"ab"}},
         TextCase{"UnterminatedGroups", QStringLiteral("{\\rtf1 a{\\b b{\\i c"), {"abc"}},
@@ -214,6 +232,33 @@ TEST(RtfReader, CharacterFormats) {
     EXPECT_LT(plain.fontWeight(), QFont::Bold);
     EXPECT_FALSE(plain.hasProperty(QTextFormat::FontPointSize));
     EXPECT_EQ(plain.fontFamilies().toStringList().value(0), "Arial");
+}
+
+// Raised and lowered text by half-points, and a character background by its pattern colour.
+TEST(RtfReader, RaisedLoweredAndShadedCharacters) {
+    QTextDocument document;
+    Rtf::ReadDocument(QStringLiteral("{\\rtf1{\\colortbl ;\\red255\\green255\\blue0;}"
+                                     "a{\\up6 b}{\\dn4 c}{\\up0 d}{\\chcbpat1 e}f}"),
+                      document);
+    ASSERT_EQ(document.toPlainText(), "abcdef");
+    EXPECT_EQ(FormatAt(document, 1).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(FormatAt(document, 2).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(FormatAt(document, 3).verticalAlignment(), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(FormatAt(document, 4).background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(FormatAt(document, 5).background().style(), Qt::NoBrush);
+}
+
+// A font's name is in the font's own character set, not the document's.
+TEST(RtfReader, FontNamesInTheirCharacterSet) {
+    QTextDocument document;
+    Rtf::ReadDocument(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}"
+                                     "{\\f1\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
+                                     "{\\f2\\fnil\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}"
+                                     "\\f1 a\\f2 b}"),
+                      document);
+    EXPECT_EQ(FormatAt(document, 0).fontFamilies().toStringList().value(0), QStringLiteral("\u5B8B\u4F53"));
+    EXPECT_EQ(FormatAt(document, 1).fontFamilies().toStringList().value(0),
+              QStringLiteral("\u0410\u0440\u0438\u0430\u043B"));
 }
 
 TEST(RtfReader, ParagraphFormats) {
