@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Extended80.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -129,6 +130,10 @@ public:
         ConvertObject(true);
         if (pos_ != bytes_.size())
             Fail(QStringLiteral("%1 bytes follow the form's last \"end\"").arg(bytes_.size() - pos_));
+        // A part is recorded once it ends, so a property holding collection items comes after theirs.
+        std::sort(
+            layout_->records.begin(), layout_->records.end(),
+            [](const BinaryFormRecord& a, const BinaryFormRecord& b) { return a.firstLine < b.firstLine; });
         form.text = std::move(text_);
         return form;
     }
@@ -172,7 +177,16 @@ private:
         return bytes;
     }
 
-    QString ReadName() { return NameText(ReadBytes(ReadByte())); }
+    // A name stands in the text as it is: one holding a control character would break its lines.
+    QString ReadName() {
+        const qsizetype at = pos_;
+        const QByteArrayView bytes = ReadBytes(ReadByte());
+        if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 32 || c == 127; })) {
+            pos_ = at;
+            Fail(QStringLiteral("a name holds a control character"));
+        }
+        return NameText(bytes);
+    }
 
     qint32 ReadCount() {
         const qint32 count = qint32(ReadSigned(4));

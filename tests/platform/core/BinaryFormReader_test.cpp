@@ -35,6 +35,8 @@ const ValueCase kValueCases[] = {
     {"Double", "15000000000000F83F", "1.500000000000000000", true},
     {"Single", "0F0000A03F", "1.25s"},
     {"SingleInexact", "0FCDCCCC3D", "0.100000001490116s"},
+    {"SingleLarge", "0FEC78AD60", "1.00000002004088E20s"},
+    {"SingleSmall", "0F95BFD633", "1.0000000116861E-7s"},
     {"Currency", "10983A000000000000", "15000c"},
     {"Date", "1100000000D0D5E140", "36526.5d"},
     {"String", "060548656C6C6F", "'Hello'"},
@@ -46,6 +48,8 @@ const ValueCase kValueCases[] = {
     {"WideString", "12050000005300DF00650020001320", "'S'#223'e '#8211"},
     {"Utf8String", "1404000000D09FD180", "#1055#1088", true},
     {"Identifier", "0709636C42746E46616365", "clBtnFace"},
+    {"IdentifierInUtf8", "0702C3A9", "\u00E9"},
+    {"IdentifierInTheAnsiPage", "0701E9", "\u00E9", true},
     {"False", "08", "False"},
     {"True", "09", "True"},
     {"Nil", "0D", "nil"},
@@ -123,6 +127,16 @@ TEST(BinaryFormReaderTest, WritesHeadersByTheirFlagsAndChildrenOneLevelIn) {
         "00");  // the form's children end
     EXPECT_EQ(ReadBinaryForm(binary, QString()).text, text);
     EXPECT_EQ(WriteBinaryForm(text, QStringLiteral("f.dfm")).toHex(), binary.toHex());
+}
+
+TEST(BinaryFormReaderTest, ReadsChildPositionsAndItemIndexesOfEveryIntegerSize) {
+    const QByteArray binary = QByteArray::fromHex(
+        "54504630"
+        "F204050000000254580158"                             // object X: TX [5], in 32 bits
+        "0443" "6F6C73" "0E" "030001" "01" "0141020100" "00"  // Cols: item [256], A = 1
+        "00" "00");
+    EXPECT_EQ(ReadBinaryForm(binary, QString()).text,
+              u"object X: TX [5]\r\n  Cols = <\r\n    item [256]\r\n      A = 1\r\n    end>\r\nend\r\n"_qs);
 }
 
 TEST(BinaryFormReaderTest, BreaksLongStringsIntoLinesOf64CharactersAsTheIdeDoes) {
@@ -234,6 +248,7 @@ TEST(BinaryFormReaderTest, RefusesWrongCountsHugeSizesAndUnknownValues) {
         {"ResourceNameWithoutEnd", QByteArray::fromHex("FF0A005458"),
          "the resource header's name has no end (byte 3)"},
         {"ItemWithoutList", FormWithValue("0E02"), "a collection item does not start (byte 14)"},
+        {"NameWithALineBreak", FormWithValue("0B0461620A6300"), "a name holds a control character (byte 12)"},
         {"DeepLists", FormWithValue(QByteArray(200, '\x01').toHex().constData()),
          "nesting deeper than 128 levels (byte 139)"},
     };

@@ -18,14 +18,22 @@ QByteArray ResourceHeader(const QByteArray& name, qsizetype streamSize) {
     return header;
 }
 
+// A collection item's property, a small number in 32 bits, and the ends of the item and the
+// collection.
+const QByteArray kItemInOtherBytes =
+    ShortString("A") + QByteArray::fromHex("0401000000") + QByteArray(2, '\0');
+const QString kCollectionText = u"  C\u00F6ls = <\r\n    item\r\n      A = 1\r\n    end>\r\n"_qs;
+
 // A form in a resource header whose values are held in other bytes than the IDE writes: a
-// small number in 32 bits, a double, a name in the ANSI code page and a string of ANSI bytes.
+// small number in 32 bits, a double, a string of ANSI bytes, and a collection named in the ANSI
+// code page.
 QByteArray FormInOtherBytes() {
     const QByteArray stream = "TPF0" + ShortString("TOld") + ShortString("Old") +        //
                               ShortString("Left") + QByteArray::fromHex("0405000000") +  //
                               ShortString("Ratio") + QByteArray::fromHex("15000000000000F83F") +
                               ShortString("Caption") + QByteArray::fromHex("0604C46C7465") +  // 'Älte'
                               ShortString("Width") + QByteArray::fromHex("0264") +            //
+                              ShortString("C\xF6ls") + QByteArray::fromHex("0E01") + kItemInOtherBytes +
                               QByteArray(2, '\0');
     return ResourceHeader("Told", stream.size()) + stream;
 }
@@ -49,7 +57,8 @@ TEST(BinaryFormWriterTest, AFormWrittenBackUnchangedKeepsItsBytes) {
     const QByteArray file = FormInOtherBytes();
     EXPECT_EQ(ReadBinaryForm(file, QString()).text,
               u"object Old: TOld\r\n  Left = 5\r\n  Ratio = 1.500000000000000000\r\n"
-              u"  Caption = #196'lte'\r\n  Width = 100\r\nend\r\n"_qs);
+              u"  Caption = #196'lte'\r\n  Width = 100\r\n"_qs +
+                  kCollectionText + u"end\r\n");
     EXPECT_EQ(Rewrite(file, {}).toHex(), file.toHex());
 }
 
@@ -61,6 +70,7 @@ TEST(BinaryFormWriterTest, OnlyTheChangedPartsAreWrittenAnew) {
                               ShortString("Left") + QByteArray::fromHex("0405000000") +  //
                               ShortString("Ratio") + QByteArray::fromHex("15000000000000F83F") +
                               ShortString("Caption") + QByteArray::fromHex("06034E6575") +  //
+                              ShortString("C\xF6ls") + QByteArray::fromHex("0E01") + kItemInOtherBytes +
                               QByteArray(2, '\0');
     EXPECT_EQ(StreamOf(written).toHex(), stream.toHex());
     // The header keeps its name and flags, with the stream's new size.
@@ -79,7 +89,8 @@ TEST(BinaryFormWriterTest, APartWhoseValueGrowsIntoTheNextLineIsWrittenAnew) {
     const QByteArray written = Rewrite(FormInOtherBytes(), {{4, QStringLiteral("+ ' more' Width = 1")}});
     EXPECT_EQ(ReadBinaryForm(written, QString()).text,
               u"object Old: TOld\r\n  Left = 5\r\n  Ratio = 1.500000000000000000\r\n"
-              u"  Caption = #196'lte more'\r\n  Width = 1\r\nend\r\n"_qs);
+              u"  Caption = #196'lte more'\r\n  Width = 1\r\n"_qs +
+                  kCollectionText + u"end\r\n");
 }
 
 TEST(BinaryFormWriterTest, WithoutAnOriginalWritesABareStreamOrTheIdesResourceHeader) {
@@ -110,6 +121,11 @@ TEST(BinaryFormWriterTest, RefusesTextThatTheBinaryFormCannotHold) {
     EXPECT_EQ(ErrorOf(u"object X: TX\r\n  " + QString(256, u'a') + u" = 1\r\nend\r\n"),
               u"f.dfm(2): Name longer than 255 bytes: \"" + QString(40, u'a') + u"...\"");
     EXPECT_EQ(ErrorOf(u"object X: TX\r\n  Left = 1\r\n"_qs), u"f.dfm(2): Expected \"end\"");
+    EXPECT_EQ(ErrorOf(u"object X: TX [a]\r\nend\r\n"_qs), u"f.dfm(1): Invalid child index");
+    EXPECT_EQ(ErrorOf(u"object X: TX\r\n  Cols = <\r\n    item [b]\r\n    end>\r\nend\r\n"_qs),
+              u"f.dfm(3): Invalid item index");
+    EXPECT_EQ(ErrorOf(u"object X: TX\r\n  Cols = <\r\n    item\r\n      5\r\n    end>\r\nend\r\n"_qs),
+              u"f.dfm(4): Expected a property or \"end\"");
     EXPECT_EQ(ErrorOf(u"object X: TX\r\nend\r\nend\r\n"_qs),
               u"f.dfm(3): Unexpected text after the final \"end\"");
 }
