@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same bytes as a list of backups, which a restore reads.
     try {
         const BackupManifest manifest = BackupManifest::Parse(bytes, QStringLiteral("_backups.txt"));
-        BackupManifest again;
+        QByteArray again;
         for (const BackupManifest::Entry& entry : manifest.Entries())
-            again.Add(entry.backupName, entry.formPath, entry.writtenHash);
+            again += BackupManifest::Line(entry);
         // What is read back is written the same way.
-        if (BackupManifest::Parse(again.Text(), QString()).Entries().size() != manifest.Entries().size())
+        if (BackupManifest::Parse(again, QString()).Entries().size() != manifest.Entries().size())
             abort();
     } catch (const Exception&) {
         // A damaged list is an ordinary outcome.
