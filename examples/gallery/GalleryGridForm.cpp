@@ -1,5 +1,6 @@
 #include "GalleryGridForm.h"
 
+#include "dialogs/vdlg.h"
 #include "foundation/gui/vGlyphs.h"
 #include "grid/vStringGridEd.h"
 #include "platform/core/DateTime.h"
@@ -146,8 +147,22 @@ void TGalleryGridForm::FillEditors() {
     }
     grid.SetCells(0, row, QString::number(row));
     const auto title = [&grid](int col) { return grid.Column(col)->TitleCaption(); };
-    grid.OnEllipsisClicked = [this, title](QObject*, int col, int clickedRow) {
-        ShowStatus(QStringLiteral("%1 clicked in row %2").arg(title(col)).arg(clickedRow));
+    // A button cell asks a question in the library's message box, which has no close box: the
+    // answer is Yes or No.
+    grid.OnEllipsisClicked = [this, title, &grid](QObject*, int col, int clickedRow) {
+        if (grid.Column(col)->ButtonStyle() != sgbButton) {
+            ShowStatus(QStringLiteral("%1 clicked in row %2").arg(title(col)).arg(clickedRow));
+            return;
+        }
+        const TModalResult answer = ShowDlgMessage(
+            2, 2, {QStringLiteral("^CGallery"), QStringLiteral("%1?").arg(grid.Cells(col, clickedRow))},
+            true);
+        ShowStatus(QStringLiteral("%1 in row %2 was answered %3")
+                       .arg(title(col))
+                       .arg(clickedRow)
+                       .arg(answer == mrYes ? QStringLiteral("Yes")
+                            : answer == mrNo ? QStringLiteral("No")
+                                             : QString::number(answer)));
     };
     grid.OnFinishCellEditing = [this, title, &grid](QObject*, int col, int editedRow) {
         ShowStatus(QStringLiteral("%1 in row %2 is now \"%3\"")
