@@ -1,6 +1,7 @@
 #include "core/FormFileReader.h"
 
 #include "platform/core/AnsiCodePage.h"
+#include "platform/core/BinaryFormFormat.h"
 #include "platform/core/PathBytes.h"
 #include "platform/core/ShownName.h"
 #include "platform/core/SystemError.h"
@@ -10,11 +11,6 @@
 #include <new>
 
 namespace {
-
-// Binary form files start with the resource header FF 0A 00 or with the "TPF0" signature.
-bool IsBinaryForm(const QByteArray& bytes) {
-    return bytes.startsWith(QByteArrayView("\xFF\x0A\x00", 3)) || bytes.startsWith("TPF0");
-}
 
 QString ReasonFor(int error) {
     // What a name that became a link after the listing gets, like one that was a link before.
@@ -34,7 +30,7 @@ void ReadForm(PreparedForm& form, const std::function<void(qint64)>& beforeRead)
     }
     form.identity = content.identity;
     form.bytes = std::move(content.bytes);
-    form.binary = IsBinaryForm(form.bytes);
+    form.binary = BinaryFormFormat::IsBinaryForm(form.bytes);
     if (form.binary)
         return;
     // Forms in the ANSI code page, and UTF-8 forms of plain ASCII, are worked on as bytes.

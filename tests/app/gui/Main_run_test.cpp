@@ -25,6 +25,19 @@ const QList<QStringList> kFontRules = {
     {"TMemo", "Font.Name", "", "'Consolas'"},
 };
 
+// A double click on the first line of the log that starts with text, as a user gives it.
+void DoubleClickLine(TLogView& log, const QString& text) {
+    int line = 0;
+    while (line < log.LineCount() && !log.Line(line).startsWith(text))
+        ++line;
+    ASSERT_LT(line, log.LineCount()) << text.toStdString();
+    log.SetCaretPos(QPoint(0, line));  // into sight
+    const QPoint point = log.LineRect(line).center();
+    QWidget* under = log.childAt(point);
+    ASSERT_NE(under, nullptr);
+    QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&log, point));
+}
+
 // The memo's lines as the log file holds them.
 QByteArray AsLogFile(const QString& memoText) {
     return memoText.split(u'\n').join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
@@ -206,6 +219,16 @@ TEST_F(MainWindowRun, BinaryFormsAndFormFileMasksAreUsedByTheRunAndRemembered) {
     EXPECT_TRUE(memo.contains(about + QStringLiteral("  >> BINARY FORM FILE\nLine 12, Object: AboutBox")))
         << memo.toStdString();
     EXPECT_TRUE(memo.contains(forms_ + QStringLiteral("/Order.notes\n")));
+    // Its changes show in its text form.
+    QString diff;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& shown) {
+                           auto& dialog = dynamic_cast<TFormDiffDlg&>(shown);
+                           diff = dialog.mDiff->Text();
+                           QTest::mouseClick(dialog.btClose->Widget(), Qt::LeftButton);
+                       }));
+    DoubleClickLine(*Find<TLogView>("m"), about + QStringLiteral("  >> BINARY FORM FILE"));
+    EXPECT_TRUE(diff.contains(QStringLiteral("\n-  Font.Name = 'MS Sans Serif'\n+Font.Name = 'Segoe UI'\n")))
+        << diff.toStdString();
     Close();
     const RunSettings settings = ReadRunSettings(settings_);
     EXPECT_TRUE(settings.UpdateBinary);
@@ -223,17 +246,7 @@ TEST_F(MainWindowRun, DoubleClickOnAFormInTheLogShowsItsChanges) {
         TypeRules(kFontRules);
         RunAndWait(button);
         TLogView& log = *Find<TLogView>("m");
-        const auto clickLine = [&](const QString& text) {
-            int line = 0;
-            while (line < log.LineCount() && !log.Line(line).startsWith(text))
-                ++line;
-            ASSERT_LT(line, log.LineCount()) << text.toStdString();
-            log.SetCaretPos(QPoint(0, line));  // into sight
-            const QPoint point = log.LineRect(line).center();
-            QWidget* under = log.childAt(point);
-            ASSERT_NE(under, nullptr);
-            QTest::mouseDClick(under, Qt::LeftButton, {}, under->mapFrom(&log, point));
-        };
+        const auto clickLine = [&](const QString& text) { DoubleClickLine(log, text); };
         const QString form = forms_ + QStringLiteral("/MainForm.dfm");
         for (const QString& line : {form, QStringLiteral("Line 11, Object: MainForm")}) {
             QString caption;
