@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Free Pascal's conversion between the text and the binary form of form descriptions, built
 // by the tests' build when its compiler is installed (scripts/bootstrap installs it). Only run,
@@ -58,6 +61,33 @@ inline QByteArray WithResourceHeader(const QByteArray& stream, const QByteArray&
     for (int i = 0; i < 4; ++i)
         file += char(quint32(stream.size()) >> (8 * i));
     return file + stream;
+}
+
+// A text form of the examples or the test data, with its path below the folder of forms it
+// stands in ("forms/MainForm.dfm", "forms/binary/OrderForm.dfm"), and whether the IDE's
+// conversion writes it as it stands (the reader's test data breaks lines where the IDE does not).
+struct TextForm {
+    QString path;
+    QString relativePath;
+    QByteArray bytes;
+    bool asTheIdeWritesIt;
+};
+
+inline std::vector<TextForm> TextForms() {
+    std::vector<TextForm> forms;
+    for (const QString& root :
+         {QStringLiteral(QUORVANE_EXAMPLES "/forms"), QStringLiteral(QUORVANE_TEST_DATA "/forms")}) {
+        QDirIterator it(root, {"*.dfm", "*.fmx", "*.lfm"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            if (bytes.startsWith("object") || bytes.startsWith("inherited") || bytes.startsWith("inline"))
+                forms.push_back({path, QDir(root).dirName() + u'/' + QDir(root).relativeFilePath(path), bytes,
+                                 !path.endsWith(u"settings_form.dfm")});
+        }
+    }
+    return forms;
 }
 
 }  // namespace FormPeer

@@ -183,21 +183,12 @@ TEST_F(BinaryFormRunTest, MasksThatCannotBeUsedStopTheRunBeforeAnythingIsCreated
 }
 
 // Every text form of the examples and the test data that is written as the IDE writes it, by its
-// path below the examples' forms.
+// path below the folder of forms it stands in.
 QMap<QString, QByteArray> TextTwins() {
     QMap<QString, QByteArray> forms;
-    for (const QString& root :
-         {QStringLiteral(QUORVANE_EXAMPLES "/forms"), QStringLiteral(QUORVANE_TEST_DATA "/forms")}) {
-        QDirIterator it(root, {"*.dfm", "*.fmx", "*.lfm"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QByteArray bytes = TestFiles::ReadFile(path);
-            const bool text =
-                bytes.startsWith("object") || bytes.startsWith("inherited") || bytes.startsWith("inline");
-            if (text && !path.endsWith(u"settings_form.dfm"))
-                forms.insert(QFileInfo(root).fileName() + u'/' + QDir(root).relativeFilePath(path), bytes);
-        }
-    }
+    for (const FormPeer::TextForm& form : FormPeer::TextForms())
+        if (form.asTheIdeWritesIt)
+            forms.insert(form.relativePath, form.bytes);
     return forms;
 }
 

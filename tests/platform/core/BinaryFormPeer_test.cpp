@@ -1,36 +1,15 @@
 #include "BinaryFormTestForms.h"
 #include "FormPeer.h"
-#include "TestFiles.h"
 #include "platform/core/BinaryFormReader.h"
 #include "platform/core/BinaryFormWriter.h"
 #include "platform/core/Exception.h"
 
-#include <QDirIterator>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The text forms of the examples and the test data, and whether the IDE's conversion writes
-// them as they stand (the reader's test data breaks lines where the IDE does not).
-struct TextForm {
-    QString path;
-    bool asTheIdeWritesIt;
-};
-
-std::vector<TextForm> TextForms() {
-    std::vector<TextForm> forms;
-    for (const QString& root :
-         {QStringLiteral(QUORVANE_EXAMPLES "/forms"), QStringLiteral(QUORVANE_TEST_DATA "/forms")}) {
-        QDirIterator it(root, {"*.dfm", "*.fmx", "*.lfm"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QByteArray bytes = TestFiles::ReadFile(path);
-            if (bytes.startsWith("object") || bytes.startsWith("inherited") || bytes.startsWith("inline"))
-                forms.push_back({path, !path.endsWith(u"settings_form.dfm")});
-        }
-    }
-    return forms;
-}
+using FormPeer::TextForm;
+using FormPeer::TextForms;
 
 // The text with CR LF line ends, as the IDE writes them.
 QString WithCrLf(const QByteArray& text) {
@@ -61,7 +40,7 @@ TEST_F(BinaryFormPeerTest, ReadsThePeersBinaryFormsIntoTheTextTheyWereMadeFrom) 
     ASSERT_GE(forms.size(), 6u);
     for (const TextForm& form : forms) {
         SCOPED_TRACE(form.path.toStdString());
-        const QByteArray text = TestFiles::ReadFile(form.path);
+        const QByteArray& text = form.bytes;
         const QByteArray binary = PeerBinary(text);
         const BinaryFormText read = ReadBinaryForm(binary, form.path);
         if (form.asTheIdeWritesIt) {
@@ -78,7 +57,7 @@ TEST_F(BinaryFormPeerTest, ReadsThePeersBinaryFormsIntoTheTextTheyWereMadeFrom) 
 TEST_F(BinaryFormPeerTest, WritesBinaryFormsThatThePeerReadsAsItsOwn) {
     for (const TextForm& form : TextForms()) {
         SCOPED_TRACE(form.path.toStdString());
-        const QByteArray text = TestFiles::ReadFile(form.path);
+        const QByteArray& text = form.bytes;
         const QByteArray ours = WriteBinaryForm(QString::fromUtf8(text), form.path);
         EXPECT_EQ(PeerText(ours), PeerText(PeerBinary(text)));
         if (form.asTheIdeWritesIt) {
