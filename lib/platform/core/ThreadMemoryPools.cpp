@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int kMaxPools = 8;
-constexpr int kMappedBlockBytes = 1 << 20;
+constexpr int kMaxPools = 4;
+constexpr int kMappedBlockBytes = 256 << 10;
 
 }  // namespace
 
