@@ -262,6 +262,7 @@ TEST_F(Dialogs, ButtonsAreSpreadEvenlyBelowTheText) {
         QList<QRect> rects;
         int clientHeight = 0;
         QStringList captions;
+        bool glyphs = false;
         DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
                                for (TButton* b : Children<TButton>(form))
                                    rects.append(b->BoundsRect());
@@ -269,9 +270,13 @@ TEST_F(Dialogs, ButtonsAreSpreadEvenlyBelowTheText) {
                                          [](QRect a, QRect b) { return a.left() < b.left(); });
                                captions = Captions(Children<TButton>(form));
                                clientHeight = form.ClientHeight();
+                               for (QPushButton* push : form.findChildren<QPushButton*>())
+                                   glyphs = glyphs || !push->icon().isNull();
                                form.SetModalResult(mrOk);
                            }));
         ShowDlgMessage(0, c.buttonSet, {"@1Keep", "text", "@1A", "@2B"}, true);
+        // Sets 4 and 5 have neither captions nor glyphs of their own.
+        EXPECT_EQ(glyphs, c.buttonSet < 4);
         const int n = int(c.captions.size());
         ASSERT_EQ(rects.size(), n);
         if (c.buttonSet >= 4) {
@@ -426,6 +431,7 @@ TEST_F(Dialogs, InputLaysItsControlsOutBelowThePrompt) {
                            cancel = buttons[1]->BoundsRect();
                            clientHeight = form.ClientHeight();
                            EXPECT_EQ(Children<TComboBox>(form).value(0)->Text(), "three");
+                           EXPECT_EQ(Children<TComboBox>(form).value(0)->DropDownCount(), 12);
                            form.SetModalResult(mrCancel);
                        }));
     QString value = "three";

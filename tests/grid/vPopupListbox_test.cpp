@@ -178,6 +178,36 @@ TEST_F(PickList, EnterWritesTheChosenEntryAndFinishesTheCell) {
     EXPECT_FALSE(EditorShown());
 }
 
+// Alt+Up or Alt+Down closes an open list taking the entry it shows, as Enter does.
+TEST_F(PickList, AltUpClosesTheListTakingItsEntry) {
+    UseList(sgbDropDownList, {"Apple", "Banana", "Cherry"}, "Apple");
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(ListShown());
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_FALSE(ListShown());
+    EXPECT_EQ(grid->Cells(1, 1), "Banana");
+}
+
+// A click on the list's frame, outside every entry, takes none; in a check-list-only cell a
+// click anywhere in the editor opens the list.
+TEST_F(PickList, AClickOnTheFrameTakesNothingAndACheckListOnlyCellOpensAnywhere) {
+    UseList(sgbDropDownList, {"Apple", "Banana"}, "Banana");
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(ListShown());
+    // (0, 0) would be the centre to QTest.
+    QTest::mouseClick(List(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 2));
+    EXPECT_EQ(grid->Cells(1, 1), "Banana");
+    Key(Qt::Key_Escape);
+
+    grid->Column(2)->SetButtonStyle(sgbDropDownCheckListOnly);
+    grid->Column(2)->SetPickList({"Red", "Green"});
+    Edit(2, 1);
+    ASSERT_TRUE(EditorShown());
+    QTest::mouseClick(Editor(), Qt::LeftButton, Qt::NoModifier, QPoint(4, Editor()->height() / 2));
+    EXPECT_TRUE(ListShown());
+}
+
 TEST_F(PickList, PressingTheButtonAndReleasingOnAnEntryPicksIt) {
     UseList(sgbDropDownList, {"Apple", "Banana", "Cherry"});
     QTest::mousePress(Editor(), Qt::LeftButton, Qt::NoModifier, Editor()->ButtonRect().ToQRect().center());

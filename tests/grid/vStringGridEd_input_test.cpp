@@ -152,6 +152,20 @@ TEST_F(GridInput, CopyCutAndPasteActOnTheCurrentCell) {
     EXPECT_FALSE(EditorShown());
 }
 
+// A list-only cell takes only entries of its list, so nothing pasted; a plain drop-down does.
+TEST_F(GridInput, PasteSparesAListOnlyCell) {
+    grid->Column(1)->SetButtonStyle(sgbDropDownList);
+    grid->Column(1)->SetPickList({"Apple", "Banana"});
+    grid->Column(2)->SetButtonStyle(sgbDropDown);
+    grid->SetCells(1, 1, "Apple");
+    Clipboard::SetAsText("pasted");
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cells(1, 1), "Apple");
+    Key(Qt::Key_Right);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->Cells(2, 1), "pasted");
+}
+
 struct DeleteCase {
     const char* name;
     TvStringGridEdEditStyle style;

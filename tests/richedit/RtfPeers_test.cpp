@@ -1,0 +1,123 @@
+// Rich text checked against a word processor nobody here wrote: LibreOffice's converter reads
+// what the writer wrote, and what it writes is read. Skipped without LibreOffice Writer
+// (scripts/bootstrap libreoffice-writer-nogui).
+#include "richedit/RtfReader.h"
+#include "richedit/RtfWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The character formatting both sides must keep, one word for each.
+const char kSample[] =
+    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue0;}"
+    "\\f0\\fs24 plain {\\b bold} {\\i italic} {\\ul under} {\\strike gone} H{\\sub 2}O x{\\super 2} {\\cf1 "
+    "red} "
+    "{\\chcbpat2 marked}\\par second paragraph\\par}";
+
+class RtfPeers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        office_ = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (office_.isEmpty() ||
+            !QFileInfo::exists(QStringLiteral("/usr/lib/libreoffice/program/libswlo.so")))
+            GTEST_SKIP() << "LibreOffice Writer is not installed; scripts/bootstrap libreoffice-writer-nogui";
+    }
+    // Converts a file of the folder with LibreOffice; the result's path. HTML is opened as a
+    // text document (not a web page), so that it can be saved as rich text.
+    QString Convert(const QString& name, const QString& filter, const QString& extension) {
+        QProcess process;
+        process.setWorkingDirectory(dir_.path());
+        // A profile of its own: a user's running office is never asked to do the work.
+        QStringList arguments{"-env:UserInstallation=file://" + dir_.filePath("profile"), "--headless"};
+        if (name.endsWith(u".html"))
+            arguments << QStringLiteral("--infilter=HTML (StarWriter)");
+        arguments << "--convert-to" << filter << "--outdir" << dir_.filePath("out") << dir_.filePath(name);
+        process.start(office_, arguments);
+        EXPECT_TRUE(process.waitForFinished(180000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return dir_.filePath("out/" + QFileInfo(name).completeBaseName() + u'.' + extension);
+    }
+    void Save(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QString Load(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QString office_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(RtfPeers, TheWordProcessorReadsOurTextAndFormatting) {
+    QTextDocument document;
+    Rtf::ReadDocument(QString::fromLatin1(kSample), document);
+    Save(QStringLiteral("ours.rtf"), Rtf::WriteDocument(document).toLatin1());
+    const QString html =
+        Load(Convert(QStringLiteral("ours.rtf"), QStringLiteral("html"), QStringLiteral("html")))
+            .simplified();
+    ASSERT_FALSE(html.isEmpty());
+    const struct {
+        const char* what;
+        const char* pattern;
+    } expected[] = {
+        {"bold", "<b>(<[^>]*>)*bold"},
+        {"italic", "<i>(<[^>]*>)*italic"},
+        {"underline", "<u>(<[^>]*>)*under"},
+        {"strike-through", "<(strike|s|del)>(<[^>]*>)*gone"},
+        {"subscript", "<sub>(<[^>]*>)*2(</[^>]*>)*</sub>"},
+        {"superscript", "<sup>(<[^>]*>)*2(</[^>]*>)*</sup>"},
+        {"colour", "#ff0000[^<]*\">(<[^>]*>)*red"},
+        {"background", "background: #ffff00\">(<[^>]*>)*marked"},
+        {"second paragraph", "<p[^>]*>(<[^>]*>)* ?second paragraph"},
+    };
+    for (const auto& e : expected)
+        EXPECT_TRUE(html.contains(QRegularExpression(QString::fromLatin1(e.pattern)))) << e.what;
+}
+
+// The format of the character at position in the document's text.
+QTextCharFormat FormatAt(QTextDocument& document, int position) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+TEST_F(RtfPeers, WeReadTheWordProcessorsTextAndFormatting) {
+    Save(QStringLiteral("theirs.html"),
+         "<html><body><p>plain <b>bold</b> <i>italic</i> <u>under</u> H<sub>2</sub>O x<sup>2</sup> "
+         "<font color=\"#ff0000\">red</font> <span style=\"background: #ffff00\">marked</span> "
+         "caf\xc3\xa9 \xd0\x96</p><p>second paragraph</p></body></html>");
+    const QString rtf =
+        Load(Convert(QStringLiteral("theirs.html"), QStringLiteral("rtf"), QStringLiteral("rtf")));
+    ASSERT_TRUE(Rtf::IsRtf(rtf));
+    QTextDocument document;
+    Rtf::ReadDocument(rtf, document);
+    const QString text = document.toPlainText();
+    EXPECT_EQ(text,
+              QStringLiteral("plain bold italic under H2O x2 red marked caf\u00E9 \u0416\nsecond paragraph"));
+    const auto at = [&](const QString& word) { return FormatAt(document, int(text.indexOf(word))); };
+    EXPECT_GE(at("bold").fontWeight(), QFont::Bold);
+    EXPECT_LT(at("plain").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(at("italic").fontItalic());
+    EXPECT_TRUE(at("under").fontUnderline());
+    EXPECT_EQ(FormatAt(document, int(text.indexOf("2O"))).verticalAlignment(),
+              QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(FormatAt(document, int(text.indexOf("x2")) + 1).verticalAlignment(),
+              QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(at("red").foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(at("marked").background().color(), QColor(Qt::yellow));
+}
+
+}  // namespace
