@@ -18,6 +18,7 @@ TEST(BackupNamesTest, ACopyKeepsTheKindOfItsForm) {
         {"a.b.lfm", "a.b.lf_bak"},
         {"Notes", "Notes.bak"},
         {"x.f", "x.f_bak"},
+        {".dfm", ".df_bak"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BackupNames::NameFor(c.form, 1), c.copy) << c.form.toStdString();
