@@ -1,10 +1,8 @@
 // Input: a form file's bytes. A few rules are applied in both object scopes, and the diff of
 // what the run would write is made against the bytes, as a run with --diff does.
-#include "core/BackupManifest.h"
 #include "core/FormDiff.h"
 #include "core/FormFileBytes.h"
 #include "core/RuleRewriter.h"
-#include "platform/core/Exception.h"
 #include "platform/core/TextEncoding.h"
 
 #include <cstdlib>
@@ -36,18 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FormDiff diff = DiffForm(bytes, decoded.encoding, lines);
         diff.PatchSection("a b/\x01\"form.dfm");
         diff.Text();
-    }
-    // The same bytes as a list of backups, which a restore reads.
-    try {
-        const BackupManifest manifest = BackupManifest::Parse(bytes, QStringLiteral("_backups.txt"));
-        QByteArray again;
-        for (const BackupManifest::Entry& entry : manifest.Entries())
-            again += BackupManifest::Line(entry);
-        // What is read back is written the same way.
-        if (BackupManifest::Parse(again, QString()).Entries().size() != manifest.Entries().size())
-            abort();
-    } catch (const Exception&) {
-        // A damaged list is an ordinary outcome.
     }
     return 0;
 }

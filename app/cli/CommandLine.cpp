@@ -282,8 +282,9 @@ int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) 
     return kFinished;
 }
 
-int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
-            const ConsoleOutput& console) {
+// progressOut: standard error as it is, for the progress line's own sequences.
+int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile, const ConsoleOutput& console,
+            const std::function<void(const QString&)>& progressOut) {
     switch (parsed.action) {
     case ParsedCommandLine::Help: console.out(UsageText()); return kFinished;
     case ParsedCommandLine::Version:
@@ -361,7 +362,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     updater.KeepLog = false;  // the lines go to stdout and the log file as they come
     updater.CancelRequested = [] { return InterruptSignals::Received() != 0; };
     updater.Interruption = [] { return InterruptSignals::Name(InterruptSignals::Received()); };
-    ProgressLine progress(console.err, console.errIsTerminal, console.errTakesEscapes);
+    ProgressLine progress(progressOut, console.errIsTerminal, console.errTakesEscapes);
     updater.OnProgress = [&](int done, int total, const QString& file) { progress.Show(done, total, file); };
     if (logOut)
         updater.OnLogLine = [&](const QString& line) {
@@ -415,9 +416,14 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
 
 int RunCommandLine(const QStringList& arguments, const QString& defaultSettingsFile,
                    const ConsoleOutput& console) {
+    // Texts from outside (masks, form texts, names) reach the terminal with no control
+    // character that could act on it; only the progress line writes its own.
+    ConsoleOutput shown = console;
+    shown.out = [&console](const QString& text) { console.out(EscapeControls(text)); };
+    shown.err = [&console](const QString& text) { console.err(EscapeControls(text)); };
     int status = kFinished;
     try {
-        status = Execute(ParseCommandLine(arguments), defaultSettingsFile, console);
+        status = Execute(ParseCommandLine(arguments), defaultSettingsFile, shown, console.err);
     } catch (const std::bad_alloc&) {
         console.err(QStringLiteral("quorvane: out of memory\n"));
         status = kRunError;

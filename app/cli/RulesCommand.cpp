@@ -4,8 +4,8 @@
 #include "core/RuleDescription.h"
 #include "core/RunSettings.h"
 #include "platform/core/Exception.h"
-
-#include <QFileInfo>
+#include "platform/core/FileAccess.h"
+#include "platform/core/ShownName.h"
 
 std::optional<QString> ParseRulesCommand(const QStringList& arguments, RulesCommand& command) {
     const QString verb = arguments.value(0);
@@ -27,8 +27,9 @@ std::optional<QString> ParseRulesCommand(const QStringList& arguments, RulesComm
 
 int ExecuteRulesCommand(const RulesCommand& command, const ConsoleOutput& console) {
     try {
-        if (!QFileInfo::exists(command.input))
-            throw Exception(QStringLiteral("cannot read rules file \"%1\": no such file").arg(command.input));
+        if (!FileAccess::Exists(command.input))
+            throw Exception(
+                QStringLiteral("cannot read rules file \"%1\": no such file").arg(ShownPath(command.input)));
         RuleTable rules = ReadRunSettings(command.input).Rules;
         // The grid's new row is no rule.
         while (!rules.isEmpty() && IsBlank(rules.last()))

@@ -326,7 +326,9 @@ void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
         OnFormDiff(form.binary ? BinaryFormLogHead(fileName) : fileName, form.path, *outcome.diff);
 }
 
-void TFormUpdater::AddLog(const QString& text) {
+void TFormUpdater::AddLog(const QString& line) {
+    // A form's text may hold control characters; in the log they are shown as names are.
+    const QString text = EscapeControls(line);
     if (KeepLog)
         Log.Add(text);
     if (logFile_)

@@ -3,6 +3,8 @@
 #include "platform/core/PathBytes.h"
 #include "platform/core/TextEncoding.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsControl(char32_t c) {
@@ -70,6 +72,23 @@ bool UnescapeName(QStringView text, QByteArray& name) {
     }
     name += text.sliced(start).toUtf8();
     return true;
+}
+
+QString EscapeControls(const QString& text) {
+    const auto acts = [](QChar c) { return c != u'\t' && c != u'\n' && IsControl(c.unicode()); };
+    if (std::none_of(text.begin(), text.end(), acts))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!acts(c)) {
+            out += c;
+            continue;
+        }
+        for (const char unit : QString(c).toUtf8())
+            AppendByte(out, uchar(unit));
+    }
+    return out;
 }
 
 QString ShownPath(QStringView path) {

@@ -15,3 +15,7 @@ QString EscapeName(QByteArrayView name);
 bool UnescapeName(QStringView text, QByteArray& name);
 // A path given as text (PathBytes), escaped.
 QString ShownPath(QStringView path);
+// A text shown whole (a line of a log, a message), whose names are escaped already: only its
+// control characters but tab and LF are written "\xHH", so that none of them acts on a
+// terminal; a text without any comes back as it is.
+QString EscapeControls(const QString& text);

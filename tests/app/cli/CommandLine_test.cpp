@@ -675,7 +675,13 @@ TEST_F(CommandLineRun, NamesReachTheTerminalEscaped) {
     const Result missing =
         RunQuorvane({"run", forms_ + QStringLiteral("/\x1B[2J"), "--rules", Rules("fonts.ini")});
     EXPECT_EQ(missing.err, "Directory not found: " + forms_ + "/\\x1B[2J\n");
-    for (const Result& any : {run, option, missing})
+    const Result mask = RunQuorvane({"run", forms_, "--forms",
+                                     QStringLiteral("[\x1B"
+                                                    "x"),
+                                     "--rules", Rules("fonts.ini")});
+    EXPECT_NE(mask.status, 0) << mask.err.toStdString();
+    EXPECT_TRUE(mask.err.contains("\\x1B")) << mask.err.toStdString();
+    for (const Result& any : {run, option, missing, mask})
         EXPECT_FALSE(any.out.contains(u'\x1B') || any.err.contains(u'\x1B'));
 }
 

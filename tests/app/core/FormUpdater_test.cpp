@@ -670,6 +670,16 @@ TEST_F(UpdateRunTest, NamesAreShownEscapedSoNoneForgesALine) {
     EXPECT_TRUE(ReadNative(NativePath(dir_, forged)).contains("Tag = 2"));
 }
 
+// A form's own text can hold control characters too: the log shows them escaped.
+TEST_F(UpdateRunTest, ControlCharactersOfFormTextsAreEscapedInTheLog) {
+    Write("a.dfm", "object F: TForm\r\n  Caption = '\x1B[2J\x07'\r\nend\r\n");
+    Run({Rule("TForm", "Caption", "'x'")}, true);
+    EXPECT_EQ(
+        updater_.Log.Lines().value(1),
+        "Line 2, Object: F, Class: TForm, Property Caption, Value: '\\x1B[2J\\x07'  >> SET NEW VALUE: 'x'.");
+    EXPECT_FALSE(Read(BackupDir() + "_log.txt").contains('\x1B'));
+}
+
 // A tree of many forms of different sizes, encodings and contents, the same every time.
 void WriteGeneratedTree(const QString& dir, int count) {
     for (int n = 0; n < count; ++n) {

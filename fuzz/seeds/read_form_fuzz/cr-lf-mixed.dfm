@@ -1,0 +1,2 @@
+object F: TFormend
+
