@@ -152,12 +152,14 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
         choice = OverrideList(props.listOverride, props.listLevel);
     else if (props.numbering.kind == NumberingKind::Bullet || props.numbering.kind == NumberingKind::Number)
         choice = NumberingList(props.numbering);
-    // A list item's number sits in the indent before its text.
+    // A list item's number sits in the indent before its text; a nested list's indent steps
+    // are part of the paragraph's left indent.
     const qreal numberWidth = choice.kind == ListKind::None ? 0 : indentWidth_;
+    const qreal listIndent = choice.kind == ListKind::None ? 0 : indentWidth_ * choice.format.indent();
     QTextBlockFormat format;
     if (props.alignment != Qt::AlignLeft)
         format.setAlignment(props.alignment);
-    const qreal left = std::max<qreal>(0, TwipsToPixels(props.leftIndent) - numberWidth);
+    const qreal left = std::max<qreal>(0, TwipsToPixels(props.leftIndent) - listIndent);
     const qreal first = TwipsToPixels(props.firstIndent) + numberWidth;
     if (left != 0)
         format.setLeftMargin(left);
@@ -232,7 +234,18 @@ Reader::ListChoice Reader::OverrideList(int override, int level) {
             suffix = LevelTextPart(pattern.mid(last + 1));
         }
     }
-    choice.format = ListFormat(StyleOfNumberFormat(levelDef.numberFormat), prefix, suffix);
+    QTextListFormat::Style style = StyleOfNumberFormat(levelDef.numberFormat);
+    // A bullet is drawn as the character its level text gives: a ring or a square where it is one.
+    if (IsBullet(style) && levelDef.text.size() > 1) {
+        const char16_t bullet = levelDef.text[1].unicode();
+        if (bullet == u'\u25E6' || bullet == u'o' || bullet == u'\u25CB')
+            style = QTextListFormat::ListCircle;
+        else if (bullet == u'\u25AA' || bullet == u'\u25A0' || bullet == u'\u00A7')
+            style = QTextListFormat::ListSquare;
+    }
+    choice.format = ListFormat(style, prefix, suffix);
+    // A nested level is a list one indent step further in.
+    choice.format.setIndent(level + 1);
     return choice;
 }
 

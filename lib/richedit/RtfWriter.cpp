@@ -35,6 +35,28 @@ bool IsBullet(QTextListFormat::Style style) {
            style == QTextListFormat::ListSquare;
 }
 
+// \levelnfc of a list style.
+int LevelNumberFormat(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListDisc:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListSquare: return 23;
+    default: return 0;
+    }
+}
+
+char16_t BulletCharacter(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListCircle: return u'\u25E6';
+    case QTextListFormat::ListSquare: return u'\u25AA';
+    default: return u'\u2022';
+    }
+}
+
 QLatin1StringView NumberingStyleWord(QTextListFormat::Style style) {
     switch (style) {
     case QTextListFormat::ListLowerAlpha: return QLatin1StringView("\\pnlcltr");
@@ -56,6 +78,9 @@ public:
 private:
     int FontIndex(const QString& family, int charset);
     int ColorIndex(const QBrush& brush);
+    // The list's number in the list table (\lsN), from 1.
+    int ListIndex(const QTextList& list);
+    QString ListTable();
     CharState StateOf(const QTextCharFormat& format);
 
     void WriteBlock(const QTextBlock& block);
@@ -80,6 +105,9 @@ private:
     QHash<QString, int> fontIndex_;
     std::vector<QRgb> colors_;
     QHash<QRgb, int> colorIndex_;
+    // Each list of the document, in the order first met; its number is its index + 1.
+    std::vector<const QTextList*> lists_;
+    QHash<const QTextList*, int> listIndex_;
 };
 
 QString Writer::Write() {
@@ -93,6 +121,7 @@ QString Writer::Write() {
         header += QStringLiteral(";}");
     }
     header += u'}';
+    const QString listTable = ListTable();
     if (!colors_.empty()) {
         header += QStringLiteral("{\\colortbl ;");
         for (QRgb rgb : colors_)
@@ -100,7 +129,68 @@ QString Writer::Write() {
                 QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
         header += u'}';
     }
-    return header + body_ + u'}';
+    return header + listTable + body_ + u'}';
+}
+
+int Writer::ListIndex(const QTextList& list) {
+    const auto found = listIndex_.constFind(&list);
+    if (found != listIndex_.constEnd())
+        return *found;
+    lists_.push_back(&list);
+    const int index = int(lists_.size());
+    listIndex_.insert(&list, index);
+    return index;
+}
+
+// The list table word processors number by: one list for each list of the document, its level
+// (the list's indent - 1) with the list's style, prefix and suffix; the other levels as Qt would
+// number them. The old paragraph numbering stays beside it for readers that know only that.
+QString Writer::ListTable() {
+    if (lists_.empty())
+        return QString();
+    QString table = QStringLiteral("{\\*\\listtable");
+    QString overrides = QStringLiteral("{\\*\\listoverridetable");
+    for (size_t i = 0; i < lists_.size(); ++i) {
+        const QTextListFormat format = lists_[i]->format();
+        const int ownLevel = std::clamp(format.indent() - 1, 0, 8);
+        const int id = int(i) + 1;
+        table += QStringLiteral("{\\list\\listtemplateid%1\\listhybrid").arg(id);
+        for (int level = 0; level < 9; ++level) {
+            const QTextListFormat::Style style =
+                level == ownLevel ? format.style() : QTextListFormat::ListDecimal;
+            const int left = (level + 1) * NumberingTabTwips;
+            table += QStringLiteral(
+                         "{\\listlevel\\levelnfc%1\\levelnfcn%1\\leveljc0\\leveljcn0"
+                         "\\levelfollow0\\levelstartat1")
+                         .arg(LevelNumberFormat(style));
+            if (IsBullet(style)) {
+                table += QStringLiteral("{\\leveltext\\'01\\u%1 ?;}{\\levelnumbers;}")
+                             .arg(int(BulletCharacter(style)));
+            } else {
+                const QString prefix = level == ownLevel ? format.numberPrefix() : QString();
+                const QString suffix = level != ownLevel || !format.hasProperty(QTextFormat::ListNumberSuffix)
+                                           ? QStringLiteral(".")
+                                           : format.numberSuffix();
+                QString text;
+                delimit_ = false;
+                WriteText(prefix, text, TextWords::None);
+                const QString placeholder = QStringLiteral("\\'%1").arg(level, 2, 16, QChar(u'0'));
+                QString after;
+                delimit_ = false;
+                WriteText(suffix, after, TextWords::None);
+                const int length = int(prefix.size() + 1 + suffix.size());
+                table +=
+                    QStringLiteral("{\\leveltext\\'%1").arg(std::min(length, 255), 2, 16, QChar(u'0')) +
+                    text + placeholder + after +
+                    QStringLiteral(";}{\\levelnumbers\\'%1;}").arg(prefix.size() + 1, 2, 16, QChar(u'0'));
+            }
+            table += QStringLiteral("\\fi-%1\\li%2}").arg(NumberingTabTwips).arg(left);
+        }
+        table += QStringLiteral("\\listid%1}").arg(id);
+        overrides += QStringLiteral("{\\listoverride\\listid%1\\listoverridecount0\\ls%1}").arg(id);
+    }
+    delimit_ = false;
+    return table + u'}' + overrides + u'}';
 }
 
 int Writer::FontIndex(const QString& family, int charset) {
@@ -210,8 +300,11 @@ void Writer::WriteParagraphFormat(const QTextBlock& block) {
     const qreal indentWidth = document_.indentWidth();
     const qreal listIndent = list ? list->format().indent() * indentWidth : 0;
     const qreal numberWidth = list ? indentWidth : 0;
-    if (list)
+    if (list) {
         WriteNumbering(block, *list);
+        WriteWord(QLatin1StringView("\\ls"), ListIndex(*list));
+        WriteWord(QLatin1StringView("\\ilvl"), std::clamp(list->format().indent() - 1, 0, 8));
+    }
     const int left = PixelsToTwips(format.leftMargin() + format.indent() * indentWidth + listIndent);
     const int first = PixelsToTwips(format.textIndent()) - PixelsToTwips(numberWidth);
     if (left != 0)

@@ -87,6 +87,30 @@ TEST_F(RtfPeers, TheWordProcessorReadsOurTextAndFormatting) {
         EXPECT_TRUE(html.contains(QRegularExpression(QString::fromLatin1(e.pattern)))) << e.what;
 }
 
+// Nested and lettered lists, a bullet of its own and a number that goes on after a nested list:
+// the word processor numbers what we wrote as it numbers the original.
+TEST_F(RtfPeers, TheWordProcessorNumbersOurListsAsTheOriginal) {
+    const QByteArray original =
+        "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1"
+        "{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-"
+        "360\\li720}"
+        "{\\listlevel\\levelnfc4\\levelstartat1{\\leveltext\\'02\\'01);}{\\levelnumbers\\'01;}\\fi-"
+        "360\\li1440}"
+        "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u9702 ?;}{\\levelnumbers;}\\fi-360\\li2160}\\listid7}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+        "\\pard\\ls1\\ilvl0 one\\par\\pard\\ls1\\ilvl1 sub a\\par\\pard\\ls1\\ilvl2 ring\\par"
+        "\\pard\\ls1\\ilvl1 sub b\\par\\pard\\ls1\\ilvl0 two\\par}";
+    Save(QStringLiteral("original.rtf"), original);
+    QTextDocument document;
+    Rtf::ReadDocument(QString::fromLatin1(original), document);
+    Save(QStringLiteral("ours.rtf"), Rtf::WriteDocument(document).toLatin1());
+    const QString text = QStringLiteral("txt:Text (encoded):UTF8");
+    const QString theirs = Load(Convert(QStringLiteral("original.rtf"), text, QStringLiteral("txt")));
+    const QString ours = Load(Convert(QStringLiteral("ours.rtf"), text, QStringLiteral("txt")));
+    ASSERT_TRUE(theirs.contains(QStringLiteral("a) sub a"))) << theirs.toStdString();
+    EXPECT_EQ(ours, theirs);
+}
+
 // The format of the character at position in the document's text.
 QTextCharFormat FormatAt(QTextDocument& document, int position) {
     QTextCursor cursor(&document);
