@@ -5,7 +5,10 @@
 #include "platform/gui/StdMenus.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -502,6 +505,23 @@ TEST_F(RichEditTest, PlainTextTakesNoFormattingFromUnderTheCaret) {
         }
         EXPECT_FALSE(edit.RtfText().contains(QStringLiteral("\\b ")));
         EXPECT_FALSE(edit.CanUndo());
+    }
+}
+
+// With PlainText a paste takes the text alone, without the formatting it was copied with.
+TEST_F(RichEditTest, PlainTextPastesOnlyText) {
+    for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain);
+        edit.SetPlainText(plain);
+        edit.SetText(QString());
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<b>bold</b>"));
+        data->setText(QStringLiteral("bold"));
+        QGuiApplication::clipboard()->setMimeData(data);
+        edit.PasteFromClipboard();
+        ASSERT_EQ(edit.Text(), "bold");
+        edit.Select(1, 0);
+        EXPECT_EQ(edit.SelStyle().testFlag(fsBold), !plain);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -452,6 +453,24 @@ TEST_F(StandardControlsTest, DisabledControlsShowTheirCaptionGreyed) {
         EXPECT_GT(enabled, 20) << "a caption in black";
         EXPECT_LT(disabled, enabled / 4) << "a caption in grey";
     }
+}
+
+// An accelerator mark takes no room and "&&" shows one "&"; turning AutoSize on fits the label
+// to its text at once, and without ShowAccelChar every "&" shows.
+TEST_F(StandardControlsTest, LabelsSizeThemselvesToTheShownCaption) {
+    TForm owner(nullptr);
+    TLabel label(&owner);
+    label.SetParent(&owner);
+    const QFontMetrics metrics(label.Font()->ToQFont());
+    label.SetAutoSize(false);
+    label.SetBounds(0, 0, 200, 17);
+    label.SetCaption(QStringLiteral("&Save && quit"));
+    EXPECT_EQ(label.Width(), 200) << "a label that does not size itself keeps its width";
+    label.SetAutoSize(true);
+    EXPECT_EQ(label.Width(), metrics.horizontalAdvance(QStringLiteral("Save & quit")));
+    EXPECT_EQ(label.DisplayText(), "Save & quit");
+    label.SetShowAccelChar(false);
+    EXPECT_EQ(label.Width(), metrics.horizontalAdvance(QStringLiteral("&Save && quit")));
 }
 
 TEST_F(StandardControlsTest, MemoLinesAndTextFollowEachOther) {
