@@ -121,6 +121,9 @@ const QHash<QStringView, ControlWord>& Words() {
             {u"sa", Word::SpaceAfter},
             {u"sl", Word::LineSpacing},
             {u"slmult", Word::LineMultiple},
+            {u"tx", Word::TabStop},
+            {u"tb", Word::TabStop},
+            {u"deftab", Word::DefaultTab},
             {u"par", Word::ParagraphEnd},
             {u"sect", Word::SectionEnd},
             {u"chftn", Word::FootnoteMark},
@@ -144,6 +147,9 @@ const QHash<QStringView, ControlWord>& Words() {
         };
         for (const auto& [name, character] : characters)
             map.insert(name, {Word::Character, character});
+        map.insert(u"tqr", {Word::TabKind, u'r'});
+        map.insert(u"tqc", {Word::TabKind, u'c'});
+        map.insert(u"tqdec", {Word::TabKind, u'd'});
         return map;
     }();
     return words;

@@ -88,6 +88,10 @@ enum class Word {
     SpaceAfter,
     LineSpacing,
     LineMultiple,
+    // Tab stops: the kind of the next one, its position, and the document's spacing.
+    TabKind,
+    TabStop,
+    DefaultTab,
     // Text.
     ParagraphEnd,
     SectionEnd,
@@ -99,7 +103,7 @@ enum class Word {
 
 struct ControlWord {
     Word word;
-    // The character of Word::Character.
+    // The character of Word::Character; of Word::TabKind: 'r', 'c' or 'd' (right, centred, decimal).
     char16_t character = 0;
 };
 

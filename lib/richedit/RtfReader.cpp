@@ -4,8 +4,10 @@
 #include "richedit/RtfCharacters.h"
 #include "richedit/RtfReaderState.h"
 #include "richedit/RtfTokenizer.h"
+#include "richedit/RtfUnits.h"
 
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace Rtf {
 
@@ -317,6 +319,13 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
             documentCodePage_ = value;
         return;
     case Word::DefaultFont: defaultFont_ = value; return;
+    case Word::DefaultTab:
+        if (value > 0) {
+            QTextOption option = cursor_.document()->defaultTextOption();
+            option.setTabStopDistance(TwipsToPixels(std::min(value, MaxTwips)));
+            cursor_.document()->setDefaultTextOption(option);
+        }
+        return;
     case Word::UnicodeSkip: group.unicodeSkip = std::clamp(value, 0, MaxUnicodeSkip); return;
     case Word::Unicode:
         if (hasParam)
@@ -382,7 +391,7 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     default: break;
     }
     ApplyCharWord(word, hasParam, value);
-    ApplyParagraphWord(word, value);
+    ApplyParagraphWord(word, value, found->character);
 }
 
 void Reader::ApplyCharWord(Word word, bool hasParam, int value) {
@@ -420,9 +429,15 @@ void Reader::ApplyCharWord(Word word, bool hasParam, int value) {
     }
 }
 
-void Reader::ApplyParagraphWord(Word word, int value) {
+void Reader::ApplyParagraphWord(Word word, int value, char16_t character) {
     ParagraphProps& para = Current().para;
     switch (word) {
+    case Word::TabKind: para.nextTabKind = character; break;
+    case Word::TabStop:
+        if (para.tabs.size() < size_t(MaxTabStops) && value > 0)
+            para.tabs.emplace_back(std::min(value, MaxTwips), para.nextTabKind);
+        para.nextTabKind = 0;
+        break;
     case Word::ParagraphDefault: para = ParagraphProps{}; break;
     case Word::AlignLeft: para.alignment = Qt::AlignLeft; break;
     case Word::AlignCenter: para.alignment = Qt::AlignHCenter; break;

@@ -30,6 +30,7 @@ inline constexpr int MaxTableEntries = 4096;
 inline constexpr int MaxListLevels = 9;
 inline constexpr int MaxHalfPoints = 3276;
 inline constexpr int MaxUnicodeSkip = 255;
+inline constexpr int MaxTabStops = 64;
 
 enum class Dest {
     Body,
@@ -76,6 +77,9 @@ struct ParagraphProps {
     int listOverride = 0;
     int listLevel = 0;
     Numbering numbering;
+    // Tab stops in twips, and the kind of the next one (\tqr, \tqc, \tqdec).
+    std::vector<std::pair<int, char16_t>> tabs;
+    char16_t nextTabKind = 0;
 };
 
 struct CharProps {
@@ -160,7 +164,7 @@ private:
     void FlushFontNameBytes();
     void CommitColor();
     void ApplyCharWord(Word word, bool hasParam, int param);
-    void ApplyParagraphWord(Word word, int param);
+    void ApplyParagraphWord(Word word, int param, char16_t character);
     void ApplyNumberingWord(Word word, int param);
 
     int CodePage();

@@ -179,6 +179,17 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
     else if (props.lineSpacing < 0)
         format.setLineHeight(TwipsToPixels(-std::max(props.lineSpacing, -MaxTwips)),
                              QTextBlockFormat::FixedHeight);
+    if (!props.tabs.empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const auto& [twips, kind] : props.tabs)
+            tabs.append(QTextOption::Tab(TwipsToPixels(twips),
+                                         kind == u'r'   ? QTextOption::RightTab
+                                         : kind == u'c' ? QTextOption::CenterTab
+                                         : kind == u'd' ? QTextOption::DelimiterTab
+                                                        : QTextOption::LeftTab,
+                                         kind == u'd' ? QChar(u'.') : QChar()));
+        format.setTabPositions(tabs);
+    }
     cursor_.setBlockFormat(format);
     previousNumberedList_ = -1;
     if (choice.kind == ListKind::None)

@@ -113,7 +113,12 @@ private:
 QString Writer::Write() {
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
         WriteBlock(block);
-    QString header = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
+    QString header = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1");
+    // The spacing of tab stops, where the document has its own.
+    static const qreal defaultDistance = QTextDocument().defaultTextOption().tabStopDistance();
+    if (const qreal distance = document_.defaultTextOption().tabStopDistance(); distance != defaultDistance)
+        header += QStringLiteral("\\deftab%1").arg(PixelsToTwips(distance));
+    header += QStringLiteral("{\\fonttbl");
     for (size_t i = 0; i < fonts_.size(); ++i) {
         header += QStringLiteral("{\\f%1\\fnil\\fcharset%2 ").arg(i).arg(fonts_[i].second);
         delimit_ = false;
@@ -311,6 +316,15 @@ void Writer::WriteParagraphFormat(const QTextBlock& block) {
         WriteWord(QLatin1StringView("\\li"), left);
     if (first != 0)
         WriteWord(QLatin1StringView("\\fi"), first);
+    for (const QTextOption::Tab& tab : format.tabPositions()) {
+        if (tab.type == QTextOption::RightTab)
+            WriteWord(QLatin1StringView("\\tqr"));
+        else if (tab.type == QTextOption::CenterTab)
+            WriteWord(QLatin1StringView("\\tqc"));
+        else if (tab.type == QTextOption::DelimiterTab)
+            WriteWord(QLatin1StringView("\\tqdec"));
+        WriteWord(QLatin1StringView("\\tx"), PixelsToTwips(tab.position));
+    }
     if (const int right = PixelsToTwips(format.rightMargin()); right != 0)
         WriteWord(QLatin1StringView("\\ri"), right);
     if (const int before = PixelsToTwips(format.topMargin()); before != 0)

@@ -261,6 +261,23 @@ TEST(RtfReader, FontNamesInTheirCharacterSet) {
               QStringLiteral("\u0410\u0440\u0438\u0430\u043B"));
 }
 
+// Tab stops of each kind belong to their paragraph (\pard ends them); \deftab spaces the others.
+TEST(RtfReader, TabStops) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1\\deftab720\\pard\\tx1440\\tqr\\tx2880\\tqc\\tx4320\\tqdec\\tx5760"
+                       " a\\tab b\\par\\pard c\\par}"),
+        document);
+    EXPECT_DOUBLE_EQ(document.defaultTextOption().tabStopDistance(), 48);
+    const QList<QTextOption::Tab> tabs = Block(document, 0).blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 4);
+    EXPECT_EQ(tabs[0], QTextOption::Tab(96, QTextOption::LeftTab));
+    EXPECT_EQ(tabs[1], QTextOption::Tab(192, QTextOption::RightTab));
+    EXPECT_EQ(tabs[2], QTextOption::Tab(288, QTextOption::CenterTab));
+    EXPECT_EQ(tabs[3].type, QTextOption::DelimiterTab);
+    EXPECT_TRUE(Block(document, 1).blockFormat().tabPositions().isEmpty());
+}
+
 TEST(RtfReader, ParagraphFormats) {
     QTextDocument document;
     Rtf::ReadDocument(

@@ -134,7 +134,13 @@ TEST_P(RtfRoundTrip, ReadsBackToTheSameDocument) {
         // Rich text format measures to the twip, a fifteenth of a pixel.
         EXPECT_NEAR(a.blockFormat().leftMargin(), b.blockFormat().leftMargin(), 1.0 / 15);
         EXPECT_NEAR(a.blockFormat().textIndent(), b.blockFormat().textIndent(), 1.0 / 15);
+        EXPECT_EQ(a.blockFormat().tabPositions().size(), b.blockFormat().tabPositions().size());
+        EXPECT_EQ(a.textList() ? a.textList()->format().style() : QTextListFormat::ListStyleUndefined,
+                  b.textList() ? b.textList()->format().style() : QTextListFormat::ListStyleUndefined);
+        EXPECT_EQ(a.textList() ? a.textList()->format().indent() : 0,
+                  b.textList() ? b.textList()->format().indent() : 0);
     }
+    EXPECT_EQ(read.defaultTextOption().tabStopDistance(), original.defaultTextOption().tabStopDistance());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,6 +224,36 @@ INSTANTIATE_TEST_SUITE_P(
                          c.insertBlock(QTextBlockFormat());
                          list->add(c.block());
                          c.insertText(QStringLiteral("three"));
+                     }},
+        DocumentCase{"TabStopsOfEveryKind",
+                     [](QTextCursor& c) {
+                         QTextOption option = c.document()->defaultTextOption();
+                         option.setTabStopDistance(48);
+                         c.document()->setDefaultTextOption(option);
+                         QTextBlockFormat f;
+                         f.setTabPositions({QTextOption::Tab(30, QTextOption::LeftTab),
+                                            QTextOption::Tab(90, QTextOption::RightTab),
+                                            QTextOption::Tab(150, QTextOption::CenterTab),
+                                            QTextOption::Tab(210, QTextOption::DelimiterTab, u'.')});
+                         c.setBlockFormat(f);
+                         c.insertText(QStringLiteral("a\tb\tc\td"));
+                         c.insertBlock(QTextBlockFormat());
+                         c.insertText(QStringLiteral("default\tstops"));
+                     }},
+        DocumentCase{"NestedList",
+                     [](QTextCursor& c) {
+                         AddList(c, QTextListFormat::ListDecimal, QStringLiteral("."), 1);
+                         QTextList* outer = c.currentList();
+                         QTextListFormat inner;
+                         inner.setStyle(QTextListFormat::ListCircle);
+                         inner.setIndent(2);
+                         inner.setNumberSuffix(QString());
+                         c.insertBlock();
+                         c.createList(inner);
+                         c.insertText(QStringLiteral("inner"));
+                         c.insertBlock();
+                         outer->add(c.block());
+                         c.insertText(QStringLiteral("outer again"));
                      }},
         DocumentCase{"Links",
                      [](QTextCursor& c) {
