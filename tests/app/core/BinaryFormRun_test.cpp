@@ -201,47 +201,51 @@ TEST(BinaryFormTwinsTest, RulesOnBinaryFormsDoWhatTheyDoOnTheirTextTwins) {
         const QString rulesFile = rules.next();
         SCOPED_TRACE(rulesFile.toStdString());
         ++ruleFiles;
-        QTemporaryDir temp;
-        const QString textDir = temp.filePath(QStringLiteral("text"));
-        const QString binaryDir = temp.filePath(QStringLiteral("binary"));
-        QString error;
-        for (auto it = twins.begin(); it != twins.end(); ++it) {
-            QDir().mkpath(QFileInfo(textDir + u'/' + it.key()).path());
-            QDir().mkpath(QFileInfo(binaryDir + u'/' + it.key()).path());
-            QFile text(textDir + u'/' + it.key());
-            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-            text.write(it.value());
-            const QByteArray stream = FormPeer::ToBinary(it.value(), error);
-            ASSERT_FALSE(stream.isEmpty()) << error.toStdString();
-            QFile binary(binaryDir + u'/' + it.key());
-            ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
-            binary.write(FormPeer::WithResourceHeader(
-                stream, ReadBinaryForm(stream, QString()).layout.rootClass.toUtf8()));
-        }
-        const RunSettings settings = ReadRunSettings(rulesFile);
-        RunOptions options;
-        options.CreateBackup = false;
-        options.UpdateBinary = true;
-        options.FormMasks = QStringLiteral("*.dfm;*.fmx;*.lfm");
-        TFormUpdater textRun;
-        textRun.Run(textDir, settings.Rules, options);
-        TFormUpdater binaryRun;
-        binaryRun.Run(binaryDir, settings.Rules, options);
-        // The same changes, logged at the same lines.
-        QStringList textLog = textRun.Log.Lines();
-        textLog.replaceInStrings(textDir, binaryDir);
-        QStringList binaryLog = binaryRun.Log.Lines();
-        binaryLog.replaceInStrings(QStringLiteral("  >> BINARY FORM FILE"), QString());
-        EXPECT_EQ(binaryLog, textLog);
-        EXPECT_GT(binaryRun.UpdProps, 0);
-        for (auto it = twins.begin(); it != twins.end(); ++it) {
-            SCOPED_TRACE(it.key().toStdString());
-            const QByteArray binaryAfter = TestFiles::ReadFile(binaryDir + u'/' + it.key());
-            const QByteArray textAfter = TestFiles::ReadFile(textDir + u'/' + it.key());
-            const QByteArray stream = binaryAfter.mid(binaryAfter.indexOf("TPF0"));
-            EXPECT_EQ(FormPeer::ToText(stream, error),
-                      FormPeer::ToText(FormPeer::ToBinary(textAfter, error), error))
-                << error.toStdString();
+        for (const ObjectScope scope : {ObjectScope::FirstEnd, ObjectScope::Exact}) {
+            SCOPED_TRACE(scope == ObjectScope::Exact ? "exact" : "first-end");
+            QTemporaryDir temp;
+            const QString textDir = temp.filePath(QStringLiteral("text"));
+            const QString binaryDir = temp.filePath(QStringLiteral("binary"));
+            QString error;
+            for (auto it = twins.begin(); it != twins.end(); ++it) {
+                QDir().mkpath(QFileInfo(textDir + u'/' + it.key()).path());
+                QDir().mkpath(QFileInfo(binaryDir + u'/' + it.key()).path());
+                QFile text(textDir + u'/' + it.key());
+                ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+                text.write(it.value());
+                const QByteArray stream = FormPeer::ToBinary(it.value(), error);
+                ASSERT_FALSE(stream.isEmpty()) << error.toStdString();
+                QFile binary(binaryDir + u'/' + it.key());
+                ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+                binary.write(FormPeer::WithResourceHeader(
+                    stream, ReadBinaryForm(stream, QString()).layout.rootClass.toUtf8()));
+            }
+            const RunSettings settings = ReadRunSettings(rulesFile);
+            RunOptions options;
+            options.CreateBackup = false;
+            options.UpdateBinary = true;
+            options.FormMasks = QStringLiteral("*.dfm;*.fmx;*.lfm");
+            options.Scope = scope;
+            TFormUpdater textRun;
+            textRun.Run(textDir, settings.Rules, options);
+            TFormUpdater binaryRun;
+            binaryRun.Run(binaryDir, settings.Rules, options);
+            // The same changes, logged at the same lines.
+            QStringList textLog = textRun.Log.Lines();
+            textLog.replaceInStrings(textDir, binaryDir);
+            QStringList binaryLog = binaryRun.Log.Lines();
+            binaryLog.replaceInStrings(QStringLiteral("  >> BINARY FORM FILE"), QString());
+            EXPECT_EQ(binaryLog, textLog);
+            EXPECT_GT(binaryRun.UpdProps, 0);
+            for (auto it = twins.begin(); it != twins.end(); ++it) {
+                SCOPED_TRACE(it.key().toStdString());
+                const QByteArray binaryAfter = TestFiles::ReadFile(binaryDir + u'/' + it.key());
+                const QByteArray textAfter = TestFiles::ReadFile(textDir + u'/' + it.key());
+                const QByteArray stream = binaryAfter.mid(binaryAfter.indexOf("TPF0"));
+                EXPECT_EQ(FormPeer::ToText(stream, error),
+                          FormPeer::ToText(FormPeer::ToBinary(textAfter, error), error))
+                    << error.toStdString();
+            }
         }
     }
     EXPECT_GE(ruleFiles, 3);
