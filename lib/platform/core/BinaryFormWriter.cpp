@@ -3,7 +3,7 @@
 #include "platform/core/BinaryFormFormat.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Extended80.h"
-#include "platform/core/FormTokenizer.h"
+#include "platform/core/FormTokenCursor.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,13 +23,14 @@ bool IsAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
 }
 
-class BinaryFormEncoder {
+class BinaryFormEncoder : FormTokenCursor {
 public:
     BinaryFormEncoder(QStringView text, const QString& formName, const BinaryFormLayout& layout,
                       QByteArrayView original, const std::function<bool(int)>& lineUnchanged)
-        : tokens_(text, formName), layout_(layout), original_(original), lineUnchanged_(lineUnchanged) {
-        Advance();
-    }
+        : FormTokenCursor(text, formName, kMaxNesting),
+          layout_(layout),
+          original_(original),
+          lineUnchanged_(lineUnchanged) {}
 
     QByteArray Encode() {
         out_ = kSignature;
@@ -56,48 +57,8 @@ private:
             bytes += char(value >> (8 * i));
     }
 
-    void Advance() {
-        lastLine_ = current_.line;
-        current_ = tokens_.Next();
-    }
-
-    bool IsSymbol(char16_t symbol) const {
-        return current_.kind == FormToken::Symbol && current_.symbol == symbol;
-    }
-
-    bool IsKeyword(QStringView keyword) const {
-        return current_.kind == FormToken::Name && current_.name.compare(keyword, Qt::CaseInsensitive) == 0;
-    }
-
-    std::optional<quint8> ObjectKind() const {
-        if (IsKeyword(u"object"))
-            return quint8(0);
-        if (IsKeyword(u"inherited"))
-            return quint8(ffInherited);
-        if (IsKeyword(u"inline"))
-            return quint8(ffInline);
-        return std::nullopt;
-    }
-
-    bool IsStructureKeyword() const { return IsKeyword(u"end") || ObjectKind(); }
-
-    void Expect(char16_t symbol) {
-        if (!IsSymbol(symbol))
-            tokens_.Fail(current_.line, u"Expected \"" + QChar(symbol) + u'"');
-        Advance();
-    }
-
-    void Nest() {
-        if (++depth_ > kMaxNesting)
-            tokens_.Fail(current_.line, QStringLiteral("Nesting deeper than %1 levels").arg(kMaxNesting));
-    }
-
-    QString ExpectPlainName(const QString& expected) {
-        if (current_.kind != FormToken::Name || current_.name.contains(u'.') || IsStructureKeyword())
-            tokens_.Fail(current_.line, u"Expected " + expected);
-        QString name = std::move(current_.name);
-        Advance();
-        return name;
+    static quint8 FlagsOf(FormObject::Kind kind) {
+        return kind == FormObject::Inherited ? ffInherited : kind == FormObject::Inline ? ffInline : 0;
     }
 
     void WriteShortString(const QString& text, int line) {
@@ -152,10 +113,10 @@ private:
 
     // At the keyword: the header, the properties, the child objects and "end". Returns the class.
     QString EncodeObject() {
-        Nest();
+        EnterNesting();
         const qsizetype start = out_.size();
         const int line = current_.line;
-        quint8 flags = *ObjectKind();
+        quint8 flags = FlagsOf(*ObjectKind());
         Advance();
         QString className = ExpectPlainName(QStringLiteral("an object name or class name"));
         QString objectName;
@@ -199,7 +160,7 @@ private:
                              : QStringLiteral("Properties must come before the child objects"));
         Advance();
         out_ += char(vaNull);
-        --depth_;
+        LeaveNesting();
         return className;
     }
 
@@ -349,7 +310,7 @@ private:
     }
 
     void EncodeList(const QString& propertyName) {
-        Nest();
+        EnterNesting();
         Advance();
         out_ += char(vaList);
         while (!IsSymbol(u')')) {
@@ -359,12 +320,12 @@ private:
         }
         Advance();
         out_ += char(vaNull);
-        --depth_;
+        LeaveNesting();
     }
 
     // `< item [n] Name = value ... end ... >`
     void EncodeCollection() {
-        Nest();
+        EnterNesting();
         Advance();
         out_ += char(vaCollection);
         while (!IsSymbol(u'>')) {
@@ -390,13 +351,9 @@ private:
         }
         Advance();
         out_ += char(vaNull);
-        --depth_;
+        LeaveNesting();
     }
 
-    FormTokenizer tokens_;
-    FormToken current_;
-    int lastLine_ = 1;  // of the last token taken
-    int depth_ = 0;
     const BinaryFormLayout& layout_;
     QByteArrayView original_;
     const std::function<bool(int)>& lineUnchanged_;

@@ -3,12 +3,11 @@
 #include "platform/core/BinaryFormFormat.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
-#include "platform/core/FormTokenizer.h"
+#include "platform/core/FormTokenCursor.h"
 #include "platform/core/TextEncoding.h"
 
 #include <QFileInfo>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -16,11 +15,10 @@ namespace {
 // Objects, lists and collections nest by recursion; the limit keeps the stack small.
 constexpr int kMaxNesting = 256;
 
-class FormParser {
+class FormParser : FormTokenCursor {
 public:
-    FormParser(QStringView text, const QString& descriptionName) : tokens_(text, descriptionName) {
-        Advance();
-    }
+    FormParser(QStringView text, const QString& descriptionName)
+        : FormTokenCursor(text, descriptionName, kMaxNesting) {}
 
     FormObject ParseDescription() {
         if (!ObjectKind())
@@ -32,50 +30,6 @@ public:
     }
 
 private:
-    void Advance() { current_ = tokens_.Next(); }
-
-    bool IsSymbol(char16_t symbol) const {
-        return current_.kind == FormToken::Symbol && current_.symbol == symbol;
-    }
-
-    bool IsKeyword(QStringView keyword) const {
-        return current_.kind == FormToken::Name && current_.name.compare(keyword, Qt::CaseInsensitive) == 0;
-    }
-
-    std::optional<FormObject::Kind> ObjectKind() const {
-        if (IsKeyword(u"object"))
-            return FormObject::Object;
-        if (IsKeyword(u"inherited"))
-            return FormObject::Inherited;
-        if (IsKeyword(u"inline"))
-            return FormObject::Inline;
-        return std::nullopt;
-    }
-
-    // Words that open or end an object are never a name or an identifier value.
-    bool IsStructureKeyword() const { return IsKeyword(u"end") || ObjectKind(); }
-
-    void EnterNesting() {
-        if (++depth_ > kMaxNesting)
-            tokens_.Fail(current_.line, QStringLiteral("Nesting deeper than %1 levels").arg(kMaxNesting));
-    }
-
-    void LeaveNesting() { --depth_; }
-
-    void Expect(char16_t symbol) {
-        if (!IsSymbol(symbol))
-            tokens_.Fail(current_.line, u"Expected \"" + QChar(symbol) + u'"');
-        Advance();
-    }
-
-    QString ExpectPlainName(const QString& expected) {
-        if (current_.kind != FormToken::Name || current_.name.contains(u'.') || IsStructureKeyword())
-            tokens_.Fail(current_.line, u"Expected " + expected);
-        QString name = std::move(current_.name);
-        Advance();
-        return name;
-    }
-
     // At the keyword: `object [Name:] TClass [[n]]`, properties, child objects, `end`.
     FormObject ParseObject() {
         EnterNesting();
@@ -223,10 +177,6 @@ private:
         LeaveNesting();
         return FormValue::FromCollection(std::move(items));
     }
-
-    FormTokenizer tokens_;
-    FormToken current_;
-    int depth_ = 0;
 };
 
 }  // namespace
