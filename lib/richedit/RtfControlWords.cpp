@@ -44,6 +44,14 @@ const QHash<QStringView, ControlWord>& Words() {
             {u"field", Word::Field},
             {u"fldinst", Word::FieldInstruction},
             {u"fldrslt", Word::FieldResult},
+            {u"pict", Word::Picture},
+            {u"shppict", Word::PictureGroup},
+            {u"picw", Word::PictureWidth},
+            {u"pich", Word::PictureHeight},
+            {u"picwgoal", Word::PictureGoalWidth},
+            {u"pichgoal", Word::PictureGoalHeight},
+            {u"picscalex", Word::PictureScaleX},
+            {u"picscaley", Word::PictureScaleY},
             {u"upr", Word::OlderForm},
             {u"object", Word::OlderForm},
             {u"ud", Word::ReadForm},
@@ -147,6 +155,8 @@ const QHash<QStringView, ControlWord>& Words() {
         };
         for (const auto& [name, character] : characters)
             map.insert(name, {Word::Character, character});
+        map.insert(u"pngblip", {Word::PictureKind, u'p'});
+        map.insert(u"jpegblip", {Word::PictureKind, u'j'});
         map.insert(u"tqr", {Word::TabKind, u'r'});
         map.insert(u"tqc", {Word::TabKind, u'c'});
         map.insert(u"tqdec", {Word::TabKind, u'd'});

@@ -27,6 +27,17 @@ enum class Word {
     // read in its place (\ud, \result).
     OlderForm,
     ReadForm,
+    // Pictures: the destination, the picture's kind (\pngblip, \jpegblip), its sizes in pixels
+    // and in twips, and its scale in percent.
+    Picture,
+    PictureGroup,
+    PictureKind,
+    PictureWidth,
+    PictureHeight,
+    PictureGoalWidth,
+    PictureGoalHeight,
+    PictureScaleX,
+    PictureScaleY,
     // Document.
     Ansi,
     Mac,

@@ -8,6 +8,7 @@
 
 #include <QTextDocument>
 #include <QTextOption>
+#include <cctype>
 
 namespace Rtf {
 
@@ -181,6 +182,11 @@ void Reader::CloseGroup() {
 void Reader::FinishDestination(const Group& closed, Group& parent) {
     switch (closed.dest) {
     case Dest::FontTable: CommitFont(); break;
+    case Dest::Picture:
+        if (parent.dest == Dest::Body)
+            InsertPicture();
+        picture_ = PictureDef{};
+        break;
     case Dest::FieldInstruction:
         parent.fieldHref = HyperlinkTarget(collected_.back());
         collected_.pop_back();
@@ -297,6 +303,11 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
         if (dest == Dest::ListOverrideTable)
             OpenDestination(Dest::ListOverride);
         return;
+    case Word::Picture:
+        OpenDestination(Dest::Picture);
+        picture_ = PictureDef{};
+        return;
+    case Word::PictureGroup: return;
     case Word::OlderForm: OpenDestination(Dest::OlderForm); return;
     case Word::ReadForm:
         if (dest == Dest::OlderForm)
@@ -369,6 +380,18 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
             pendingOverrideIndex_ = value;
         return;
     case Dest::Numbering: ApplyNumberingWord(word, value); return;
+    case Dest::Picture:
+        switch (word) {
+        case Word::PictureKind: picture_.kind = found->character; break;
+        case Word::PictureWidth: picture_.width = value; break;
+        case Word::PictureHeight: picture_.height = value; break;
+        case Word::PictureGoalWidth: picture_.goalWidth = value; break;
+        case Word::PictureGoalHeight: picture_.goalHeight = value; break;
+        case Word::PictureScaleX: picture_.scaleX = value; break;
+        case Word::PictureScaleY: picture_.scaleY = value; break;
+        default: break;
+        }
+        return;
     case Dest::Body: break;
     default: return;
     }
@@ -561,6 +584,11 @@ void Reader::Text(QStringView text) {
     case Dest::FieldInstruction:
     case Dest::NumberingText:
     case Dest::LevelText: Collect(text); return;
+    case Dest::Picture:
+        for (QChar c : text)
+            if (picture_.hex.size() < MaxPictureDigits && std::isxdigit(c.unicode() < 0x80 ? c.unicode() : 0))
+                picture_.hex.append(char(c.unicode()));
+        return;
     default: return;
     }
     const int codePage = CodePage();

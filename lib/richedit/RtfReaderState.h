@@ -31,6 +31,9 @@ inline constexpr int MaxListLevels = 9;
 inline constexpr int MaxHalfPoints = 3276;
 inline constexpr int MaxUnicodeSkip = 255;
 inline constexpr int MaxTabStops = 64;
+// Hexadecimal digits of one picture, and pixels of a picture decoded.
+inline constexpr qsizetype MaxPictureDigits = qsizetype(64) << 20;
+inline constexpr qint64 MaxPicturePixels = qint64(1) << 26;
 
 enum class Dest {
     Body,
@@ -46,6 +49,8 @@ enum class Dest {
     LevelText,
     ListOverrideTable,
     ListOverride,
+    // A picture's hexadecimal data.
+    Picture,
     // The older of two forms of a text (\upr, an object's data): dropped but for its \ud or
     // \result group.
     OlderForm,
@@ -111,6 +116,18 @@ struct Group {
     QString fieldHref;
 };
 
+// The picture being read: its kind ('p' PNG, 'j' JPEG, 0 another kind, not shown), sizes and data.
+struct PictureDef {
+    char16_t kind = 0;
+    int width = 0;
+    int height = 0;
+    int goalWidth = 0;
+    int goalHeight = 0;
+    int scaleX = 100;
+    int scaleY = 100;
+    QByteArray hex;
+};
+
 struct FontDef {
     QString name;
     int codePage = 0;
@@ -162,6 +179,7 @@ private:
     void CommitFont();
     // Bytes of a font's name, in the font's own character set.
     void FlushFontNameBytes();
+    void InsertPicture();
     void CommitColor();
     void ApplyCharWord(Word word, bool hasParam, int param);
     void ApplyParagraphWord(Word word, int param, char16_t character);
@@ -238,6 +256,8 @@ private:
     bool blockHasText_ = false;
     // Footnote marks (\chftn) so far, numbered from 1.
     int footnotes_ = 0;
+    PictureDef picture_;
+    int pictures_ = 0;
 };
 
 }  // namespace Rtf::Reading

@@ -4,9 +4,13 @@
 #include "richedit/RtfCharacters.h"
 #include "richedit/RtfUnits.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextList>
+#include <QUrl>
 
 // Building the document: runs of text, paragraphs and their lists.
 namespace Rtf::Reading {
@@ -111,6 +115,37 @@ QTextCharFormat Reader::CharFormat(const CharProps& props) {
     format_ = format;
     runFormatValid_ = true;
     return format;
+}
+
+// A PNG or JPEG picture goes into the document as an image at its goal size; other kinds
+// (metafiles, device bitmaps) and pictures that do not decode show nothing.
+void Reader::InsertPicture() {
+    if (picture_.kind == 0 || picture_.hex.isEmpty())
+        return;
+    QByteArray bytes = QByteArray::fromHex(picture_.hex);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, picture_.kind == u'p' ? "png" : "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return;
+    const QUrl name(QStringLiteral("rtf-picture:%1").arg(++pictures_));
+    cursor_.document()->addResource(QTextDocument::ImageResource, name, image);
+    const auto shown = [](int goalTwips, int pixels, int scale) {
+        const qreal width = goalTwips > 0 ? TwipsToPixels(std::min(goalTwips, MaxTwips)) : qreal(pixels);
+        return width * std::clamp(scale, 1, 1000) / 100;
+    };
+    QTextImageFormat format;
+    format.setName(name.toString());
+    format.setWidth(shown(picture_.goalWidth, image.width(), picture_.scaleX));
+    format.setHeight(shown(picture_.goalHeight, image.height(), picture_.scaleY));
+    FlushBytes();
+    FlushRun();
+    EnsureBlock();
+    cursor_.insertImage(format);
+    blockHasText_ = true;
 }
 
 void Reader::FlushRun() {

@@ -4,11 +4,16 @@
 #include "richedit/RtfCharacters.h"
 #include "richedit/RtfUnits.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
+#include <QImage>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextList>
+#include <QUrl>
 #include <vector>
 
 namespace Rtf {
@@ -84,6 +89,8 @@ private:
     CharState StateOf(const QTextCharFormat& format);
 
     void WriteBlock(const QTextBlock& block);
+    // An image of the document as a PNG picture at its shown size; nothing for a missing one.
+    void WritePicture(const QTextImageFormat& format);
     void WriteParagraphFormat(const QTextBlock& block);
     void WriteNumbering(const QTextBlock& block, const QTextList& list);
     void WriteChars(const CharState& wanted);
@@ -247,6 +254,32 @@ CharState Writer::StateOf(const QTextCharFormat& format) {
     return state;
 }
 
+void Writer::WritePicture(const QTextImageFormat& format) {
+    const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QImage image = resource.value<QImage>();
+    if (image.isNull())
+        image = resource.value<QPixmap>().toImage();
+    if (image.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return;
+    const qreal width = format.width() > 0 ? format.width() : image.width();
+    const qreal height = format.height() > 0 ? format.height() : image.height();
+    body_ += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\r\n")
+                 .arg(image.width())
+                 .arg(image.height())
+                 .arg(PixelsToTwips(width))
+                 .arg(PixelsToTwips(height));
+    const QByteArray hex = png.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += 128)
+        body_ += QString::fromLatin1(hex.mid(at, 128)) + QStringLiteral("\r\n");
+    body_ += u'}';
+    delimit_ = false;
+}
+
 void Writer::WriteBlock(const QTextBlock& block) {
     WriteWord(QLatin1StringView("\\pard"));
     WriteParagraphFormat(block);
@@ -255,8 +288,12 @@ void Writer::WriteBlock(const QTextBlock& block) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
-        if (!fragment.isValid() || format.isImageFormat())
+        if (!fragment.isValid())
             continue;
+        if (format.isImageFormat()) {
+            WritePicture(format.toImageFormat());
+            continue;
+        }
         const QString href = format.anchorHref();
         if (href != openLink) {
             if (!openLink.isEmpty()) {

@@ -4,7 +4,9 @@
 #include "richedit/RtfReader.h"
 #include "richedit/RtfWriter.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,6 +15,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +113,43 @@ TEST_F(RtfPeers, TheWordProcessorNumbersOurListsAsTheOriginal) {
     const QString ours = Load(Convert(QStringLiteral("ours.rtf"), text, QStringLiteral("txt")));
     ASSERT_TRUE(theirs.contains(QStringLiteral("a) sub a"))) << theirs.toStdString();
     EXPECT_EQ(ours, theirs);
+}
+
+// A picture goes both ways: the word processor shows ours, and we show its picture of a PNG.
+TEST_F(RtfPeers, PicturesGoBothWays) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("blue")), image);
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("before "));
+    QTextImageFormat format;
+    format.setName(QStringLiteral("blue"));
+    cursor.insertImage(format);
+    cursor.insertText(QStringLiteral(" after"));
+    Save(QStringLiteral("picture.rtf"), Rtf::WriteDocument(document).toLatin1());
+    const QString html =
+        Load(Convert(QStringLiteral("picture.rtf"), QStringLiteral("html"), QStringLiteral("html")));
+    EXPECT_TRUE(html.contains(QRegularExpression(QStringLiteral("<img [^>]*width=\"40\""))))
+        << html.toStdString();
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Save(QStringLiteral("picture.html"), "<html><body><p>before <img src=\"data:image/png;base64," +
+                                             png.toBase64() + "\"> after</p></body></html>");
+    QTextDocument read;
+    Rtf::ReadDocument(
+        Load(Convert(QStringLiteral("picture.html"), QStringLiteral("rtf"), QStringLiteral("rtf"))), read);
+    const QString text = read.toPlainText();
+    ASSERT_TRUE(text.contains(QChar(QChar::ObjectReplacementCharacter))) << text.toStdString();
+    QTextCursor at(&read);
+    at.setPosition(int(text.indexOf(QChar(QChar::ObjectReplacementCharacter))) + 1);
+    const QTextImageFormat theirs = at.charFormat().toImageFormat();
+    const QImage shown = read.resource(QTextDocument::ImageResource, QUrl(theirs.name())).value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(40, 20));
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 255));
 }
 
 // The format of the character at position in the document's text.

@@ -2,7 +2,11 @@
 #include "richedit/RtfReader.h"
 #include "CaseName.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextDocument>
 #include <QTextList>
 #include <gtest/gtest.h>
@@ -276,6 +280,40 @@ TEST(RtfReader, TabStops) {
     EXPECT_EQ(tabs[2], QTextOption::Tab(288, QTextOption::CenterTab));
     EXPECT_EQ(tabs[3].type, QTextOption::DelimiterTab);
     EXPECT_TRUE(Block(document, 1).blockFormat().tabPositions().isEmpty());
+}
+
+QString HexOfPicture(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// PNG and JPEG pictures are images of the document at their goal size (twips, scaled); a
+// word processor's picture for older readers and other kinds show nothing.
+TEST(RtfReader, PicturesBecomeImages) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString rtf =
+        QStringLiteral("{\\rtf1 a{\\*\\shppict{\\pict\\pngblip\\picw4\\pich2\\picwgoal1440\\pichgoal720 ") +
+        HexOfPicture(red, "PNG") +
+        QStringLiteral(
+            "}}{\\nonshppict{\\pict\\wmetafile8 0100}}b{\\pict\\jpegblip\\picscalex50\\picscaley50 ") +
+        HexOfPicture(red, "JPEG") + QStringLiteral("}c{\\pict\\emfblip 0102}d}");
+    QTextDocument document;
+    Rtf::ReadDocument(rtf, document);
+    ASSERT_EQ(document.toPlainText(), QStringLiteral("a\uFFFCb\uFFFCcd"));
+    const QTextImageFormat png = FormatAt(document, 1).toImageFormat();
+    ASSERT_TRUE(png.isValid());
+    EXPECT_DOUBLE_EQ(png.width(), 96);
+    EXPECT_DOUBLE_EQ(png.height(), 48);
+    const QImage shown = document.resource(QTextDocument::ImageResource, QUrl(png.name())).value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(4, 2));
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+    const QTextImageFormat jpeg = FormatAt(document, 3).toImageFormat();
+    ASSERT_TRUE(jpeg.isValid());
+    EXPECT_DOUBLE_EQ(jpeg.width(), 2);
 }
 
 TEST(RtfReader, ParagraphFormats) {

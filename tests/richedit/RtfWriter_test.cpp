@@ -2,7 +2,10 @@
 #include "CaseName.h"
 #include "richedit/RtfWriter.h"
 
+#include <QImage>
 #include <QTextBlock>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -141,6 +144,20 @@ TEST_P(RtfRoundTrip, ReadsBackToTheSameDocument) {
                   b.textList() ? b.textList()->format().indent() : 0);
     }
     EXPECT_EQ(read.defaultTextOption().tabStopDistance(), original.defaultTextOption().tabStopDistance());
+    // Pictures keep their pixels and their shown size.
+    for (QTextBlock a = original.begin(), b = read.begin(); a.isValid() && b.isValid();
+         a = a.next(), b = b.next())
+        for (auto i = a.begin(), j = b.begin(); !i.atEnd() && !j.atEnd(); ++i, ++j) {
+            const QTextImageFormat mine = i.fragment().charFormat().toImageFormat();
+            const QTextImageFormat theirs = j.fragment().charFormat().toImageFormat();
+            ASSERT_EQ(mine.isValid(), theirs.isValid());
+            if (!mine.isValid())
+                continue;
+            EXPECT_NEAR(mine.width(), theirs.width(), 1.0 / 15);
+            EXPECT_NEAR(mine.height(), theirs.height(), 1.0 / 15);
+            EXPECT_EQ(original.resource(QTextDocument::ImageResource, QUrl(mine.name())).value<QImage>(),
+                      read.resource(QTextDocument::ImageResource, QUrl(theirs.name())).value<QImage>());
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,6 +271,20 @@ INSTANTIATE_TEST_SUITE_P(
                          c.insertBlock();
                          outer->add(c.block());
                          c.insertText(QStringLiteral("outer again"));
+                     }},
+        DocumentCase{"Picture",
+                     [](QTextCursor& c) {
+                         QImage image(3, 2, QImage::Format_ARGB32);
+                         image.fill(QColor(0, 128, 255));
+                         c.document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("own")),
+                                                   image);
+                         QTextImageFormat format;
+                         format.setName(QStringLiteral("own"));
+                         format.setWidth(30);
+                         format.setHeight(20);
+                         c.insertText(QStringLiteral("before "));
+                         c.insertImage(format);
+                         c.insertText(QStringLiteral(" after"));
                      }},
         DocumentCase{"Links",
                      [](QTextCursor& c) {
