@@ -33,7 +33,7 @@ inline constexpr int MaxUnicodeSkip = 255;
 inline constexpr int MaxTabStops = 64;
 // Hexadecimal digits of one picture, and pixels of a picture decoded.
 inline constexpr qsizetype MaxPictureDigits = qsizetype(64) << 20;
-inline constexpr qint64 MaxPicturePixels = qint64(1) << 26;
+inline constexpr qint64 MaxPicturePixels = qint64(1) << 24;
 
 enum class Dest {
     Body,
