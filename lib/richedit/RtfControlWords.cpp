@@ -136,10 +136,15 @@ const QHash<QStringView, ControlWord>& Words() {
             {u"sect", Word::SectionEnd},
             {u"chftn", Word::FootnoteMark},
             {u"page", Word::ParagraphEnd},
-            {u"row", Word::ParagraphEnd},
+            {u"row", Word::RowEnd},
+            {u"intbl", Word::InTable},
+            {u"trowd", Word::RowDefaults},
+            {u"cellx", Word::CellBoundary},
+            {u"nestrow", Word::ParagraphEnd},
+            {u"nestcell", Word::Tab},
             {u"line", Word::LineBreak},
             {u"tab", Word::Tab},
-            {u"cell", Word::Tab},
+            {u"cell", Word::CellEnd},
         };
         for (const auto& [name, word] : plain)
             map.insert(name, {word});

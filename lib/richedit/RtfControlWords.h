@@ -103,6 +103,13 @@ enum class Word {
     TabKind,
     TabStop,
     DefaultTab,
+    // Tables: a paragraph in a table, the end of a cell and of a row, a row's definition and the
+    // right edge of each of its cells.
+    InTable,
+    CellEnd,
+    RowEnd,
+    RowDefaults,
+    CellBoundary,
     // Text.
     ParagraphEnd,
     SectionEnd,

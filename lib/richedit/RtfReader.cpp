@@ -396,6 +396,13 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     default: return;
     }
     switch (word) {
+    case Word::CellEnd: EndCell(); return;
+    case Word::RowEnd: EndRow(); return;
+    case Word::RowDefaults: rowCellEdges_.clear(); return;
+    case Word::CellBoundary:
+        if (rowCellEdges_.size() < size_t(MaxTableColumns))
+            rowCellEdges_.push_back(std::clamp(value, 0, MaxTwips));
+        return;
     case Word::ParagraphEnd: EndParagraph(); return;
     case Word::SectionEnd:
         // A section ends its paragraph; right after a paragraph mark it adds none.
@@ -473,6 +480,7 @@ void Reader::ApplyParagraphWord(Word word, int value, char16_t character) {
     case Word::SpaceAfter: para.spaceAfter = value; break;
     case Word::LineSpacing: para.lineSpacing = value; break;
     case Word::LineMultiple: para.lineMultiple = value != 0; break;
+    case Word::InTable: para.inTable = true; break;
     case Word::ListOverrideIndex: para.listOverride = value; break;
     case Word::ListLevelIndex: para.listLevel = std::clamp(value, 0, MaxListLevels - 1); break;
     default: break;

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QTextList;
+class QTextTable;
 
 // The reader's state while it reads one document: the group stack with the character and
 // paragraph properties of each group, the tables, and the document being built.
@@ -31,6 +32,9 @@ inline constexpr int MaxListLevels = 9;
 inline constexpr int MaxHalfPoints = 3276;
 inline constexpr int MaxUnicodeSkip = 255;
 inline constexpr int MaxTabStops = 64;
+inline constexpr int MaxTableColumns = 64;
+// Cells of one table: a wider row widens every row above it.
+inline constexpr int MaxTableCells = 1 << 16;
 // Hexadecimal digits of one picture, and pixels of a picture decoded.
 inline constexpr qsizetype MaxPictureDigits = qsizetype(64) << 20;
 inline constexpr qint64 MaxPicturePixels = qint64(1) << 24;
@@ -85,6 +89,7 @@ struct ParagraphProps {
     // Tab stops in twips, and the kind of the next one (\tqr, \tqc, \tqdec).
     std::vector<std::pair<int, char16_t>> tabs;
     char16_t nextTabKind = 0;
+    bool inTable = false;
 };
 
 struct CharProps {
@@ -180,6 +185,11 @@ private:
     // Bytes of a font's name, in the font's own character set.
     void FlushFontNameBytes();
     void InsertPicture();
+    // Puts the cursor where the paragraph's content goes: into a table (opened, or its next cell
+    // or row), or after the table the paragraph leaves.
+    void PlaceInTable();
+    void EndCell();
+    void EndRow();
     void CommitColor();
     void ApplyCharWord(Word word, bool hasParam, int param);
     void ApplyParagraphWord(Word word, int param, char16_t character);
@@ -258,6 +268,14 @@ private:
     int footnotes_ = 0;
     PictureDef picture_;
     int pictures_ = 0;
+    // The table being read: the cell the cursor is in; a cell or row that ended moves the cursor
+    // on only when content comes, so the last cell of a row and the last row make none.
+    QTextTable* table_ = nullptr;
+    int tableRow_ = 0;
+    int tableColumn_ = 0;
+    bool cellEnded_ = false;
+    bool rowEnded_ = false;
+    std::vector<int> rowCellEdges_;
 };
 
 }  // namespace Rtf::Reading

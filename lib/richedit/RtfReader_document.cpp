@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 // Building the document: runs of text, paragraphs and their lists.
@@ -80,7 +81,87 @@ void Reader::AppendBody(QStringView text) {
             runText_ += c.unicode() == 0x2029 ? QChar(0x2028) : c;
 }
 
+void Reader::PlaceInTable() {
+    const bool inTable = Current().para.inTable;
+    if (!table_) {
+        if (!inTable)
+            return;
+        FlushRun();
+        // A table stands between two paragraphs of its own: after a paragraph mark it needs none.
+        needBlock_ = false;
+        QTextTableFormat format;
+        format.setCellPadding(2);
+        format.setBorder(1);
+        table_ = cursor_.insertTable(1, 1, format);
+        tableRow_ = tableColumn_ = 0;
+        cellEnded_ = rowEnded_ = false;
+        blockHasText_ = false;
+        return;
+    }
+    if (!inTable) {
+        // The paragraph after the table.
+        FlushRun();
+        cursor_ = table_->lastCursorPosition();
+        cursor_.movePosition(QTextCursor::NextBlock);
+        table_ = nullptr;
+        needBlock_ = false;
+        blockHasText_ = false;
+        return;
+    }
+    // Past the bounds, the text goes on in the last cell.
+    const int rows = table_->rows();
+    const int columns = table_->columns();
+    if (rowEnded_ && (rows + 1) * columns <= MaxTableCells) {
+        table_->appendRows(1);
+        ++tableRow_;
+        tableColumn_ = 0;
+    } else if (cellEnded_ && !rowEnded_ && tableColumn_ + 1 < MaxTableColumns &&
+               (tableColumn_ + 1 < columns || rows * (columns + 1) <= MaxTableCells)) {
+        if (++tableColumn_ >= columns)
+            table_->appendColumns(1);
+    } else {
+        rowEnded_ = cellEnded_ = false;
+        return;
+    }
+    rowEnded_ = cellEnded_ = false;
+    cursor_ = table_->cellAt(tableRow_, tableColumn_).firstCursorPosition();
+    needBlock_ = false;
+    blockHasText_ = false;
+}
+
+// The end of a cell puts its paragraph in a table, whatever \intbl said.
+void Reader::EndCell() {
+    Current().para.inTable = true;
+    PlaceInTable();
+    FlushRun();
+    if (table_) {
+        FormatParagraph(Current().para);
+        cellEnded_ = true;
+    }
+}
+
+// A row's cells take the widths its cell edges give (twips from the row's left edge).
+void Reader::EndRow() {
+    if (!table_)
+        return;
+    FlushRun();
+    if (rowCellEdges_.size() == size_t(table_->columns())) {
+        QList<QTextLength> widths;
+        int left = 0;
+        for (int edge : rowCellEdges_) {
+            widths.append(QTextLength(QTextLength::FixedLength, TwipsToPixels(std::max(edge - left, 0))));
+            left = std::max(left, edge);
+        }
+        QTextTableFormat format = table_->format();
+        format.setColumnWidthConstraints(widths);
+        table_->setFormat(format);
+    }
+    rowEnded_ = true;
+    cellEnded_ = false;
+}
+
 void Reader::EnsureBlock() {
+    PlaceInTable();
     if (!needBlock_)
         return;
     needBlock_ = false;

@@ -10,9 +10,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 #include <vector>
 
@@ -91,6 +93,7 @@ private:
     void WriteBlock(const QTextBlock& block);
     // An image of the document as a PNG picture at its shown size; nothing for a missing one.
     void WritePicture(const QTextImageFormat& format);
+    void WriteRowDefinition(const QTextTable& table);
     void WriteParagraphFormat(const QTextBlock& block);
     void WriteNumbering(const QTextBlock& block, const QTextList& list);
     void WriteChars(const CharState& wanted);
@@ -280,8 +283,34 @@ void Writer::WritePicture(const QTextImageFormat& format) {
     delimit_ = false;
 }
 
+// A row of a table: the right edge of each cell, from the table's column widths (fixed ones as
+// they are, others sharing a page width of 6 inches).
+void Writer::WriteRowDefinition(const QTextTable& table) {
+    constexpr int pageTwips = 6 * 1440;
+    const QList<QTextLength> widths = table.format().columnWidthConstraints();
+    WriteWord(QLatin1StringView("\\trowd"));
+    WriteWord(QLatin1StringView("\\trgaph"), 30);
+    int edge = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextLength width = column < widths.size() ? widths[column] : QTextLength();
+        if (width.type() == QTextLength::FixedLength)
+            edge += PixelsToTwips(width.rawValue());
+        else if (width.type() == QTextLength::PercentageLength)
+            edge += int(width.rawValue() * pageTwips / 100);
+        else
+            edge += pageTwips / table.columns();
+        WriteWord(QLatin1StringView("\\cellx"), edge);
+    }
+}
+
 void Writer::WriteBlock(const QTextBlock& block) {
+    const QTextTable* table = QTextCursor(block).currentTable();
+    const QTextTableCell cell = table ? table->cellAt(block.position()) : QTextTableCell();
+    if (table && cell.column() == 0 && block.position() == cell.firstPosition())
+        WriteRowDefinition(*table);
     WriteWord(QLatin1StringView("\\pard"));
+    if (table)
+        WriteWord(QLatin1StringView("\\intbl"));
     WriteParagraphFormat(block);
     QString openLink;
     CharState outsideLink;
@@ -325,6 +354,13 @@ void Writer::WriteBlock(const QTextBlock& block) {
     // An empty paragraph is as high as the font of its paragraph mark.
     if (block.length() <= 1)
         WriteChars(StateOf(block.charFormat()));
+    // The last paragraph of a cell ends with the cell, the last cell of a row with the row.
+    if (table && block.position() + block.length() - 1 == cell.lastPosition()) {
+        WriteWord(QLatin1StringView("\\cell"));
+        if (cell.column() + cell.columnSpan() >= table->columns())
+            WriteWord(QLatin1StringView("\\row"));
+        return;
+    }
     WriteWord(QLatin1StringView("\\par"));
 }
 

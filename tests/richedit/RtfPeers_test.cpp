@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -150,6 +151,43 @@ TEST_F(RtfPeers, PicturesGoBothWays) {
     const QImage shown = read.resource(QTextDocument::ImageResource, QUrl(theirs.name())).value<QImage>();
     EXPECT_EQ(shown.size(), QSize(40, 20));
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 255));
+}
+
+// A table goes both ways: the word processor reads our rows and cells, and we read its table.
+TEST_F(RtfPeers, TablesGoBothWays) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1 before\\par\\trowd\\cellx1440\\cellx2880\\intbl a\\cell b\\cell\\row"
+                       "\\trowd\\cellx1440\\cellx2880\\intbl c\\cell d\\cell\\row\\pard after\\par}"),
+        document);
+    Save(QStringLiteral("table.rtf"), Rtf::WriteDocument(document).toLatin1());
+    const QString html =
+        Load(Convert(QStringLiteral("table.rtf"), QStringLiteral("html"), QStringLiteral("html")))
+            .simplified();
+    const QRegularExpression cell(QStringLiteral("<td[^>]*>(?:\\s|<[^>]*>)*([a-d])(?:\\s|<[^>]*>)*</td>"));
+    QStringList cells;
+    for (const QRegularExpressionMatch& match : cell.globalMatch(html))
+        cells << match.captured(1);
+    EXPECT_EQ(cells, (QStringList{"a", "b", "c", "d"})) << html.toStdString();
+    EXPECT_EQ(html.count(QStringLiteral("<tr")), 2);
+
+    Save(QStringLiteral("table.html"),
+         "<html><body><p>before</p><table border=\"1\"><tr><td>one</td><td>two</td><td>three</td></tr>"
+         "<tr><td>four</td><td>five</td><td>six</td></tr></table><p>after</p></body></html>");
+    QTextDocument read;
+    Rtf::ReadDocument(
+        Load(Convert(QStringLiteral("table.html"), QStringLiteral("rtf"), QStringLiteral("rtf"))), read);
+    QTextTable* table = nullptr;
+    for (QTextBlock block = read.begin(); block.isValid() && !table; block = block.next())
+        table = QTextCursor(block).currentTable();
+    ASSERT_NE(table, nullptr) << read.toPlainText().toStdString();
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    const QTextTableCell last = table->cellAt(1, 2);
+    QTextCursor text = last.firstCursorPosition();
+    text.setPosition(last.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    EXPECT_EQ(text.selectedText(), "six");
+    EXPECT_TRUE(read.toPlainText().endsWith(QStringLiteral("after")));
 }
 
 // The format of the character at position in the document's text.

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,9 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"FieldShowsItsResult",
                  QStringLiteral("{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}"),
                  {"p3"}},
-        TextCase{"TableCellsBecomeTabs",
-                 QStringLiteral("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row c}"),
-                 {"a\tb\t", "c"}},
+        // A table's cells are paragraphs of a table; the paragraph after it stands after it.
+        TextCase{"TableCellsAreCells",
+                 QStringLiteral("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row\\pard c}"),
+                 {"", "a", "b", "c"}},
         // A text given in two forms is read once, in its Unicode form.
         TextCase{"UnicodeFormOfATextGivenTwice",
                  QStringLiteral("{\\rtf1 a{\\upr{\\fs20 ansi \\'3f}{\\*\\ud{\\fs20 uni \\u1046?}}}b}"),
@@ -314,6 +316,39 @@ TEST(RtfReader, PicturesBecomeImages) {
     const QTextImageFormat jpeg = FormatAt(document, 3).toImageFormat();
     ASSERT_TRUE(jpeg.isValid());
     EXPECT_DOUBLE_EQ(jpeg.width(), 2);
+}
+
+// Rows of cells with paragraphs of their own, the widths of the cells' edges, and the text
+// before and after the table in paragraphs outside it.
+TEST(RtfReader, TablesAreTables) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1 x\\par\\trowd\\cellx1440\\cellx4320\\intbl a\\cell b\\par b2\\cell\\row"
+                       "\\trowd\\cellx1440\\cellx4320\\intbl c\\cell{\\b d}\\cell\\row\\pard after}"),
+        document);
+    QTextCursor cursor(Block(document, 1));
+    QTextTable* table = cursor.currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    const auto cellText = [&](int row, int column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor c = cell.firstCursorPosition();
+        c.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return c.selectedText();
+    };
+    EXPECT_EQ(cellText(0, 0), "a");
+    EXPECT_EQ(cellText(0, 1), QStringLiteral("b\u2029b2"));
+    EXPECT_EQ(cellText(1, 0), "c");
+    EXPECT_EQ(cellText(1, 1), "d");
+    EXPECT_GE(FormatAt(document, int(document.toPlainText().indexOf(u'd'))).fontWeight(), QFont::Bold);
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    ASSERT_EQ(widths.size(), 2);
+    EXPECT_DOUBLE_EQ(widths[0].rawValue(), 96);
+    EXPECT_DOUBLE_EQ(widths[1].rawValue(), 192);
+    EXPECT_EQ(Block(document, 0).text(), "x");
+    EXPECT_EQ(document.lastBlock().text(), "after");
+    EXPECT_EQ(QTextCursor(document.lastBlock()).currentTable(), nullptr);
 }
 
 TEST(RtfReader, ParagraphFormats) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTextBlock>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -144,6 +145,18 @@ TEST_P(RtfRoundTrip, ReadsBackToTheSameDocument) {
                   b.textList() ? b.textList()->format().indent() : 0);
     }
     EXPECT_EQ(read.defaultTextOption().tabStopDistance(), original.defaultTextOption().tabStopDistance());
+    // Tables keep their cells and widths.
+    for (QTextBlock a = original.begin(), b = read.begin(); a.isValid() && b.isValid();
+         a = a.next(), b = b.next()) {
+        const QTextTable* mine = QTextCursor(a).currentTable();
+        const QTextTable* theirs = QTextCursor(b).currentTable();
+        ASSERT_EQ(mine != nullptr, theirs != nullptr) << a.text().toStdString();
+        if (!mine)
+            continue;
+        EXPECT_EQ(mine->cellAt(a.position()).row(), theirs->cellAt(b.position()).row());
+        EXPECT_EQ(mine->cellAt(a.position()).column(), theirs->cellAt(b.position()).column());
+        EXPECT_EQ(mine->format().columnWidthConstraints(), theirs->format().columnWidthConstraints());
+    }
     // Pictures keep their pixels and their shown size.
     for (QTextBlock a = original.begin(), b = read.begin(); a.isValid() && b.isValid();
          a = a.next(), b = b.next())
@@ -285,6 +298,26 @@ INSTANTIATE_TEST_SUITE_P(
                          c.insertText(QStringLiteral("before "));
                          c.insertImage(format);
                          c.insertText(QStringLiteral(" after"));
+                     }},
+        DocumentCase{"Table",
+                     [](QTextCursor& c) {
+                         c.insertText(QStringLiteral("before"));
+                         QTextTableFormat format;
+                         format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 96),
+                                                           QTextLength(QTextLength::FixedLength, 48)});
+                         QTextTable* table = c.insertTable(2, 2, format);
+                         const char* texts[] = {"a", "b", "c", "d"};
+                         for (int i = 0; i < 4; ++i) {
+                             QTextCursor cell = table->cellAt(i / 2, i % 2).firstCursorPosition();
+                             cell.insertText(QString::fromLatin1(texts[i]));
+                         }
+                         QTextCursor second = table->cellAt(0, 1).firstCursorPosition();
+                         second.movePosition(QTextCursor::EndOfBlock);
+                         second.insertBlock();
+                         second.insertText(QStringLiteral("b2"));
+                         c = table->lastCursorPosition();
+                         c.movePosition(QTextCursor::NextBlock);
+                         c.insertText(QStringLiteral("after"));
                      }},
         DocumentCase{"Links",
                      [](QTextCursor& c) {
