@@ -214,6 +214,7 @@ private:
         int numbered = -1;
     };
     ListChoice OverrideList(int override, int level);
+    QString LevelNumber(int override, int level) const;
     ListChoice NumberingList(const Numbering& numbering);
     void AddToNumberedList(int index);
     void Finish();

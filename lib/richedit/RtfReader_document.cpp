@@ -31,6 +31,32 @@ QTextListFormat ListFormat(QTextListFormat::Style style, const QString& prefix, 
     return format;
 }
 
+// A number as a list of the style writes it.
+QString NumberText(int number, QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha: {
+        QString letters;
+        for (int n = number; n > 0; n = (n - 1) / 26)
+            letters.prepend(QChar(u'a' + (n - 1) % 26));
+        return style == QTextListFormat::ListUpperAlpha ? letters.toUpper() : letters;
+    }
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman: {
+        static const std::pair<int, const char*> numerals[] = {
+            {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+            {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+        QString roman;
+        int n = std::min(number, 3999);
+        for (const auto& [value, text] : numerals)
+            for (; n >= value; n -= value)
+                roman += QLatin1StringView(text);
+        return style == QTextListFormat::ListUpperRoman ? roman.toUpper() : roman;
+    }
+    default: return QString::number(number);
+    }
+}
+
 QTextListFormat::Style StyleOfNumberFormat(int numberFormat) {
     switch (numberFormat) {
     case 1: return QTextListFormat::ListUpperRoman;
@@ -42,8 +68,8 @@ QTextListFormat::Style StyleOfNumberFormat(int numberFormat) {
     }
 }
 
-// Characters below U+0020 in a level text are number placeholders; the rest are bytes of the
-// ANSI code page.
+// Characters below U+0020 in a level text are number placeholders (0 to 8) or a tab, which the
+// list's own tab stands for; the rest are bytes of the ANSI code page.
 QString LevelTextPart(QStringView part) {
     QByteArray bytes;
     QString text;
@@ -327,7 +353,23 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
     previousNumberedList_ = choice.numbered;
 }
 
+// The number of the last item of a level's list, in its style, without prefix or suffix; "1"
+// for a level that has no item yet.
+QString Reader::LevelNumber(int override, int level) const {
+    const QTextList* list = overrideLists_.value(QPair<int, int>(override, level));
+    if (!list || list->count() == 0)
+        return QStringLiteral("1");
+    QTextListFormat bare = list->format();
+    bare.setNumberPrefix(QString());
+    bare.setNumberSuffix(QString());
+    const int number = list->itemNumber(list->item(list->count() - 1)) + 1;
+    return NumberText(number, bare.style());
+}
+
 Reader::ListChoice Reader::OverrideList(int override, int level) {
+    // An item of a level ends the lists of the levels below it: their next item starts at 1.
+    for (int deeper = level + 1; deeper < MaxListLevels; ++deeper)
+        overrideLists_.remove(QPair<int, int>(override, deeper));
     ListChoice choice;
     choice.kind = ListKind::Override;
     choice.overrideKey = QPair<int, int>(override, level);
@@ -348,17 +390,31 @@ Reader::ListChoice Reader::OverrideList(int override, int level) {
     QString suffix;
     if (const QString& text = levelDef.text; !text.isEmpty()) {
         const QStringView pattern = QStringView(text).mid(1, text[0].unicode());
-        qsizetype first = -1;
-        qsizetype last = -1;
-        for (qsizetype i = 0; i < pattern.size(); ++i)
-            if (pattern[i].unicode() < 0x20) {
-                if (first < 0)
-                    first = i;
-                last = i;
+        // Placeholders name a level (0 to 8); the numbers of the levels above this one, as their
+        // items stand now, and what stands between them become the prefix ("2.1." of "\0.\1.").
+        qsizetype own = -1;
+        qsizetype lastPlaceholder = -1;
+        for (qsizetype i = 0; i < pattern.size(); ++i) {
+            if (own < 0 && pattern[i].unicode() == char16_t(level))
+                own = i;
+            if (pattern[i].unicode() < MaxListLevels)
+                lastPlaceholder = i;
+        }
+        // A level text that names no number of its own level shows its last placeholder as it.
+        if (own < 0)
+            own = lastPlaceholder;
+        if (own >= 0) {
+            qsizetype start = 0;
+            for (qsizetype i = 0; i < own; ++i) {
+                const char16_t placeholder = pattern[i].unicode();
+                if (placeholder >= MaxListLevels)
+                    continue;
+                prefix +=
+                    LevelTextPart(pattern.sliced(start, i - start)) + LevelNumber(override, placeholder);
+                start = i + 1;
             }
-        if (first >= 0) {
-            prefix = LevelTextPart(pattern.left(first));
-            suffix = LevelTextPart(pattern.mid(last + 1));
+            prefix += LevelTextPart(pattern.sliced(start, own - start));
+            suffix = LevelTextPart(pattern.mid(own + 1));
         }
     }
     QTextListFormat::Style style = StyleOfNumberFormat(levelDef.numberFormat);

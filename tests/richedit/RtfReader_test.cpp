@@ -461,6 +461,26 @@ TEST(RtfReader, ListTable) {
     EXPECT_EQ(view.listOf, QList<int>({0, 1, 2, 0, 3, -1}));
 }
 
+// A nested level shows the numbers of the levels above it and starts again under each new
+// item of its parent; a tab in a level text leaves the period before it.
+TEST(RtfReader, CompositeNumbersRestartUnderEachParent) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral(
+            "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'03\\'00.\\'09;}}"
+            "{\\listlevel\\levelnfc0{\\leveltext\\'04\\'00.\\'01.;}}"
+            "{\\listlevel\\levelnfc4{\\leveltext\\'05(\\'00.\\'02);}}\\listid5}}"
+            "{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}"
+            "\\pard\\ls1\\ilvl0 one\\par\\pard\\ls1\\ilvl1 one one\\par\\pard\\ls1\\ilvl1 one two\\par"
+            "\\pard\\ls1\\ilvl0 two\\par\\pard\\ls1\\ilvl1 two one\\par\\pard\\ls1\\ilvl2 letter\\par}"),
+        document);
+    QStringList numbers;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.textList())
+            numbers << block.textList()->itemText(block);
+    EXPECT_EQ(numbers, (QStringList{"1.", "1.1.", "1.2.", "2.", "2.1.", "(2.a)"}));
+}
+
 TEST(RtfReader, HyperlinkFieldsBecomeLinks) {
     struct Case {
         QString instruction;
