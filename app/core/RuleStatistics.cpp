@@ -81,7 +81,11 @@ QStringList RuleStatistics::ReportLines() const {
             lines << QStringLiteral("    MATCHED NOTHING: ") + NothingReason(r);
             continue;
         }
-        QString line = QStringLiteral("    %1 changes in %2 forms").arg(result.changes).arg(result.forms);
+        QString line = QStringLiteral("    %1 %2 in %3 %4")
+                           .arg(result.changes)
+                           .arg(result.changes == 1 ? u"change" : u"changes")
+                           .arg(result.forms)
+                           .arg(result.forms == 1 ? u"form" : u"forms");
         if (!result.properties.isEmpty())
             line += QStringLiteral("; properties: ") + Counted(result.properties);
         lines << line + QStringLiteral("; classes: ") + Counted(result.classes);

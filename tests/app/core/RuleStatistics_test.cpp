@@ -22,9 +22,10 @@ const QByteArray kForm =
 
 // Runs the rules over two copies of the form, test run and check alike, and gathers what each
 // rule did as the command line and the window do.
-RuleStatistics Gather(const RuleTable& rules, ObjectScope scope) {
+RuleStatistics Gather(const RuleTable& rules, ObjectScope scope,
+                      std::initializer_list<const char*> names = {"a.dfm", "sub/b.dfm"}) {
     QTemporaryDir temp;
-    for (const char* name : {"a.dfm", "sub/b.dfm"}) {
+    for (const char* name : names) {
         QDir().mkpath(QFileInfo(temp.filePath(name)).path());
         QFile file(temp.filePath(name));
         file.open(QIODevice::WriteOnly);
@@ -94,6 +95,13 @@ TEST(RuleStatistics, SaysWhatEachRuleChangedAndWhyAnotherChangedNothing) {
             << c.rule1;
         EXPECT_EQ(statistics.NothingReason(7), "") << "a blank rule is no rule";
     }
+}
+
+TEST(RuleStatistics, OneChangeInOneFormIsSaidInTheSingular) {
+    const RuleStatistics statistics =
+        Gather({{"TMain", "Caption", "", "'X'", false, "", ""}}, ObjectScope::Exact, {"a.dfm"});
+    EXPECT_EQ(statistics.ReportLines().value(1),
+              "    1 change in 1 form; properties: Caption 1; classes: TMain 1");
 }
 
 }  // namespace
