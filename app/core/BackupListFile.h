@@ -5,6 +5,7 @@
 #include "platform/core/DirectoryHandle.h"
 
 #include <QString>
+#include <functional>
 
 // The list of backups as a real run keeps it, "_backups.txt" in its run folder: each copy's
 // line is appended and on the disk, with the copy's name in the folder, before the run replaces
@@ -14,8 +15,10 @@ public:
     // folder: the run folder, open while the list is.
     BackupListFile(const DirectoryHandle& folder, QString shownPath);
 
-    // Throws Exception "Cannot create file "<list>". <reason>".
-    void Append(const BackupManifest::Entry& entry);
+    // alongside: called once the line is written and before it is synced, to start other syncs
+    // that the same commit of the file system can serve. Throws Exception "Cannot create file
+    // "<list>". <reason>".
+    void Append(const BackupManifest::Entry& entry, const std::function<void()>& alongside = {});
 
 private:
     const DirectoryHandle& folder_;

@@ -121,25 +121,41 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         root, std::move(entries), [this, testRun](ProcessedForm& processed) { Work(processed, testRun); },
         options.Threads > 0 ? options.Threads : FormPipeline::DefaultThreads(),
         options.ByteBudget > 0 ? options.ByteBudget : FormPipeline::kDefaultByteBudget);
+    // Each form is committed once the next one is staged: the syncs of the next one's files
+    // overlap with this one's.
+    DiskSyncs syncs;
+    syncs_ = &syncs;
+    const auto forgetSyncs = qScopeGuard([this] { syncs_ = nullptr; });
+    std::optional<FormInHand> inHand;
     int done = 0;
+    const auto commitInHand = [&](StagedRewrite* next) {
+        FormInHand form = std::move(*inHand);
+        inHand.reset();
+        const bool file = !form.processed.form.unreadableFolder;
+        const QString fileName = form.processed.form.fileName;
+        if (file && OnProgress)
+            OnProgress(done, mFList.Count(), fileName);
+        try {
+            Commit(std::move(form), testRun, next);
+        } catch (const std::exception& stop) {
+            // Not a clean-up: the log must say why the run stopped before the error goes on.
+            EndLogOfStoppedRun(done, fileName, ErrorText(stop));
+            throw;
+        }
+        done += file ? 1 : 0;
+    };
     for (size_t i = 0; i < entryCount; ++i) {
         Cancelled = CancelRequested && CancelRequested();
         if (Cancelled)
             break;
-        ProcessedForm processed = pipeline.Next();
-        const bool file = !processed.form.unreadableFolder;
-        if (file && OnProgress)
-            OnProgress(done, mFList.Count(), processed.form.fileName);
-        const QString formInHand = processed.form.fileName;
-        try {
-            Commit(std::move(processed), testRun);
-        } catch (const std::exception& stop) {
-            // Not a clean-up: the log must say why the run stopped before the error goes on.
-            EndLogOfStoppedRun(done, formInHand, ErrorText(stop));
-            throw;
-        }
-        done += file ? 1 : 0;
+        FormInHand next = Stage(pipeline.Next(), testRun);
+        if (inHand)
+            commitInHand(next.rewrite.get());
+        inHand = std::move(next);
     }
+    // The form in hand is finished also when the run is cancelled.
+    if (inHand)
+        commitInHand(nullptr);
     if (OnProgress)
         OnProgress(done, mFList.Count(), QString());
 
@@ -261,7 +277,7 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
     ProcessedForm processed;
     processed.form = PrepareForm(fileName);
     Work(processed, testRun);
-    Commit(std::move(processed), testRun);
+    Commit(Stage(std::move(processed), testRun), testRun);
 }
 
 void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
@@ -282,7 +298,27 @@ void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
         form.bytes.clear();
 }
 
-void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
+TFormUpdater::FormInHand TFormUpdater::Stage(ProcessedForm processed, bool testRun) const {
+    FormInHand inHand;
+    const PreparedForm& form = processed.form;
+    const bool rewritten = !testRun && !processed.error && form.skipReason.isEmpty() &&
+                           (!form.binary || options_.UpdateBinary) && processed.outcome.changes > 0;
+    if (rewritten)
+        inHand.rewrite = std::make_unique<StagedRewrite>(form, processed.outcome.newBytes,
+                                                         options_.CreateBackup ? &backupFolder_ : nullptr);
+    inHand.processed = std::move(processed);
+    return inHand;
+}
+
+void TFormUpdater::Commit(FormInHand inHand, bool testRun, StagedRewrite* next) {
+    // The next form's files go to the disk with this form's journal, or as soon as this form
+    // has none to write.
+    const auto startNext = [this, next] {
+        if (next)
+            next->StartSyncs(syncs_);
+    };
+    auto startNextAtTheEnd = qScopeGuard(startNext);
+    ProcessedForm& processed = inHand.processed;
     if (processed.error)
         std::rethrow_exception(processed.error);
     const PreparedForm& form = processed.form;
@@ -313,14 +349,17 @@ void TFormUpdater::Commit(ProcessedForm processed, bool testRun) {
     UpdProps += sum;
     ++UpdFiles;
     if (!testRun) {
+        StagedRewrite& rewrite = *inHand.rewrite;
+        rewrite.StartSyncs(syncs_);  // the first form's, which had no form before it
         if (options_.CreateBackup)
-            WriteBackup(form, outcome.newHash);
+            WriteBackup(form, outcome.newHash, rewrite, startNext);
+        startNext();
         // The log on disk names the form before it changes.
         if (logFile_)
             logFile_->Flush();
         if (BeforeRewrite)
             BeforeRewrite(fileName);
-        ReplaceFile(*form.folder, form.name, form.identity, form.bytes, outcome.newBytes, fileName);
+        rewrite.Replace(form);
     }
     if (OnFormDiff && outcome.diff)
         OnFormDiff(form.binary ? BinaryFormLogHead(fileName) : fileName, form.path, *outcome.diff);
@@ -337,28 +376,23 @@ void TFormUpdater::AddLog(const QString& line) {
         OnLogLine(text);
 }
 
-// The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten;
-// the copy gets its name only once it is whole and on the disk, and its line in the list
-// follows. A copy is readable by no one who could not read the form.
-void TFormUpdater::WriteBackup(const PreparedForm& form, const QByteArray& newHash) {
+// The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten:
+// the copy, written ahead, gets its name only once it is whole and on the disk, and its line in
+// the list follows.
+void TFormUpdater::WriteBackup(const PreparedForm& form, const QByteArray& newHash, StagedRewrite& rewrite,
+                               const std::function<void()>& alongsideList) {
     QByteArray name = BackupNames::NameFor(form.name, 1);
-    int error = EBADF;
-    if (backupFolder_.IsOpen()) {
-        TemporaryFile copy(backupFolder_, form.identity.mode & 0666, error);
-        if (error == 0)
-            error = copy.Write(form.bytes);
-        if (error == 0)
-            error = copy.Sync();
-        if (error == 0)
-            error = backupNames_.Place(
-                form.name, [&copy](const QByteArray& candidate) { return copy.LinkAs(candidate); }, name);
-    }
+    int error = rewrite.CopyOnDisk();
+    if (error == 0)
+        error = backupNames_.Place(
+            form.name, [&rewrite](const QByteArray& candidate) { return rewrite.Copy().LinkAs(candidate); },
+            name);
     if (error != 0) {
         const QString reason = backupFolder_.IsOpen() ? SystemErrorText(error) : backupFolderError_;
         throw Exception(FileAccess::CreateErrorText(shownBackupFolder_ + EscapeName(name), reason));
     }
     // A copy the list does not name could never be matched to its form.
     auto removeCopy = qScopeGuard([&] { ::unlinkat(backupFolder_.Fd(), name.constData(), 0); });
-    backupList_->Append({name, form.path, newHash});
+    backupList_->Append({name, form.path, newHash}, alongsideList);
     removeCopy.dismiss();
 }

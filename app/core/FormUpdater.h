@@ -6,6 +6,7 @@
 #include "core/FormPipeline.h"
 #include "core/RuleRewriter.h"
 #include "core/RunLogFile.h"
+#include "core/StagedRewrite.h"
 #include "core/UpdateRule.h"
 #include "platform/core/DirectoryHandle.h"
 #include "platform/core/MatchesMask.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct RunOptions {
@@ -106,12 +108,21 @@ private:
     // Applies the rules to a form read for the run; touches nothing else, so several forms
     // can be worked on at once.
     void Work(ProcessedForm& processed, bool testRun) const;
+    // A form in its turn: as the pipeline handed it out, with what a real run wrote ahead for it.
+    struct FormInHand {
+        ProcessedForm processed;
+        std::unique_ptr<StagedRewrite> rewrite;  // a changed form of a real run
+    };
+    // Writes ahead, without names, what a real run writes for a changed form.
+    FormInHand Stage(ProcessedForm processed, bool testRun) const;
     // What a sequential run does with the form, in list order: log, counts, backup, rewrite.
-    void Commit(ProcessedForm processed, bool testRun);
+    // The files staged for the next form start for the disk with this one's list of backups.
+    void Commit(FormInHand inHand, bool testRun, StagedRewrite* next = nullptr);
     // Ends the log of a run that an error stops at the form file in hand.
     void EndLogOfStoppedRun(int done, const QString& formInHand, const QString& reason);
     void AddLog(const QString& text);
-    void WriteBackup(const PreparedForm& form, const QByteArray& newHash);
+    void WriteBackup(const PreparedForm& form, const QByteArray& newHash, StagedRewrite& rewrite,
+                     const std::function<void()>& alongsideList);
 
     std::vector<CompiledRule> rules_;
     std::vector<TMask> formMasks_;
@@ -121,5 +132,6 @@ private:
     QString shownBackupFolder_;                                        // BkDir as messages show it
     QString backupFolderError_ = QStringLiteral("No backup folder.");  // why backupFolder_ is not open
     std::unique_ptr<BackupListFile> backupList_;
+    DiskSyncs* syncs_ = nullptr;  // while a run works
     BackupNames backupNames_;
 };

@@ -31,18 +31,24 @@ int AppendFile::Open(const DirectoryHandle& folder, const QByteArray& name) {
     return 0;
 }
 
-int AppendFile::Append(QByteArrayView bytes, bool sync) {
+int AppendFile::Append(QByteArrayView bytes, bool sync, const std::function<void()>& beforeSync) {
     if (!fd_.IsValid())
         return EBADF;
-    if (const int error = WriteAll(fd_.Get(), bytes)) {
-        // No half piece stays: what a reader of the file meets next is a whole one.
+    int error = WriteAll(fd_.Get(), bytes);
+    if (error == 0 && beforeSync)
+        beforeSync();
+    if (error == 0 && sync)
+        error = Sync();
+    if (error != 0) {
+        // No piece stays that failed, half written or not on the disk: what a reader of the
+        // file meets next is a whole one that Append reported written.
         if (::ftruncate(fd_.Get(), size_) != 0) {
             // Cutting off frees space, so it fails only where nothing else could be done.
         }
         return error;
     }
     size_ += bytes.size();
-    return sync ? Sync() : 0;
+    return 0;
 }
 
 int AppendFile::Sync() {

@@ -5,11 +5,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <sys/types.h>
 
 // A file that grows by whole pieces, such as a journal: a piece is written whole or not at all
-// (one that fails half-way, on a full disk, is cut off again), and a synced piece is on the disk,
-// with the file's name, when Append returns. Failures are errno values (0: none).
+// (one that fails half-way, on a full disk, or cannot be synced, is cut off again), and a synced
+// piece is on the disk, with the file's name, when Append returns. Failures are errno values.
 class AppendFile {
 public:
     AppendFile() = default;
@@ -22,7 +23,9 @@ public:
     int Fd() const { return fd_.Get(); }
     qint64 Size() const { return size_; }
 
-    int Append(QByteArrayView bytes, bool sync);
+    // beforeSync: called once the piece is written and before it is synced (to start other
+    // syncs that one commit of the file system can serve).
+    int Append(QByteArrayView bytes, bool sync, const std::function<void()>& beforeSync = {});
     int Sync();
 
 private:

@@ -42,9 +42,17 @@ void AtomicFileWriter::TakeModeAndOwner(const FileIdentity& original) {
         FailWith(errno);
 }
 
-void AtomicFileWriter::Sync() {
-    if (const int error = file_->Sync())
-        FailWith(error);
+int AtomicFileWriter::Sync() {
+    syncError_ = file_->Sync();
+    synced_ = true;
+    return syncError_;
+}
+
+void AtomicFileWriter::EnsureSynced() {
+    if (!synced_)
+        Sync();
+    if (syncError_ != 0)
+        FailWith(syncError_);
 }
 
 void AtomicFileWriter::Rename() {
@@ -53,12 +61,12 @@ void AtomicFileWriter::Rename() {
 }
 
 void AtomicFileWriter::Commit() {
-    Sync();
+    EnsureSynced();
     Rename();
 }
 
 void AtomicFileWriter::CommitReplacing(const FileIdentity& replaced, QByteArrayView replacedBytes) {
-    Sync();
+    EnsureSynced();
     // Read again right before the rename: another program's edit since the run read the file
     // must not be overwritten with what the run made of the old text.
     const FileContent now = folder_.ReadFile(name_);
@@ -71,14 +79,20 @@ QString ReplacedWhileTheRunWorked() {
     return QStringLiteral("The file was replaced while the run worked.");
 }
 
-void ReplaceFile(const DirectoryHandle& folder, const QByteArray& name, const FileIdentity& original,
-                 QByteArrayView originalBytes, QByteArrayView bytes, const QString& shownPath) {
+std::unique_ptr<AtomicFileWriter> WriteReplacement(const DirectoryHandle& folder, const QByteArray& name,
+                                                   const FileIdentity& original, QByteArrayView bytes,
+                                                   const QString& shownPath) {
     // The rename needs only the folder's permission; the file's own must allow writing too, so
     // a read-only form stays unchanged unless the process could write it anyway (as root).
     if (::faccessat(folder.Fd(), name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         throw Exception(FileAccess::CreateErrorText(shownPath, SystemErrorText(errno)));
-    AtomicFileWriter writer(folder, name, shownPath, 0600);
-    writer.Write(bytes);
-    writer.TakeModeAndOwner(original);
-    writer.CommitReplacing(original, originalBytes);
+    auto writer = std::make_unique<AtomicFileWriter>(folder, name, shownPath, 0600);
+    writer->Write(bytes);
+    writer->TakeModeAndOwner(original);
+    return writer;
+}
+
+void ReplaceFile(const DirectoryHandle& folder, const QByteArray& name, const FileIdentity& original,
+                 QByteArrayView originalBytes, QByteArrayView bytes, const QString& shownPath) {
+    WriteReplacement(folder, name, original, bytes, shownPath)->CommitReplacing(original, originalBytes);
 }

@@ -319,14 +319,23 @@ TEST_F(CommandLineAsUser, UnreadableFilesAndFoldersAreNamedCountedAndMakeTheExit
     EXPECT_EQ(r.err, "quorvane: 2 files or folders skipped (see the log)\n");
 }
 
+// With backups, the copy is made and listed first, as for any form, and the run stops there.
 TEST_F(CommandLineAsUser, ReadOnlyFormIsNotRewritten) {
     const QString form = forms_ + "/MainForm.dfm";
     ASSERT_EQ(::chmod(QFile::encodeName(form).constData(), 0444), 0);
     const QByteArray before = ReadFile(form);
-    const Result r = RunAsUser({"run", forms_, "--rules", rules_, "--no-backup"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Cannot create file \"" + form + "\". Permission denied\n");
-    EXPECT_EQ(ReadFile(form), before);
+    for (const char* backup : {"--no-backup", "--backup"}) {
+        QDir(forms_ + "/_backup_log").removeRecursively();
+        const Result r = RunAsUser({"run", forms_, "--rules", rules_, backup});
+        EXPECT_EQ(r.status, 1) << backup;
+        EXPECT_EQ(r.err, "Cannot create file \"" + form + "\". Permission denied\n") << backup;
+        EXPECT_EQ(ReadFile(form), before) << backup;
+        EXPECT_TRUE(r.out.endsWith(" was not saved: Cannot create file \"" + form + "\". Permission denied\n"))
+            << r.out.toStdString();
+    }
+    const QString runFolder = OnlyLogFolder(forms_);
+    EXPECT_EQ(ReadFile(runFolder + "/MainForm.df_bak"), before);
+    EXPECT_TRUE(ReadFile(runFolder + "/_backups.txt").startsWith("MainForm.df_bak\tMainForm.dfm\t"));
 }
 
 // A full file system, made in a mount namespace of the test's own: each file the run writes
