@@ -27,6 +27,10 @@ enum class Word {
     // read in its place (\ud, \result).
     OlderForm,
     ReadForm,
+    // The style sheet, and a style's number where it is defined and where it is applied.
+    StyleSheet,
+    ParagraphStyle,
+    CharacterStyle,
     // Pictures: the destination, the picture's kind (\pngblip, \jpegblip), its sizes in pixels
     // and in twips, and its scale in percent.
     Picture,

@@ -182,6 +182,12 @@ void Reader::CloseGroup() {
 void Reader::FinishDestination(const Group& closed, Group& parent) {
     switch (closed.dest) {
     case Dest::FontTable: CommitFont(); break;
+    case Dest::StyleDef: {
+        QHash<int, StyleDef>& styles = closed.characterStyle ? characterStyles_ : paragraphStyles_;
+        if (styles.size() < MaxTableEntries)
+            styles.insert(closed.styleNumber, StyleDef{closed.chars, closed.para});
+        break;
+    }
     case Dest::Picture:
         if (parent.dest == Dest::Body)
             InsertPicture();
@@ -303,6 +309,22 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
         if (dest == Dest::ListOverrideTable)
             OpenDestination(Dest::ListOverride);
         return;
+    case Word::StyleSheet: OpenDestination(Dest::StyleSheet); return;
+    case Word::ParagraphStyle:
+    case Word::CharacterStyle:
+        if (dest == Dest::StyleSheet) {
+            // A style's definition starts from the document's plain formatting.
+            OpenDestination(Dest::StyleDef);
+            Group& style = Current();
+            style.styleNumber = value;
+            style.characterStyle = word == Word::CharacterStyle;
+            style.chars = CharProps{};
+            style.para = ParagraphProps{};
+            return;
+        }
+        if (dest == Dest::Body)
+            ApplyStyle(word == Word::CharacterStyle, value);
+        return;
     case Word::Picture:
         OpenDestination(Dest::Picture);
         picture_ = PictureDef{};
@@ -380,6 +402,16 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
             pendingOverrideIndex_ = value;
         return;
     case Dest::Numbering: ApplyNumberingWord(word, value); return;
+    case Dest::StyleSheet:
+        // A style without a number of its own is style 0, the normal one.
+        OpenDestination(Dest::StyleDef);
+        Current().chars = CharProps{};
+        Current().para = ParagraphProps{};
+        [[fallthrough]];
+    case Dest::StyleDef:
+        ApplyCharWord(word, hasParam, value);
+        ApplyParagraphWord(word, value, found->character);
+        return;
     case Dest::Picture:
         switch (word) {
         case Word::PictureKind: picture_.kind = found->character; break;
@@ -422,6 +454,44 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     }
     ApplyCharWord(word, hasParam, value);
     ApplyParagraphWord(word, value, found->character);
+}
+
+// A paragraph style gives the paragraph its properties and its characters theirs; a character
+// style gives the characters what it says, over what they have.
+void Reader::ApplyStyle(bool characterStyle, int number) {
+    Group& group = Current();
+    if (!characterStyle) {
+        const auto style = paragraphStyles_.constFind(number);
+        if (style == paragraphStyles_.constEnd())
+            return;
+        const bool inTable = group.para.inTable;
+        group.para = style->para;
+        group.para.inTable = group.para.inTable || inTable;
+        const QString href = group.chars.href;
+        group.chars = style->chars;
+        group.chars.href = href;
+        return;
+    }
+    const auto style = characterStyles_.constFind(number);
+    if (style == characterStyles_.constEnd())
+        return;
+    const CharProps plain;
+    const CharProps& given = style->chars;
+    CharProps& chars = group.chars;
+    chars.bold = chars.bold || given.bold;
+    chars.italic = chars.italic || given.italic;
+    chars.underline = chars.underline || given.underline;
+    chars.strike = chars.strike || given.strike;
+    if (given.vertical != plain.vertical)
+        chars.vertical = given.vertical;
+    if (given.font != plain.font)
+        chars.font = given.font;
+    if (given.halfPoints != plain.halfPoints)
+        chars.halfPoints = given.halfPoints;
+    if (given.color != plain.color)
+        chars.color = given.color;
+    if (given.highlight != plain.highlight)
+        chars.highlight = given.highlight;
 }
 
 void Reader::ApplyCharWord(Word word, bool hasParam, int value) {

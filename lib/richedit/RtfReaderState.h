@@ -53,6 +53,9 @@ enum class Dest {
     LevelText,
     ListOverrideTable,
     ListOverride,
+    // The style sheet, and one style's definition in it.
+    StyleSheet,
+    StyleDef,
     // A picture's hexadecimal data.
     Picture,
     // The older of two forms of a text (\upr, an object's data): dropped but for its \ud or
@@ -108,6 +111,12 @@ struct CharProps {
     bool operator==(const CharProps&) const = default;
 };
 
+// A style of the style sheet: what a paragraph (\sN) or a run of characters (\csN) takes.
+struct StyleDef {
+    CharProps chars;
+    ParagraphProps para;
+};
+
 struct Group {
     Dest dest = Dest::Body;
     CharProps chars;
@@ -119,6 +128,9 @@ struct Group {
     bool ignorable = false;
     bool numberingBefore = false;
     QString fieldHref;
+    // A style definition: its number, and whether it is a character style.
+    int styleNumber = 0;
+    bool characterStyle = false;
 };
 
 // The picture being read: its kind ('p' PNG, 'j' JPEG, 0 another kind, not shown), sizes and data.
@@ -192,6 +204,7 @@ private:
     void EndRow();
     void CommitColor();
     void ApplyCharWord(Word word, bool hasParam, int param);
+    void ApplyStyle(bool characterStyle, int number);
     void ApplyParagraphWord(Word word, int param, char16_t character);
     void ApplyNumberingWord(Word word, int param);
 
@@ -269,6 +282,8 @@ private:
     int footnotes_ = 0;
     PictureDef picture_;
     int pictures_ = 0;
+    QHash<int, StyleDef> paragraphStyles_;
+    QHash<int, StyleDef> characterStyles_;
     // The table being read: the cell the cursor is in; a cell or row that ended moves the cursor
     // on only when content comes, so the last cell of a row and the last row make none.
     QTextTable* table_ = nullptr;

@@ -351,6 +351,29 @@ TEST(RtfReader, TablesAreTables) {
     EXPECT_EQ(QTextCursor(document.lastBlock()).currentTable(), nullptr);
 }
 
+// Paragraph and character styles of the style sheet format what names them; what follows the
+// style's number still changes it.
+TEST(RtfReader, StylesFromTheStyleSheet) {
+    QTextDocument document;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{\\ql\\fs20 Normal;}"
+                       "{\\s1\\qc\\b\\fs32\\sbasedon0 heading 1;}{\\*\\cs10\\additive\\i\\cf1 Emphasis;}}"
+                       "\\pard\\plain\\s1 Title\\par\\pard\\plain\\s1\\b0 Light\\par"
+                       "\\pard\\plain Body {\\cs10 emph} end\\par}"),
+        document);
+    ASSERT_EQ(document.toPlainText(), "Title\nLight\nBody emph end");
+    EXPECT_EQ(Block(document, 0).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_GE(FormatAt(document, 0).fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatAt(document, 0).fontPointSize(), 16);
+    EXPECT_LT(FormatAt(document, 6).fontWeight(), QFont::Bold) << "\\b0 after the style";
+    EXPECT_EQ(FormatAt(document, 6).fontPointSize(), 16);
+    const int emph = int(document.toPlainText().indexOf(u"emph"));
+    EXPECT_TRUE(FormatAt(document, emph).fontItalic());
+    EXPECT_EQ(FormatAt(document, emph).foreground().color(), QColor(Qt::red));
+    EXPECT_FALSE(FormatAt(document, emph - 2).fontItalic());
+    EXPECT_NE(Block(document, 2).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
 TEST(RtfReader, ParagraphFormats) {
     QTextDocument document;
     Rtf::ReadDocument(
