@@ -302,7 +302,11 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
     if (props.alignment != Qt::AlignLeft)
         format.setAlignment(props.alignment);
     const qreal left = std::max<qreal>(0, TwipsToPixels(props.leftIndent) - listIndent);
-    const qreal first = TwipsToPixels(props.firstIndent) + numberWidth;
+    // A hanging indent wider than the number leaves the first line's text at the left indent,
+    // where the tab after the number takes it.
+    qreal first = TwipsToPixels(props.firstIndent) + numberWidth;
+    if (numberWidth > 0 && props.firstIndent < 0)
+        first = std::max<qreal>(0, first);
     if (left != 0)
         format.setLeftMargin(left);
     if (first != 0)

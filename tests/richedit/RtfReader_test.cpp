@@ -504,6 +504,28 @@ TEST(RtfReader, CompositeNumbersRestartUnderEachParent) {
     EXPECT_EQ(numbers, (QStringList{"1.", "1.1.", "1.2.", "2.", "2.1.", "(2.a)"}));
 }
 
+// However wide the hanging indent, a list item's text starts at its left indent on every line.
+TEST(RtfReader, HangingIndentsOfListItems) {
+    for (const int hanging : {360, 720, 1440}) {
+        SCOPED_TRACE(hanging);
+        QTextDocument document;
+        // As the editor has it: one numbering tab of 360 twips.
+        document.setIndentWidth(24);
+        Rtf::ReadDocument(
+            QStringLiteral("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+                           "\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+                           "\\pard\\ls1\\fi-%1\\li2160 item\\par}")
+                .arg(hanging),
+            document);
+        const QTextBlock item = Block(document, 0);
+        ASSERT_NE(item.textList(), nullptr);
+        const qreal start =
+            item.blockFormat().leftMargin() + item.textList()->format().indent() * document.indentWidth();
+        EXPECT_NEAR(start, 144, 0.01) << "the text's left edge";
+        EXPECT_EQ(item.blockFormat().textIndent(), 0) << "the first line's as well";
+    }
+}
+
 TEST(RtfReader, HyperlinkFieldsBecomeLinks) {
     struct Case {
         QString instruction;
