@@ -16,6 +16,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+#include <cmath>
 #include <vector>
 
 namespace Rtf {
@@ -242,7 +243,10 @@ CharState Writer::StateOf(const QTextCharFormat& format) {
     const QFont font = format.font().resolve(base_);
     CharState state;
     state.font = FontIndex(font.family(), 0);
-    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96;
+    qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96;
+    // A size relative to the one around it (HTML's <big>, font size="+2"), as the layout draws it.
+    if (format.hasProperty(QTextFormat::FontSizeAdjustment))
+        points *= std::pow(1.2, std::clamp(format.intProperty(QTextFormat::FontSizeAdjustment), -3, 4));
     state.halfPoints = std::clamp(qRound(points * 2), 1, MaxHalfPoints);
     state.bold = font.bold();
     state.italic = font.italic();

@@ -66,6 +66,28 @@ struct EscapeCase {
     QString rtf;
 };
 
+// Sizes relative to the text around them, as pasted HTML gives them, are written as drawn.
+TEST(RtfWriter, RelativeFontSizesAreWrittenAsDrawn) {
+    QTextDocument document;
+    Prepare(document);
+    QFont font = document.defaultFont();
+    font.setPointSize(10);
+    document.setDefaultFont(font);
+    document.setHtml(QStringLiteral("<p>a<big>b</big><small>c</small><font size=\"+2\">d</font></p>"));
+    QTextDocument read;
+    Rtf::ReadDocument(Rtf::WriteDocument(document), read);
+    ASSERT_EQ(read.toPlainText(), "abcd");
+    const auto pointsAt = [&](int position) {
+        QTextCursor cursor(&read);
+        cursor.setPosition(position + 1);
+        return cursor.charFormat().fontPointSize();
+    };
+    EXPECT_EQ(pointsAt(0), 10);
+    EXPECT_EQ(pointsAt(1), 12);
+    EXPECT_NEAR(pointsAt(2), 8.5, 0.5);
+    EXPECT_NEAR(pointsAt(3), 14.5, 0.5);
+}
+
 TEST(RtfWriter, EscapesWhatIsNotPlainAscii) {
     const EscapeCase cases[] = {
         {QStringLiteral("a\\b{c}"), QStringLiteral("a\\\\b\\{c\\}")},
