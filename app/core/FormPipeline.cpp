@@ -10,6 +10,17 @@ namespace {
 // Forms in the window per thread: enough that a thread rarely waits for a slow form ahead of it
 // to be handed out.
 constexpr size_t kWindowPerThread = 16;
+// Forms of one folder a thread takes at once, at most.
+constexpr size_t kFormsPerTake = 8;
+
+QByteArrayView FolderOf(const FormEntry& entry) {
+    const qsizetype slash = entry.path.lastIndexOf('/');
+    return QByteArrayView(entry.path).first(std::max<qsizetype>(slash, 0));
+}
+
+bool SameFolder(const FormEntry& a, const FormEntry& b) {
+    return FolderOf(a) == FolderOf(b);
+}
 
 }  // namespace
 
@@ -47,7 +58,8 @@ void FormPipeline::WorkOnForms(Reader& self) {
     // Each thread reads with a folder handle of its own.
     FormFileReader reader(root_);
     for (;;) {
-        size_t index = 0;
+        size_t first = 0;
+        size_t end = 0;
         {
             std::unique_lock lock(mutex_);
             ++threadsWaiting_;
@@ -56,36 +68,44 @@ void FormPipeline::WorkOnForms(Reader& self) {
             --threadsWaiting_;
             if (stop_ || taken_ == entries_.size())
                 return;
-            index = taken_++;
+            first = taken_;
+            // The next forms of the same folder come along: the thread reads them through one
+            // handle of the folder, where opening it for each form again cost more than the
+            // form, and takes the lock once for them.
+            const size_t limit = std::min({entries_.size(), handed_ + window_, first + kFormsPerTake});
+            for (end = first + 1; end < limit && SameFolder(entries_[end], entries_[first]);)
+                ++end;
+            taken_ = end;
         }
-        ProcessedForm processed;
-        bool admitted = false;
-        const auto admit = [&](qint64 size) {
-            Admit(self, index, size);
-            admitted = true;
-        };
-        try {
-            processed.form = reader.Read(entries_[index], admit);
-            work_(processed);
-        } catch (...) {
-            // Raised again where the form is handed out, so the run stops at the same form as a
-            // sequential one would.
-            processed.error = std::current_exception();
-        }
-        // What the work made (the bytes a real run writes, the diff) waits with the form.
-        const qint64 made = qint64(processed.outcome.newBytes.size()) +
-                            (processed.outcome.diff ? qint64(processed.outcome.diff->hunks.size()) : 0);
-        bool wake = false;
-        {
-            std::lock_guard lock(mutex_);
-            bytesInFlight_ += made;
-            done_[index % window_].bytes += made;
-            done_[index % window_].form = std::move(processed);
-            wake = takerWaiting_ && TakerShouldWake();
-        }
-        if (wake)
-            formDone_.notify_one();
+        for (size_t index = first; index < end; ++index)
+            WorkOnForm(self, reader, index);
     }
+}
+
+void FormPipeline::WorkOnForm(Reader& self, FormFileReader& reader, size_t index) {
+    ProcessedForm processed;
+    const auto admit = [&](qint64 size) { Admit(self, index, size); };
+    try {
+        processed.form = reader.Read(entries_[index], admit);
+        work_(processed);
+    } catch (...) {
+        // Raised again where the form is handed out, so the run stops at the same form as a
+        // sequential one would.
+        processed.error = std::current_exception();
+    }
+    // What the work made (the bytes a real run writes, the diff) waits with the form.
+    const qint64 made = qint64(processed.outcome.newBytes.size()) +
+                        (processed.outcome.diff ? qint64(processed.outcome.diff->hunks.size()) : 0);
+    bool wake = false;
+    {
+        std::lock_guard lock(mutex_);
+        bytesInFlight_ += made;
+        done_[index % window_].bytes += made;
+        done_[index % window_].form = std::move(processed);
+        wake = takerWaiting_ && TakerShouldWake();
+    }
+    if (wake)
+        formDone_.notify_one();
 }
 
 bool FormPipeline::MayRead(size_t index, qint64 bytes) const {
@@ -138,9 +158,11 @@ ProcessedForm FormPipeline::Next() {
         for (Reader& reader : readers_)
             if (reader.waiting && MayRead(reader.index, reader.bytes))
                 reader.canRead.notify_one();
-    const bool wakeThread = threadsWaiting_ > 0;
+    // Threads waiting for room are woken together once a quarter of the window is free: waking
+    // one for each form handed out kept the taker, on which everything waits, busy waking.
+    const bool wakeThreads = threadsWaiting_ > 0 && handed_ + window_ - taken_ >= std::max<size_t>(1, window_ / 4);
     lock.unlock();
-    if (wakeThread)
-        windowFreed_.notify_one();
+    if (wakeThreads)
+        windowFreed_.notify_all();
     return processed;
 }

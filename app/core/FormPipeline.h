@@ -61,6 +61,7 @@ private:
     };
 
     void WorkOnForms(Reader& reader);
+    void WorkOnForm(Reader& self, FormFileReader& reader, size_t index);
     // Waits until the form at index may be read: while its bytes fit the budget, or when it is
     // the form the taker needs next, so a form larger than the budget goes too and forms
     // further down the list never hold up the one needed.
