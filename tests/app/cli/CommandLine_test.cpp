@@ -330,7 +330,8 @@ TEST_F(CommandLineAsUser, ReadOnlyFormIsNotRewritten) {
         EXPECT_EQ(r.status, 1) << backup;
         EXPECT_EQ(r.err, "Cannot create file \"" + form + "\". Permission denied\n") << backup;
         EXPECT_EQ(ReadFile(form), before) << backup;
-        EXPECT_TRUE(r.out.endsWith(" was not saved: Cannot create file \"" + form + "\". Permission denied\n"))
+        EXPECT_TRUE(
+            r.out.endsWith(" was not saved: Cannot create file \"" + form + "\". Permission denied\n"))
             << r.out.toStdString();
     }
     const QString runFolder = OnlyLogFolder(forms_);

@@ -91,12 +91,12 @@ TEST(RunRestore, PathsOutOfTheDirectoryAreRefused) {
     }
 }
 
-// A real run of four forms with backups, its run folder, and the forms as they were.
+// A real run of five forms with backups, its run folder, and the forms as they were.
 class RestoreOfARun : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = temp_.filePath(QStringLiteral("forms"));
-        for (const char* name : {"a", "b", "c", "d"}) {
+        for (const char* name : {"a", "b", "c", "d", "e"}) {
             const QString path = Form(name);
             QDir().mkpath(QFileInfo(path).path());
             QFile file(path);
@@ -130,6 +130,8 @@ TEST_F(RestoreOfARun, GoesOnPastFormsItCannotRestore) {
     ASSERT_TRUE(QFile::link(Form("a"), Form("c")));
     ASSERT_TRUE(QFile::remove(Form("d")));
     ASSERT_TRUE(QDir().mkdir(Form("d")));
+    ASSERT_TRUE(QFile::remove(runFolder_ + "/e.df_bak"));
+    ASSERT_TRUE(QDir().mkdir(runFolder_ + "/e.df_bak"));
     QStringList lines;
     const RestoreResult result = Restore(lines, true);
     EXPECT_EQ(lines, QStringList({
@@ -138,11 +140,13 @@ TEST_F(RestoreOfARun, GoesOnPastFormsItCannotRestore) {
                              "/b.df_bak\". No such file or directory",
                          Form("c") + "  >> NOT RESTORED: It is a symbolic link now, or lies in one.",
                          Form("d") + "  >> NOT RESTORED: It is not a regular file now.",
+                         Form("e") + "  >> NOT RESTORED: Cannot open file \"" + runFolder_ +
+                             "/e.df_bak\". Not a file.",
                          "Forms restored: 1; already as before the run: 0; changed since the run and left as "
-                         "they are: 0; could not be restored: 3",
+                         "they are: 0; could not be restored: 4",
                      }));
     EXPECT_EQ(result.Restored, 1);
-    EXPECT_EQ(result.Failed, 3);
+    EXPECT_EQ(result.Failed, 4);
     EXPECT_EQ(TestFiles::ReadFile(Form("a")), before_.value("a/a.dfm"));
     EXPECT_TRUE(QFileInfo(Form("c")).isSymLink());
 }
@@ -159,7 +163,7 @@ TEST_F(RestoreOfARun, SaysEachFormRestoredOnceItIs) {
         EXPECT_EQ(TestFiles::ReadFile(path), before_.value(QDir(dir_).relativeFilePath(path)))
             << line.toStdString();
     });
-    EXPECT_EQ(said, 4);
+    EXPECT_EQ(said, 5);
 }
 
 // A run that ended without the last line of its log (killed, or the machine went down), its
@@ -184,7 +188,7 @@ TEST_F(RestoreOfARun, RunThatDidNotFinishIsListedAndRestored) {
     const RestoreResult result = Restore(lines);
     EXPECT_EQ(lines.first(),
               "The run did not finish: its list of backups names the forms it replaced before it stopped.");
-    EXPECT_EQ(result.Restored, 4);
+    EXPECT_EQ(result.Restored, 5);
     EXPECT_EQ(result.Failed, 0);
     QMap<QString, QByteArray> after = TestFiles::TreeBytes(dir_);
     for (auto it = after.begin(); it != after.end();)

@@ -326,6 +326,27 @@ TEST_F(MainWindowRun, ARunThatDidNotFinishIsListedAndRestored) {
         << memo.toStdString();
 }
 
+// An error in the middle of a run: the box says it, and the log ends saying the run stopped
+// and which form was not saved, without the summary.
+TEST_F(MainWindowRun, ARunStoppedByAnErrorSaysSoAtTheEndOfItsLog) {
+    QFile blocker(forms_ + QStringLiteral("/_backup_log"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    Find<TCheckBox>("chBackup")->SetChecked(true);
+    TypeRules(kFontRules);
+    ShownMessage shown;
+    AnswerMessageBox(shown);
+    RunAndWait("btRun");
+    ASSERT_EQ(shown.paragraphs.size(), 1);
+    const QString log = Find<TLogView>("m")->Text();
+    EXPECT_TRUE(log.endsWith(QStringLiteral(" was not saved: ") + shown.paragraphs[0])) << log.toStdString();
+    EXPECT_TRUE(log.section(u'\n', -1).startsWith(QStringLiteral("STOPPED after 0 of ")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("Files to update")));
+}
+
 TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
