@@ -347,8 +347,22 @@ void Writer::WriteBlock(const QTextBlock& block) {
             }
             openLink = href;
         }
-        WriteChars(StateOf(format));
+        const CharState wanted = StateOf(format);
+        if (wanted.vertical == QTextCharFormat::AlignNormal) {
+            WriteChars(wanted);
+            WriteText(fragment.text());
+            continue;
+        }
+        // Raised and lowered text in a group of its own: readers that know no \nosupersub end it
+        // with the group.
+        const CharState outside = written_;
+        body_ += u'{';
+        delimit_ = false;
+        WriteChars(wanted);
         WriteText(fragment.text());
+        body_ += u'}';
+        delimit_ = false;
+        written_ = outside;
     }
     if (!openLink.isEmpty()) {
         body_ += QStringLiteral("}}}");

@@ -1,6 +1,6 @@
-// Rich text checked against a word processor nobody here wrote: LibreOffice's converter reads
-// what the writer wrote, and what it writes is read. Skipped without LibreOffice Writer
-// (scripts/bootstrap libreoffice-writer-nogui).
+// Rich text checked against programs nobody here wrote: LibreOffice's converter reads what the
+// writer wrote, and what it writes is read; pandoc and AbiWord read what the writer wrote. Each
+// is skipped without its program (scripts/bootstrap libreoffice-writer-nogui pandoc abiword).
 #include "richedit/RtfReader.h"
 #include "richedit/RtfWriter.h"
 
@@ -188,6 +188,67 @@ TEST_F(RtfPeers, TablesGoBothWays) {
     text.setPosition(last.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     EXPECT_EQ(text.selectedText(), "six");
     EXPECT_TRUE(read.toPlainText().endsWith(QStringLiteral("after")));
+}
+
+// Runs a program of the machine on files of dir; its standard output.
+QString RunPeer(const QString& program, const QStringList& arguments, const QString& dir) {
+    QProcess process;
+    process.setWorkingDirectory(dir);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray OurRtf(const char* sample) {
+    QTextDocument document;
+    Rtf::ReadDocument(QString::fromLatin1(sample), document);
+    return Rtf::WriteDocument(document).toLatin1();
+}
+
+// pandoc reads every character format we write, and the numbers of our lists as we show them.
+TEST(RtfOtherReaders, PandocReadsOurFormattingAndNumbers) {
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty())
+        GTEST_SKIP() << "pandoc is not installed; scripts/bootstrap pandoc";
+    QTemporaryDir dir;
+    QFile ours(dir.filePath(QStringLiteral("ours.rtf")));
+    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+    ours.write(OurRtf(kSample));
+    ours.close();
+    const QString html = RunPeer(pandoc, {"-f", "rtf", "-t", "html", "ours.rtf"}, dir.path()).simplified();
+    for (const char* expected :
+         {"<strong>bold</strong>", "<em>italic</em>", "<u>under</u>", "<del>gone</del>", "H<sub>2</sub>O",
+          "x<sup>2</sup>", "<p>second paragraph</p>"})
+        EXPECT_TRUE(html.contains(QString::fromLatin1(expected))) << expected << " in " << html.toStdString();
+
+    QFile lists(dir.filePath(QStringLiteral("lists.rtf")));
+    ASSERT_TRUE(lists.open(QIODevice::WriteOnly));
+    lists.write(
+        OurRtf("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+               "{\\listlevel\\levelnfc4{\\leveltext\\'02\\'01);}}\\listid7}}"
+               "{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}\\pard\\ls1\\ilvl0 one\\par"
+               "\\pard\\ls1\\ilvl1 sub a\\par\\pard\\ls1\\ilvl1 sub b\\par\\pard\\ls1\\ilvl0 two\\par}"));
+    lists.close();
+    const QString plain = RunPeer(pandoc, {"-f", "rtf", "-t", "plain", "lists.rtf"}, dir.path()).simplified();
+    EXPECT_EQ(plain, QStringLiteral("1. one a) sub a b) sub b 2. two"));
+}
+
+// AbiWord reads the text we write, paragraph by paragraph.
+TEST(RtfOtherReaders, AbiWordReadsOurText) {
+    const QString abiword = QStandardPaths::findExecutable(QStringLiteral("abiword"));
+    if (abiword.isEmpty())
+        GTEST_SKIP() << "AbiWord is not installed; scripts/bootstrap abiword";
+    QTemporaryDir dir;
+    QFile ours(dir.filePath(QStringLiteral("ours.rtf")));
+    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+    ours.write(OurRtf(kSample));
+    ours.close();
+    RunPeer(abiword, {"--to=txt", "-o", dir.filePath("ours.txt"), dir.filePath("ours.rtf")}, dir.path());
+    QFile text(dir.filePath(QStringLiteral("ours.txt")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(text.readAll()).trimmed(),
+              QStringLiteral("plain bold italic under gone H2O x2 red marked\nsecond paragraph"));
 }
 
 // The format of the character at position in the document's text.
