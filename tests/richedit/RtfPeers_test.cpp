@@ -190,6 +190,13 @@ TEST_F(RtfPeers, TablesGoBothWays) {
     EXPECT_TRUE(read.toPlainText().endsWith(QStringLiteral("after")));
 }
 
+// The format of the character at position in the document's text.
+QTextCharFormat FormatAt(QTextDocument& document, int position) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
 // Runs a program of the machine on files of dir; its standard output.
 QString RunPeer(const QString& program, const QStringList& arguments, const QString& dir) {
     QProcess process;
@@ -251,11 +258,51 @@ TEST(RtfOtherReaders, AbiWordReadsOurText) {
               QStringLiteral("plain bold italic under gone H2O x2 red marked\nsecond paragraph"));
 }
 
-// The format of the character at position in the document's text.
-QTextCharFormat FormatAt(QTextDocument& document, int position) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(position + 1);
-    return cursor.charFormat();
+// What pandoc and AbiWord write of the same page reads as its text and character formats.
+TEST(RtfOtherReaders, WeReadPandocsAndAbiWordsRichText) {
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("page.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><head><meta charset=\"utf-8\"></head><body><p>plain <b>bold</b> <i>italic</i> "
+        "H<sub>2</sub>O x<sup>2</sup> caf\xc3\xa9 \xd0\x96</p><p>second paragraph</p></body></html>");
+    page.close();
+    struct Peer {
+        const char* program;
+        QStringList arguments;
+    };
+    const Peer peers[] = {
+        {"pandoc", {"-s", "-f", "html", "-t", "rtf", "-o", "out.rtf", "page.html"}},
+        {"abiword", {"--import-extension=html", "--to=rtf", "-o", "out.rtf", "page.html"}},
+    };
+    int ran = 0;
+    for (const Peer& peer : peers) {
+        SCOPED_TRACE(peer.program);
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(peer.program));
+        if (program.isEmpty())
+            continue;
+        ++ran;
+        QFile::remove(dir.filePath(QStringLiteral("out.rtf")));
+        RunPeer(program, peer.arguments, dir.path());
+        QFile written(dir.filePath(QStringLiteral("out.rtf")));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        Rtf::ReadDocument(QString::fromLatin1(written.readAll()), document);
+        QString text = document.toPlainText();
+        while (text.endsWith(u'\n'))
+            text.chop(1);
+        EXPECT_EQ(text, QStringLiteral("plain bold italic H2O x2 caf\u00E9 \u0416\nsecond paragraph"));
+        const auto at = [&](const QString& word) { return FormatAt(document, int(text.indexOf(word))); };
+        EXPECT_GE(at("bold").fontWeight(), QFont::Bold);
+        EXPECT_LT(at("plain").fontWeight(), QFont::Bold);
+        EXPECT_TRUE(at("italic").fontItalic());
+        EXPECT_EQ(FormatAt(document, int(text.indexOf("2O"))).verticalAlignment(),
+                  QTextCharFormat::AlignSubScript);
+        EXPECT_EQ(FormatAt(document, int(text.indexOf("x2")) + 1).verticalAlignment(),
+                  QTextCharFormat::AlignSuperScript);
+    }
+    if (ran == 0)
+        GTEST_SKIP() << "neither pandoc nor AbiWord is installed; scripts/bootstrap pandoc abiword";
 }
 
 TEST_F(RtfPeers, WeReadTheWordProcessorsTextAndFormatting) {
