@@ -1,3 +1,4 @@
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Exception.h"
 #include "platform/core/OutputFile.h"
 
@@ -121,6 +122,63 @@ TEST(OutputFile, ADeviceStaysADevice) {
     EXPECT_EQ(
         QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         QStringList{"null"});
+}
+
+TEST(OutputFile, TellsWhetherAPathLeadsToAnOpenFile) {
+    QTemporaryDir dir;
+    Write(dir.filePath("a"), "a");
+    Write(dir.filePath("b"), "b");
+    QFile::link(dir.filePath("a"), dir.filePath("link"));
+    const int fd = ::open(QFile::encodeName(dir.filePath("a")).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_TRUE(OutputFile::LeadsTo(QFile::encodeName(dir.filePath("a")), fd));
+    EXPECT_TRUE(OutputFile::LeadsTo(QFile::encodeName(dir.filePath("link")), fd));
+    EXPECT_FALSE(OutputFile::LeadsTo(QFile::encodeName(dir.filePath("b")), fd));
+    EXPECT_FALSE(OutputFile::LeadsTo(QFile::encodeName(dir.filePath("none")), fd));
+    ::close(fd);
+}
+
+// A file read earlier is replaced only while it is the file read, unchanged; otherwise nothing
+// is written and nothing is left behind.
+TEST(ReplaceFile, ReplacesOnlyTheFileAsItWasRead) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> meanwhile;
+        bool replaced;
+    } cases[] = {
+        {"unchanged", [](const QString&) {}, true},
+        {"written in place, as many bytes", [](const QString& path) { Write(path, "OLD"); }, false},
+        {"another file in its place",
+         [](const QString& path) {
+             Write(path + ".new", "old");
+             ::rename(QFile::encodeName(path + ".new").constData(), QFile::encodeName(path).constData());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("form.dfm");
+        Write(path, "old");
+        ::chmod(QFile::encodeName(path).constData(), 0640);
+        int error = 0;
+        const DirectoryHandle folder = DirectoryHandle::Open(QFile::encodeName(dir.path()), error);
+        const FileContent read = folder.ReadFile("form.dfm");
+        c.meanwhile(path);
+        const QByteArray before = Read(path);
+        try {
+            ReplaceFile(folder, "form.dfm", read.identity, read.bytes, "new", path);
+            EXPECT_TRUE(c.replaced) << c.name;
+            EXPECT_EQ(Read(path), "new") << c.name;
+            EXPECT_EQ(LinkStat(path).st_mode & 07777, 0640u) << c.name;
+        } catch (const Exception& e) {
+            EXPECT_FALSE(c.replaced) << c.name;
+            EXPECT_EQ(e.Message(),
+                      "Cannot create file \"" + path + "\". The file was replaced while the run worked.");
+            EXPECT_EQ(Read(path), before) << c.name;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"form.dfm"})
+            << c.name;
+    }
 }
 
 TEST(OutputFile, AFolderCannotBeWritten) {
