@@ -509,6 +509,23 @@ TEST_F(GridPaintTest, TheHintRequestShowsTheCellHint) {
     QToolTip::hideText();
 }
 
+// The first column and the first row have hints of their own as every other cell.
+TEST_F(GridPaintTest, TheHintRequestServesTheFirstColumnAndRow) {
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetShowHint(true);
+    for (const auto& [col, row] : {std::pair{0, 3}, std::pair{2, 0}}) {
+        SCOPED_TRACE(col);
+        const QString longText(40, col == 0 ? u'W' : u'M');
+        grid->SetCells(col, row, longText);
+        const QPoint at = Cell(col, row).ToQRect().center();
+        QHelpEvent request(QEvent::ToolTip, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid.get(), &request);
+        EXPECT_EQ(QToolTip::text(), longText);
+        QToolTip::hideText();
+    }
+}
+
 // A hint that shows follows the mouse to the next cell with that cell's hint.
 TEST_F(GridPaintTest, AShownHintMovesOnWithTheMouse) {
     grid->SetCells(2, 3, QString(40, u'W'));
