@@ -54,6 +54,23 @@ TEST_F(Calendar, OpensOnTheDayOfTheCellBelowIt) {
     EXPECT_FALSE(Popup()->isActiveWindow());
 }
 
+// Where the locale's date separator is a blank (C.UTF-8), a date typed in the column's own format
+// is still the date the calendar opens on.
+TEST_F(Calendar, OpensOnADateTypedInTheColumnsFormat) {
+    TFormatSettings blanks = FormatSettings();
+    blanks.DateSeparator = u' ';
+    SetFormatSettings(blanks);
+    grid->Column(2)->SetButtonStyle(sgbDateTimePicker);
+    grid->Column(2)->SetDataType(sgdDate);
+    grid->Column(2)->SetNumFormat("yyyy-mm-dd");
+    Edit(2, 1);
+    Type("2024-05-06");
+    EXPECT_EQ(Editor()->Text(), "2024-05-06");
+    Key(Qt::Key_F4);
+    ASSERT_TRUE(CalendarShown());
+    EXPECT_EQ(Popup()->Calendar()->selectedDate(), QDate(2024, 5, 6));
+}
+
 TEST_F(Calendar, AClickedDayKeepsTheTimeOfTheCell) {
     QTest::mouseClick(Editor(), Qt::LeftButton, Qt::NoModifier, Editor()->ButtonRect().ToQRect().center());
     ASSERT_TRUE(CalendarShown());
