@@ -87,6 +87,7 @@ const QHash<QStringView, ControlWord>& Words() {
             {u"ilvl", Word::ListLevelIndex},
             {u"levelnfc", Word::LevelNumberFormat},
             {u"levelnfcn", Word::LevelNumberFormat},
+            {u"levelstartat", Word::LevelStartAt},
             {u"pnlvlblt", Word::NumberingBullet},
             {u"pnlvlbody", Word::NumberingBody},
             {u"pnlvlcont", Word::NumberingContinue},

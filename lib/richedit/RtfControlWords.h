@@ -62,6 +62,7 @@ enum class Word {
     ListOverrideIndex,
     ListLevelIndex,
     LevelNumberFormat,
+    LevelStartAt,
     // Numbering of the old form.
     NumberingBullet,
     NumberingBody,

@@ -394,6 +394,8 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     case Dest::ListLevel:
         if (word == Word::LevelNumberFormat)
             pendingLevel_.numberFormat = value;
+        else if (word == Word::LevelStartAt)
+            pendingLevel_.start = std::clamp(value, 0, 32767);
         return;
     case Dest::ListOverride:
         if (word == Word::ListId)

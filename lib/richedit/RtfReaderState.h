@@ -153,17 +153,20 @@ struct FontDef {
 struct ListLevelDef {
     int numberFormat = 0;
     QString text;
+    int start = 1;
 };
 
 struct ListDef {
     std::vector<ListLevelDef> levels;
 };
 
-// A list of the old numbering form and how many items it holds.
+// A list of the old numbering form, how many items it holds and the number of its first.
 struct NumberedList {
     QTextList* list;
     QString key;
     int count;
+    int start = 1;
+    int Last() const { return start + count - 1; }
 };
 
 bool IsBullet(QTextListFormat::Style style);
@@ -266,7 +269,8 @@ private:
     QHash<QPair<int, int>, QTextList*> overrideLists_;
 
     std::vector<NumberedList> numberedLists_;
-    // Format key -> item count -> indices into numberedLists_, to resume a list by its next number.
+    // Format key -> last number shown -> indices into numberedLists_, to resume a list by its next
+    // number.
     QHash<QString, std::map<int, std::set<int>>> numberedByCount_;
     int previousNumberedList_ = -1;
 

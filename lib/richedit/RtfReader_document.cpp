@@ -2,6 +2,7 @@
 
 #include "platform/core/AnsiCodePage.h"
 #include "richedit/RtfCharacters.h"
+#include "richedit/RtfListNumbers.h"
 #include "richedit/RtfUnits.h"
 
 #include <QBuffer>
@@ -29,32 +30,6 @@ QTextListFormat ListFormat(QTextListFormat::Style style, const QString& prefix, 
     format.setNumberPrefix(IsBullet(style) ? QString() : prefix);
     format.setNumberSuffix(IsBullet(style) ? QString() : suffix);
     return format;
-}
-
-// A number as a list of the style writes it.
-QString NumberText(int number, QTextListFormat::Style style) {
-    switch (style) {
-    case QTextListFormat::ListLowerAlpha:
-    case QTextListFormat::ListUpperAlpha: {
-        QString letters;
-        for (int n = number; n > 0; n = (n - 1) / 26)
-            letters.prepend(QChar(u'a' + (n - 1) % 26));
-        return style == QTextListFormat::ListUpperAlpha ? letters.toUpper() : letters;
-    }
-    case QTextListFormat::ListLowerRoman:
-    case QTextListFormat::ListUpperRoman: {
-        static const std::pair<int, const char*> numerals[] = {
-            {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-            {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
-        QString roman;
-        int n = std::min(number, 3999);
-        for (const auto& [value, text] : numerals)
-            for (; n >= value; n -= value)
-                roman += QLatin1StringView(text);
-        return style == QTextListFormat::ListUpperRoman ? roman.toUpper() : roman;
-    }
-    default: return QString::number(number);
-    }
 }
 
 QTextListFormat::Style StyleOfNumberFormat(int numberFormat) {
@@ -351,7 +326,10 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
     }
     if (choice.numbered < 0) {
         choice.numbered = int(numberedLists_.size());
-        numberedLists_.push_back(NumberedList{list, FormatKey(choice.format), 0});
+        const QTextListFormat& created = list->format();
+        numberedLists_.push_back(NumberedList{
+            list, FormatKey(choice.format), 0,
+            created.hasProperty(ListStartProperty) ? created.intProperty(ListStartProperty) : 1});
     }
     AddToNumberedList(choice.numbered);
     previousNumberedList_ = choice.numbered;
@@ -367,7 +345,7 @@ QString Reader::LevelNumber(int override, int level) const {
     bare.setNumberPrefix(QString());
     bare.setNumberSuffix(QString());
     const int number = list->itemNumber(list->item(list->count() - 1)) + 1;
-    return NumberText(number, bare.style());
+    return ListNumberText(number, bare.style());
 }
 
 Reader::ListChoice Reader::OverrideList(int override, int level) {
@@ -433,6 +411,8 @@ Reader::ListChoice Reader::OverrideList(int override, int level) {
     choice.format = ListFormat(style, prefix, suffix);
     // A nested level is a list one indent step further in.
     choice.format.setIndent(level + 1);
+    if (levelDef.start != 1)
+        choice.format.setProperty(ListStartProperty, levelDef.start);
     return choice;
 }
 
@@ -446,13 +426,16 @@ Reader::ListChoice Reader::NumberingList(const Numbering& numbering) {
     if (previousNumberedList_ >= 0) {
         const NumberedList& previous = numberedLists_[previousNumberedList_];
         if (previous.key == key &&
-            (!numbering.fresh || bullet || !numbering.hasStart || previous.count == numbering.start - 1)) {
+            (!numbering.fresh || bullet || !numbering.hasStart || previous.Last() + 1 == numbering.start)) {
             choice.numbered = previousNumberedList_;
             choice.existing = previous.list;
             return choice;
         }
     }
-    // A list resumed after other paragraphs: the newest list that the number continues.
+    // A list resumed after other paragraphs: the newest list that the number continues; else a
+    // new list that starts at its number.
+    if (!bullet && numbering.hasStart && numbering.start != 1)
+        choice.format.setProperty(ListStartProperty, std::clamp(numbering.start, 0, 32767));
     if (!bullet && numbering.hasStart && numbering.start > 1) {
         const auto byCount = numberedByCount_.constFind(key);
         if (byCount != numberedByCount_.constEnd()) {
@@ -470,13 +453,13 @@ void Reader::AddToNumberedList(int index) {
     NumberedList& numbered = numberedLists_[index];
     auto& byCount = numberedByCount_[numbered.key];
     if (numbered.count > 0) {
-        auto lists = byCount.find(numbered.count);
+        auto lists = byCount.find(numbered.Last());
         lists->second.erase(index);
         if (lists->second.empty())
             byCount.erase(lists);
     }
     ++numbered.count;
-    byCount[numbered.count].insert(index);
+    byCount[numbered.Last()].insert(index);
 }
 
 }  // namespace Rtf::Reading

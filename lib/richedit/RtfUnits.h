@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextFormat>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,10 @@ inline constexpr int TwipsPerInch = 1440;
 inline constexpr int DocumentPixelsPerInch = 96;
 // The distance from a list item's number to its text, which documents keep as their indent width.
 inline constexpr int NumberingTabTwips = 360;
+
+// A list's first number where it is not 1, kept on its format for writing it back: the text
+// document itself counts every list from 1.
+inline constexpr int ListStartProperty = QTextFormat::UserProperty + 1;
 
 // The largest length either way, about 23 metres: far beyond any page, and safe to add up.
 inline constexpr int MaxTwips = 1 << 25;

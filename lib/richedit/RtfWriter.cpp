@@ -2,6 +2,7 @@
 
 #include "platform/core/AnsiCodePage.h"
 #include "richedit/RtfCharacters.h"
+#include "richedit/RtfListNumbers.h"
 #include "richedit/RtfUnits.h"
 
 #include <QBuffer>
@@ -63,6 +64,11 @@ char16_t BulletCharacter(QTextListFormat::Style style) {
     case QTextListFormat::ListSquare: return u'\u25AA';
     default: return u'\u2022';
     }
+}
+
+// The first number of a list (1 unless the format keeps another).
+int ListStart(const QTextListFormat& format) {
+    return format.hasProperty(ListStartProperty) ? format.intProperty(ListStartProperty) : 1;
 }
 
 QLatin1StringView NumberingStyleWord(QTextListFormat::Style style) {
@@ -175,10 +181,12 @@ QString Writer::ListTable() {
             const QTextListFormat::Style style =
                 level == ownLevel ? format.style() : QTextListFormat::ListDecimal;
             const int left = (level + 1) * NumberingTabTwips;
+            const int start = level == ownLevel ? ListStart(format) : 1;
             table += QStringLiteral(
                          "{\\listlevel\\levelnfc%1\\levelnfcn%1\\leveljc0\\leveljcn0"
-                         "\\levelfollow0\\levelstartat1")
-                         .arg(LevelNumberFormat(style));
+                         "\\levelfollow0\\levelstartat%2")
+                         .arg(LevelNumberFormat(style))
+                         .arg(start);
             if (IsBullet(style)) {
                 table += QStringLiteral("{\\leveltext\\'01\\u%1 ?;}{\\levelnumbers;}")
                              .arg(int(BulletCharacter(style)));
@@ -452,11 +460,19 @@ void Writer::WriteNumbering(const QTextBlock& block, const QTextList& list) {
         delimit_ = false;
         return;
     }
+    // The number a list that starts elsewhere than at 1 shows in other programs.
+    const int number = list.itemNumber(block) + ListStart(format);
+    QString itemText = list.itemText(block);
+    if (ListStart(format) != 1) {
+        const QString suffix =
+            format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+        itemText = format.numberPrefix() + ListNumberText(number, format.style()) + suffix;
+    }
     body_ += QStringLiteral("{\\pntext\\f0 ");
     delimit_ = false;
-    WriteText(list.itemText(block));
-    body_ += QStringLiteral("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart") +
-             QString::number(list.itemNumber(block) + 1) + NumberingStyleWord(format.style());
+    WriteText(itemText);
+    body_ += QStringLiteral("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart") + QString::number(number) +
+             NumberingStyleWord(format.style());
     // Qt puts a period after the number when the format names no suffix.
     const QString suffix =
         format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");

@@ -104,7 +104,10 @@ TEST_F(RtfPeers, TheWordProcessorNumbersOurListsAsTheOriginal) {
         "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u9702 ?;}{\\levelnumbers;}\\fi-360\\li2160}\\listid7}}"
         "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
         "\\pard\\ls1\\ilvl0 one\\par\\pard\\ls1\\ilvl1 sub a\\par\\pard\\ls1\\ilvl2 ring\\par"
-        "\\pard\\ls1\\ilvl1 sub b\\par\\pard\\ls1\\ilvl0 two\\par}";
+        "\\pard\\ls1\\ilvl1 sub b\\par\\pard\\ls1\\ilvl0 two\\par"
+        // A list of its own that starts at 7.
+        "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart7{\\pntxta .}}seven\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pndec\\pnstart8{\\pntxta .}}eight\\par}";
     Save(QStringLiteral("original.rtf"), original);
     QTextDocument document;
     Rtf::ReadDocument(QString::fromLatin1(original), document);

@@ -1,5 +1,6 @@
 // Samples written by hand from the rich text format's published rules.
 #include "richedit/RtfReader.h"
+#include "richedit/RtfUnits.h"
 #include "CaseName.h"
 
 #include <QBuffer>
@@ -524,6 +525,28 @@ TEST(RtfReader, HangingIndentsOfListItems) {
         EXPECT_NEAR(start, 144, 0.01) << "the text's left edge";
         EXPECT_EQ(item.blockFormat().textIndent(), 0) << "the first line's as well";
     }
+}
+
+// A list's first number, of either form, is kept with the list (the document shows every list
+// from 1), and the old form's items after it still join it.
+TEST(RtfReader, ListsKeepTheirFirstNumber) {
+    QTextDocument levels;
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat5"
+                       "{\\leveltext\\'02\\'00.;}}\\listid1}}{\\*\\listoverridetable{\\listoverride"
+                       "\\listid1\\ls1}}\\pard\\ls1 five\\par\\pard\\ls1 six\\par}"),
+        levels);
+    ASSERT_NE(Block(levels, 0).textList(), nullptr);
+    EXPECT_EQ(Block(levels, 0).textList()->format().intProperty(Rtf::ListStartProperty), 5);
+    EXPECT_EQ(Block(levels, 1).textList(), Block(levels, 0).textList());
+
+    QTextDocument old;
+    Rtf::ReadDocument(QStringLiteral("{\\rtf1{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}three\\par"
+                                     "{\\*\\pn\\pnlvlbody\\pndec\\pnstart4{\\pntxta .}}four\\par}"),
+                      old);
+    ASSERT_NE(Block(old, 0).textList(), nullptr);
+    EXPECT_EQ(Block(old, 0).textList()->format().intProperty(Rtf::ListStartProperty), 3);
+    EXPECT_EQ(Block(old, 1).textList(), Block(old, 0).textList());
 }
 
 TEST(RtfReader, HyperlinkFieldsBecomeLinks) {
