@@ -2,7 +2,7 @@
 
 #include "persistence/LimitRect.h"
 #include "persistence/PropSaveFile.h"
-#include "platform/gui/TControl.h"
+#include "platform/gui/TForm.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -40,12 +40,16 @@ void TPositionPropSave::ProcCompProps(TPropSaveAction psAction, TPropSaveFile* P
         return;
     const QString section = Key + QStringLiteral("_XY");
     switch (psAction) {
-    case psaSave:
-        PropSaveFile->WriteInteger(section, LeftKey, control->Left());
-        PropSaveFile->WriteInteger(section, RightKey, control->Left() + control->Width());
-        PropSaveFile->WriteInteger(section, TopKey, control->Top());
-        PropSaveFile->WriteInteger(section, BottomKey, control->Top() + control->Height());
+    case psaSave: {
+        // A maximised or minimised window is stored at the place it is restored to.
+        const auto* form = dynamic_cast<const TForm*>(control);
+        const QRect bounds = form ? form->RestoredBounds() : control->BoundsRect();
+        PropSaveFile->WriteInteger(section, LeftKey, bounds.left());
+        PropSaveFile->WriteInteger(section, RightKey, bounds.left() + bounds.width());
+        PropSaveFile->WriteInteger(section, TopKey, bounds.top());
+        PropSaveFile->WriteInteger(section, BottomKey, bounds.top() + bounds.height());
         break;
+    }
     case psaDelete:
         for (const QString& key : {LeftKey, RightKey, TopKey, BottomKey})
             PropSaveFile->DeleteKey(section, key);

@@ -1,6 +1,7 @@
 #include "persistence/PropSaveMain.h"
 
 #include "foundation/gui/VemoCompGlobalCfg.h"
+#include "persistence/FormOnScreen.h"
 #include "persistence/PositionPropSave.h"
 #include "persistence/PropSaveFile.h"
 #include "persistence/StdCtrlPropSave.h"
@@ -195,6 +196,9 @@ void TPropSaveMain::FormActivateEvent(QObject* Sender) {
         if (WasFormPosSaved) {
             WasFormPosSaved = false;
             form->SetBounds(FormPosRect.x(), FormPosRect.y(), FormPosRect.width(), FormPosRect.height());
+            // The window manager's frame is known from here on: all of it goes on a screen.
+            if (FFormLimitToScreen)
+                KeepFormOnScreen(*form, FormMinWidthHeight);
         }
         if (IsMaximized) {
             IsMaximized = false;

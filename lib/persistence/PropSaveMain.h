@@ -48,7 +48,7 @@ public:
     void SetPropSaveFile(TPropSaveFile* value);
     QObject* PropSaveFileObject() const;
     void SetPropSaveFileObject(QObject* value);
-    // Pull stored form bounds into the desktop (all screens).
+    // Bring the form onto a screen, its whole frame, keeping its size where it fits.
     bool FormLimitToScreen() const { return FFormLimitToScreen; }
     void SetFormLimitToScreen(bool value) { FFormLimitToScreen = value; }
     // Store the form's position and window state.
@@ -108,6 +108,8 @@ private:
 
     // ---- State
 private:
+    // Stored form bounds are made at least this wide and high.
+    static constexpr int FormMinWidthHeight = 120;
 
     bool WasRead = false;
     TNotifyEvent oldOnRead;

@@ -1,27 +1,15 @@
 #include "persistence/PropSaveMain.h"
 
-#include "persistence/LimitRect.h"
+#include "persistence/FormOnScreen.h"
 #include "persistence/PositionPropSave.h"
 #include "persistence/PropSaveFile.h"
 #include "persistence/StdCtrlPropSave.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <memory>
 
 namespace {
 
 const QString WinMinMaxKey = QStringLiteral("WinMinMax");
-// Stored form bounds are made at least this wide and high.
-constexpr int FormMinWidthHeight = 120;
-
-// The bounding rectangle of all screens.
-QRect DesktopRect() {
-    QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens())
-        desktop = desktop.united(screen->geometry());
-    return desktop;
-}
 
 // A form that cannot be resized takes only its position from the settings file.
 bool IsFixedSize(const TForm& form) {
@@ -50,13 +38,9 @@ void TPropSaveMain::ProcFormProps(TPropSaveAction psAction, bool Force) {
 void TPropSaveMain::ProcFormPosition(TPropSaveAction psAction, const QString& formKey) {
     TForm& form = *OwnForm;
     WasFormPosSaved = FormIsSaved();
-    const auto limiter = std::make_unique<TPositionPropSave>(this);
-    limiter->SetPropSaveMain(this);
-    const QRect desktop = DesktopRect();
-    // Without any screen there is nothing to pull the bounds into.
-    limiter->SetLimitToRect(FFormLimitToScreen && !desktop.isEmpty());
-    limiter->LimitRect()->SetMinWidthHeight(FormMinWidthHeight);
-    limiter->LimitRect()->SetRect(desktop);
+    // It reads the bounds as stored; they are brought onto a screen below, frame and all.
+    const auto positionSaver = std::make_unique<TPositionPropSave>(this);
+    positionSaver->SetPropSaveMain(this);
 
     const QString section = formKey + QStringLiteral("_XY");
     switch (psAction) {
@@ -76,11 +60,13 @@ void TPropSaveMain::ProcFormPosition(TPropSaveAction psAction, const QString& fo
     }
 
     const QSize designedSize(form.Width(), form.Height());
-    // A maximised or minimised form keeps the normal bounds stored before.
-    if (psAction == psaRead || form.WindowState() == wsNormal || !WasFormPosSaved)
-        limiter->ProcCompProps(psAction, FPropSaveFile, &form, formKey);
+    // A maximised or minimised form saves the bounds it is restored to; deleting leaves them.
+    if (psAction != psaDelete || form.WindowState() == wsNormal || !WasFormPosSaved)
+        positionSaver->ProcCompProps(psAction, FPropSaveFile, &form, formKey);
     if (psAction == psaRead && form.WindowState() == wsNormal && IsFixedSize(form))
         form.SetBounds(form.Left(), form.Top(), designedSize.width(), designedSize.height());
+    if (psAction == psaRead && FFormLimitToScreen)
+        KeepFormOnScreen(form, FormMinWidthHeight);
     FormPosRect = form.BoundsRect();
 }
 

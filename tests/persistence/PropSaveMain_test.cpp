@@ -221,6 +221,24 @@ TEST_F(PropSaveMainTest, MaximisedFormOpensWithItsNormalBoundsAndMaximisesWhenAc
               "[Main.eDir]\nText=design\n\n");
 }
 
+// Moved, then maximised or minimised: the place the form comes back to is what is stored, so
+// the next start restores it there.
+TEST_F(PropSaveMainTest, AMaximisedOrMinimisedFormStoresThePlaceItIsRestoredTo) {
+    for (const TWindowState state : {wsMaximized, wsMinimized}) {
+        WriteSettings("[Main_XY]\r\nWinMinMax=0\r\nLeft=50\r\nRight=450\r\nTop=40\r\nBottom=340\r\n");
+        auto form = Create(FormText());
+        ASSERT_TRUE(Activate(*form));
+        form->SetBounds(70, 90, 380, 260);
+        form->SetWindowState(state);
+        ASSERT_EQ(form->WindowState(), state);
+        form.reset();
+        EXPECT_TRUE(SettingsText().startsWith(
+            QStringLiteral("[Main_XY]\nWinMinMax=%1\nLeft=70\nRight=450\nTop=90\nBottom=350\n\n")
+                .arg(int(state))))
+            << SettingsText().toStdString();
+    }
+}
+
 TEST_F(PropSaveMainTest, FirstActivationPutsBackTheBoundsRead) {
     WriteSettings("[Main_XY]\r\nWinMinMax=0\r\nLeft=60\r\nRight=360\r\nTop=70\r\nBottom=270\r\n");
     auto form = Create(FormText());

@@ -66,14 +66,21 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     width = constraints_->ConstrainWidth(width);
     height = constraints_->ConstrainHeight(height);
     if (left == left_ && top == top_ && width == width_ && height == height_ &&
-        geometry() == QRect(left, top, width, height))
+        QRect(pos(), size()) == QRect(left, top, width, height))
         return;
     const QSize old(width_, height_);
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    setGeometry(left, top, width, height);
+    // A window's Left and Top are those of its frame, as the window manager places it; the
+    // client's place (setGeometry) would put the frame a title bar higher.
+    if (isWindow()) {
+        resize(width, height);
+        move(left, top);
+    } else {
+        setGeometry(left, top, width, height);
+    }
     if (old != QSize(width, height))
         SizeChanged(old);
     if (align_ != alNone)

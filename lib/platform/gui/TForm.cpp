@@ -69,7 +69,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     if (Sizeable() && (Constraints()->MaxWidth() > 0 || Constraints()->MaxHeight() > 0))
         setMaximumSize(Constraints()->MaxWidth() > 0 ? Constraints()->MaxWidth() : QWIDGETSIZE_MAX,
                        Constraints()->MaxHeight() > 0 ? Constraints()->MaxHeight() : QWIDGETSIZE_MAX);
-    move(left, top);
+    KeepRestoredBounds();
 }
 
 TWindowState TForm::WindowState() const {
@@ -90,7 +90,31 @@ void TForm::SetWindowState(TWindowState state) {
 }
 
 QRect TForm::RestoredBounds() const {
-    return WindowState() == wsNormal ? BoundsRect() : normalGeometry();
+    return WindowState() == wsNormal || !restoredBounds_.isValid() ? BoundsRect() : restoredBounds_;
+}
+
+QMargins TForm::FrameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+// Window managers tell the new state before the new geometry, so the bounds of a window being
+// maximised or restored are taken only once it is back in its normal state.
+void TForm::KeepRestoredBounds() {
+    if (WindowState() == wsNormal)
+        restoredBounds_ = BoundsRect();
+}
+
+void TForm::moveEvent(QMoveEvent* event) {
+    TWinControl::moveEvent(event);
+    KeepRestoredBounds();
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    TWinControl::resizeEvent(event);
+    KeepRestoredBounds();
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {

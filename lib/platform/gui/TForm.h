@@ -3,6 +3,7 @@
 #include "platform/gui/FormLoader.h"
 #include "platform/gui/TWinControl.h"
 
+#include <QMargins>
 #include <cstddef>
 #include <new>
 
@@ -46,8 +47,11 @@ public:
     void SetPosition(TPosition value) { position_ = value; }
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
-    // The bounds the window has when it is neither minimised nor maximised.
+    // The bounds the window has when it is neither minimised nor maximised, as BoundsRect: the
+    // place of its frame and the size of its client area.
     QRect RestoredBounds() const;
+    // The window manager's frame around the client area; none before the window is shown.
+    QMargins FrameMargins() const;
     // Only bsSizeable and bsSizeToolWin windows can be resized; bsDialog has no minimise or
     // maximise button, and a tool window only the close box.
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
@@ -91,6 +95,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Return that no control took clicks the focused push button, or else the default one.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -98,12 +104,15 @@ private:
     void PlaceOnFirstShow();
     void ApplyWindowFlags();
     bool Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
+    void KeepRestoredBounds();
 
     TPosition position_ = poDefaultPosOnly;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TFormStyle formStyle_ = fsNormal;
     bool keyPreview_ = false;
+    // The bounds of the last time the window was neither minimised nor maximised.
+    QRect restoredBounds_;
     int modalResult_ = 0;
     bool shownOnce_ = false;
     bool destroyRaised_ = false;

@@ -96,9 +96,10 @@ TEST(TForm, MaximisedKeepsItsRestoredBounds) {
     form.Show();
     form.SetWindowState(wsMaximized);
     EXPECT_EQ(form.WindowState(), wsMaximized);
-    EXPECT_EQ(form.RestoredBounds().size(), QSize(300, 200));
+    EXPECT_EQ(form.RestoredBounds(), QRect(10, 20, 300, 200)) << "the frame's place and the client's size";
     form.SetWindowState(wsNormal);
     EXPECT_EQ(form.WindowState(), wsNormal);
+    EXPECT_EQ(form.BoundsRect(), QRect(10, 20, 300, 200));
 }
 
 }  // namespace
