@@ -264,6 +264,12 @@ void TControl::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    // A window's frame changes with its size too (no borders while maximised), and with it the
+    // frame's place, though the window did not move.
+    if (isWindow()) {
+        left_ = x();
+        top_ = y();
+    }
     const QSize old(width_, height_);
     if (old == size())
         return;
