@@ -353,7 +353,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         return kRunError;
     }
     // With the diff or the JSON on standard output, the log goes to standard error.
-    const bool logToErr = (patch && patch->ToStandardOutput()) || command.jsonFile == u"-";
+    const bool logToErr = (patch && patch->ToStandardOutput()) || reports->ToStandardOutput();
     const std::function<void(const QString&)> noLog;
     const auto& logOut = command.jsonOnly ? noLog : logToErr ? console.err : console.out;
 

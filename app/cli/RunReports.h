@@ -20,6 +20,8 @@ public:
 
     // Makes the updater report what is asked for; without --json and --stats nothing is asked.
     void Attach(TFormUpdater& updater);
+    // Whether the JSON goes to standard output ("-", or a path that leads to it).
+    bool ToStandardOutput() const { return json_ && json_->ToStandardOutput(); }
     // After the run. error: what stopped it, empty when it ended. The statistics' lines go to
     // textOut unless null. Throws Exception when the JSON file cannot be put in place.
     void Finish(const TFormUpdater& updater, const QString& error,

@@ -454,8 +454,15 @@ TEST_F(CommandLineRun, DiffOfATestRunAppliedGivesTheTreeOfARealRun) {
     }
 }
 
-// "-", or a name of standard output such as /dev/stdout, which is not replaced by a file.
+// "-", or a name of standard output such as /dev/stdout, which is not replaced by a file; the
+// same for the JSON lines.
 TEST_F(CommandLineRun, DiffToStandardOutputSendsTheLogToStandardError) {
+    const Result json =
+        RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--json", "/dev/stdout"});
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    EXPECT_TRUE(json.out.startsWith("{") && json.out.endsWith("}\n")) << json.out.toStdString();
+    EXPECT_TRUE(json.err.endsWith("FINISHED.\n")) << json.err.toStdString();
+    QDir(forms_ + "/_backup_log").removeRecursively();
     for (const char* target : {"-", "/dev/stdout"}) {
         const Result r =
             RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--test", "--diff", target});
