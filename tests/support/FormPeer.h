@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 // Free Pascal's conversion between the text and the binary form of form descriptions, built
@@ -35,10 +37,28 @@ inline QByteArray Convert(const char* direction, const QByteArray& input, QStrin
         return {};
     }
     file.close();
-    QProcess peer;
-    peer.start(Path(), {QString::fromLatin1(direction), in, out});
-    if (!peer.waitForFinished(30000) || peer.exitStatus() != QProcess::NormalExit || peer.exitCode() != 0) {
-        error = QString::fromLocal8Bit(peer.readAllStandardError() + peer.readAllStandardOutput());
+    // A plain fork rather than QProcess, whose child shares the test's memory until it runs
+    // the peer: ThreadSanitizer cannot follow that and then reports races on the test's own
+    // threads that are none.
+    const QByteArray program = QFile::encodeName(Path());
+    const QByteArray inName = QFile::encodeName(in);
+    const QByteArray outName = QFile::encodeName(out);
+    const QString log = dir.filePath(QStringLiteral("log"));
+    const QByteArray logName = QFile::encodeName(log);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int output = ::open(logName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
+        execl(program.constData(), program.constData(), direction, inName.constData(), outName.constData(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        QFile message(log);
+        error = message.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(message.readAll())
+                                                  : QStringLiteral("the peer did not run");
         return {};
     }
     QFile result(out);
