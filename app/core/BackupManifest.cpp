@@ -3,6 +3,8 @@
 #include "platform/core/Exception.h"
 #include "platform/core/ShownName.h"
 
+#include <QStringList>
+
 const QByteArray BackupManifest::FileName = QByteArrayLiteral("_backups.txt");
 const QByteArray BackupManifest::RunsFolder = QByteArrayLiteral("_backup_log");
 

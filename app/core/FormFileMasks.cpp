@@ -3,6 +3,8 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TrimText.h"
 
+#include <QList>
+#include <QStringView>
 #include <algorithm>
 
 std::vector<TMask> CompileFormMasks(const QString& masks) {

@@ -1,5 +1,6 @@
 #include "core/UnifiedDiff.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <cstring>
 

@@ -1,6 +1,7 @@
 #include "platform/core/TemporaryFile.h"
 
 #include <QRandomGenerator>
+#include <QStringBuilder>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
