@@ -134,6 +134,9 @@ void Reader::PlaceInTable() {
 void Reader::EndCell() {
     Current().para.inTable = true;
     PlaceInTable();
+    // After a paragraph mark the cell ends with an empty paragraph of its own.
+    if (table_ && needBlock_)
+        EnsureBlock();
     FlushRun();
     if (table_) {
         FormatParagraph(Current().para);

@@ -104,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("{\\rtf1 p{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}"),
                  {"p3"}},
         // A table's cells are paragraphs of a table; the paragraph after it stands after it.
+        // A paragraph mark before the end of a cell leaves an empty last paragraph in it.
+        TextCase{"CellEndingInAParagraphMark",
+                 QStringLiteral("{\\rtf1\\trowd\\cellx1000\\intbl a\\par\\cell\\row\\pard b}"),
+                 {"", "a", "", "b"}},
         TextCase{"TableCellsAreCells",
                  QStringLiteral("{\\rtf1\\trowd\\cellx1000\\cellx2000\\intbl a\\cell b\\cell\\row\\pard c}"),
                  {"", "a", "b", "c"}},
