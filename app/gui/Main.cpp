@@ -52,6 +52,8 @@ TMain::TMain(const QString& settingsFile, TComponent* owner) : TForm(owner) {
         // Written back at exit in the form it is read in.
         file->SetCompressFile(CheckSettingsFile(settingsFile, Name()).compressed);
     });
+    // Labels have their text's size only once every component is loaded.
+    KeepDesignedPlaces();
 }
 
 TMain::~TMain() = default;

@@ -84,6 +84,11 @@ private:
     void ShowSettingsFile();
     // Shows what the worker reports from now on.
     void FollowWorker();
+    // The controls the group box's layout lines do not place keep their designed places while
+    // the window is as wide as designed; narrower, they make room for each other from the right
+    // and a help text wraps, so every one stays whole (Main_layout.cpp).
+    void KeepDesignedPlaces();
+    void FitToWidth();
 
     // The components of the form description.
     TvGroupBox* gbClient;
@@ -126,6 +131,12 @@ private:
     std::optional<RunResult> finishing_;
     // The last run's diffs by form path.
     QHash<QString, QString> diffs_;
+    struct DesignedPlace {
+        TControl* control;
+        QRect bounds;
+        int least;
+    };
+    QList<DesignedPlace> designedPlaces_;
     // The rules the last run found matching nothing.
     TRuleMarks ruleMarks_;
 };

@@ -105,6 +105,46 @@ TEST_F(MainWindow, LayoutFollowsTheWindowSize) {
     EXPECT_EQ(QSize(window.Width(), window.Height()), QSize(600, 500));
 }
 
+// At the least width the window takes every control is whole and none covers another: the
+// controls beside each other make room from the right and the help text wraps; back at the
+// designed width all are where they were designed.
+TEST_F(MainWindow, EveryControlIsWholeAtTheLeastWidthAndAsDesignedAgainAtItsWidth) {
+    TMain& window = Open();
+    auto* box = Find<TvGroupBox>("gbClient");
+    QMap<QString, QRect> designed;
+    for (const TControl* control : box->Controls())
+        designed.insert(control->Name(), control->BoundsRect());
+
+    const auto* help = Find<TvHTMLLabel>("vHTMLLabel1");
+    for (const int width : {690, 640, 600}) {
+        window.SetBounds(window.Left(), window.Top(), width, 500);
+        box->RefreshAutoPosition();
+        const QList<TControl*> controls = box->Controls();
+        for (const TControl* control : controls) {
+            const std::string name = control->Name().toStdString() + " at " + std::to_string(width);
+            const QRect bounds = control->BoundsRect();
+            EXPECT_GE(bounds.left(), 8) << name;
+            EXPECT_LE(bounds.right() + 1, width - 8) << name << " reaches past the border";
+            if (const auto* check = dynamic_cast<const TCheckBox*>(control)) {
+                EXPECT_GE(bounds.width(), check->Widget()->sizeHint().width()) << name << " cuts its caption";
+            }
+            for (const TControl* other : controls) {
+                if (control->Name() < other->Name()) {
+                    EXPECT_FALSE(bounds.intersects(other->BoundsRect()))
+                        << name << " covers " << other->Name().toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(help->WordWrap()) << "at 600 the help text wraps in the room it has";
+
+    window.SetBounds(window.Left(), window.Top(), 728, 593);
+    box->RefreshAutoPosition();
+    for (const TControl* control : box->Controls())
+        EXPECT_EQ(control->BoundsRect(), designed.value(control->Name())) << control->Name().toStdString();
+    EXPECT_FALSE(help->WordWrap());
+}
+
 TEST_F(MainWindow, SelectPutsThePickedFolderIntoTheDirectoryAndCancelKeepsIt) {
     Open();
     auto* dir = Find<TEdit>("eDir");
