@@ -8,12 +8,12 @@
 class EPropSaveAssertion : public Exception {
 public:
     explicit EPropSaveAssertion(const QString& text)
-        : Exception(text + QStringLiteral(" (") + SourceUnit() + u')'), text_(text) {}
+        : Exception(text + QStringLiteral(" (") + SourceUnit() + u')'), FText(text) {}
 
     // The message without the unit.
-    const QString& Text() const noexcept { return text_; }
+    const QString& Text() const noexcept { return FText; }
     static QString SourceUnit() { return QStringLiteral("PropSaveMain"); }
 
 private:
-    QString text_;
+    QString FText;
 };

@@ -126,7 +126,7 @@ void TPropSaveMain::DeleteProperties() {
 
 void TPropSaveMain::HookFormEvents() {
     TForm* form = OwnForm;
-    if (!form || ComponentState().testFlag(csDesigning) || hookedForm_ == form)
+    if (!form || ComponentState().testFlag(csDesigning) || FHookedForm == form)
         return;
     UnhookFormEvents();
     const auto read = [this](QObject* sender) { FormReadEvent(sender); };
@@ -143,16 +143,16 @@ void TPropSaveMain::HookFormEvents() {
     case pseNone: return;
     }
     oldOnActivate = std::exchange(form->OnActivate, [this](QObject* sender) { FormActivateEvent(sender); });
-    hookedForm_ = form;
-    hookedEvents_ = FPropSaveEvents;
+    FHookedForm = form;
+    FHookedEvents = FPropSaveEvents;
 }
 
 void TPropSaveMain::UnhookFormEvents() {
-    TForm* form = hookedForm_;
-    hookedForm_ = nullptr;
+    TForm* form = FHookedForm;
+    FHookedForm = nullptr;
     if (!form)
         return;
-    switch (hookedEvents_) {
+    switch (FHookedEvents) {
     case pseFormCreateDestroy:
         form->OnCreate = std::move(oldOnRead);
         form->OnDestroy = std::move(oldOnSave);

@@ -125,6 +125,6 @@ private:
     TPositionPropSave* FCtrlPosition;
     TStdCtrlPropSave* FStdCtrl;
     // The form whose events are hooked and which of them.
-    QPointer<TForm> hookedForm_;
-    TPropSaveEvents hookedEvents_ = pseNone;
+    QPointer<TForm> FHookedForm;
+    TPropSaveEvents FHookedEvents = pseNone;
 };

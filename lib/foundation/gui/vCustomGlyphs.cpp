@@ -3,7 +3,7 @@
 #include "foundation/gui/VemoCompGlobalCfg.h"
 
 TvCustomGlyphs::TvCustomGlyphs(TComponent* owner) : TNonVisualComponent(owner) {
-    for (auto& slot : slots_) {
+    for (auto& slot : FSlots) {
         slot = std::make_unique<TBitmap>();
         slot->SetTransparent(true);
     }
@@ -46,15 +46,15 @@ TBitmap* TvCustomGlyphs::GlyphFor(int glyphIndex) const {
 }
 
 void TvCustomGlyphs::SetUseAsGlobalGlyphs(bool value) {
-    if (value == useAsGlobalGlyphs_)
+    if (value == FUseAsGlobalGlyphs)
         return;
-    useAsGlobalGlyphs_ = value;
+    FUseAsGlobalGlyphs = value;
     if (value)
         VemoCompConfig().Global_CustomGlyphs = this;
 }
 
 void TvCustomGlyphs::Assign(TCustomGlyphSlot slot, const TBitmap* value) {
-    TBitmap& bitmap = *slots_[slot];
+    TBitmap& bitmap = *FSlots[slot];
     if (value)
         bitmap.Assign(*value);
     else

@@ -75,7 +75,7 @@ public:
     void SetBtnLookupDetail(const TBitmap* value) { Assign(cgBtnLookupDetail, value); }
     void SetBtnEllipsis(const TBitmap* value) { Assign(cgBtnEllipsis, value); }
 
-    bool UseAsGlobalGlyphs() const { return useAsGlobalGlyphs_; }
+    bool UseAsGlobalGlyphs() const { return FUseAsGlobalGlyphs; }
     // Turning it on makes this set VemoCompConfig().Global_CustomGlyphs; turning it off leaves
     // that reference alone.
     void SetUseAsGlobalGlyphs(bool value);
@@ -102,9 +102,9 @@ private:
         CustomSlotCount
     };
 
-    TBitmap* Slot(TCustomGlyphSlot slot) const { return slots_[slot].get(); }
+    TBitmap* Slot(TCustomGlyphSlot slot) const { return FSlots[slot].get(); }
     void Assign(TCustomGlyphSlot slot, const TBitmap* value);
 
-    std::array<std::unique_ptr<TBitmap>, CustomSlotCount> slots_;
-    bool useAsGlobalGlyphs_ = false;
+    std::array<std::unique_ptr<TBitmap>, CustomSlotCount> FSlots;
+    bool FUseAsGlobalGlyphs = false;
 };
