@@ -140,6 +140,9 @@ void Reader::EndCell() {
     FlushRun();
     if (table_) {
         FormatParagraph(Current().para);
+        // An empty cell is as high as the font of its mark, as an empty paragraph is.
+        if (!blockHasText_)
+            cursor_.setBlockCharFormat(CharFormat(Current().chars));
         cellEnded_ = true;
     }
 }

@@ -354,6 +354,16 @@ TEST(RtfReader, TablesAreTables) {
     EXPECT_EQ(Block(document, 0).text(), "x");
     EXPECT_EQ(document.lastBlock().text(), "after");
     EXPECT_EQ(QTextCursor(document.lastBlock()).currentTable(), nullptr);
+
+    // An empty cell keeps the formatting of its mark, as an empty paragraph does.
+    QTextDocument empty;
+    Rtf::ReadDocument(QStringLiteral("{\\rtf1\\trowd\\cellx1000\\intbl\\fs40\\sub\\cell\\row\\pard b}"),
+                      empty);
+    QTextTable* one = QTextCursor(Block(empty, 1)).currentTable();
+    ASSERT_NE(one, nullptr);
+    const QTextBlock cell = empty.findBlock(one->cellAt(0, 0).firstPosition());
+    EXPECT_EQ(cell.charFormat().fontPointSize(), 20);
+    EXPECT_EQ(cell.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
 }
 
 // Paragraph and character styles of the style sheet format what names them; what follows the
