@@ -410,6 +410,9 @@ private:
 protected:
     // The width of the last check-box glyph drawn, for the mouse's hit test.
     int CheckBoxWidth() const;
+    // The side of the check box a check-box cell shows: the platform's check box, scaled, or
+    // the glyph of the grid's own glyphs or of a custom style.
+    int CheckBoxSide() const;
 
 private:
     void DrawButtonCell(CellPaint& cell);

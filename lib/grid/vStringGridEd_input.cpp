@@ -201,12 +201,7 @@ void TvStringGridEd::CellClick(int ACol, int ARow) {
 // The check box's own square, where the glyph is painted, with two pixels of air around it.
 TRect TvStringGridEd::CheckBoxHitRect(int ACol, int ARow) const {
     TRect rect = CellRect(ACol, ARow);
-    int boxWidth = d->FCheckBoxWidth;
-    if (boxWidth <= 0)
-        if (const TBitmap* glyph =
-                GlobalGlyphs().BmpFromIndex(TvGlyphsRec::CheckIndex(false), FScaleRatio, FCustomGlyphs))
-            boxWidth = glyph->Width();
-    const int box = boxWidth + 4;
+    const int box = (d->FCheckBoxWidth > 0 ? d->FCheckBoxWidth : CheckBoxSide()) + 4;
     const TvStringGridEdColumn* column = Column(ACol);
     const TAlignment alignment = column ? column->CheckboxAlignment() : taCenter;
     if (alignment == taLeftJustify) {

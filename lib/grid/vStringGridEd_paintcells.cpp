@@ -9,6 +9,7 @@
 #include "platform/gui/StyleColors.h"
 #include "platform/gui/TBitmap.h"
 
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -59,18 +60,57 @@ void TvStringGridEd::DrawButtonCell(CellPaint& cell) {
         DrawFocusFrame(canvas, cell.Rect.Inset(3));
 }
 
-// The check glyph takes the text colour, unless that would hardly show on it (light text on a
-// dark style) or the cell is highlighted.
+namespace {
+
+// Check glyphs of the application's own and a custom style keep the design's bitmaps;
+// otherwise check-box cells show the platform's check box, which its style draws crisp at every
+// scale.
+bool UsesGlyphs(const TvCustomGlyphs* customGlyphs) {
+    return TvGlyphsRec::HasCustomGlyph(TvGlyphsRec::CheckIndex(false), customGlyphs) ||
+           TvGlyphsRec::HasCustomGlyph(TvGlyphsRec::CheckIndex(true), customGlyphs) || IsCustomStyleActive();
+}
+
+}  // namespace
+
+int TvStringGridEd::CheckBoxSide() const {
+    if (!UsesGlyphs(FCustomGlyphs))
+        return int(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) * FScaleRatio));
+    const TBitmap* glyph =
+        GlobalGlyphs().BmpFromIndex(TvGlyphsRec::CheckIndex(false), FScaleRatio, FCustomGlyphs);
+    return glyph ? glyph->Width() : 0;
+}
+
+// The platform's check box, placed as the column says. The check takes the text colour, unless
+// that would hardly show (light text on a dark style) or the cell is highlighted.
 void TvStringGridEd::DrawCheckBoxCell(CellPaint& cell) {
-    const TBitmap* glyph = GlobalGlyphs().BmpFromIndex(
-        TvGlyphsRec::CheckIndex(GetBoolCells(cell.Col, cell.Row)), FScaleRatio, FCustomGlyphs);
+    TCanvas& canvas = *Canvas();
+    const TAlignment alignment = cell.Column ? cell.Column->CheckboxAlignment() : taCenter;
+    const bool checked = GetBoolCells(cell.Col, cell.Row);
+    const TColor textColor = GridItemTextColor(canvas.Font()->Color(), false, false, false);
+    const bool markAsItIs = cell.Highlight || ColorsSimilar(textColor, clWhite, 85);
+    if (!UsesGlyphs(FCustomGlyphs)) {
+        const int side = CheckBoxSide();
+        d->FCheckBoxWidth = side;
+        TRect area = cell.Rect;
+        constexpr int margin = 2;
+        if (side < area.Width() - 2 * margin) {
+            if (alignment == taLeftJustify)
+                area.Right = area.Left + side + 2 * margin;
+            else if (alignment == taRightJustify)
+                area.Left = area.Right - side - 2 * margin;
+        }
+        const TRect box = TRect::Bounds(area.Left + (area.Width() - side) / 2,
+                                        area.Top + (area.Height() - side) / 2, side, side);
+        GridLook::DrawCheckBox(canvas, box, this, checked, isEnabled(),
+                               markAsItIs ? QColor() : ToQColor(ColorToRGB(textColor)));
+        return;
+    }
+    const TBitmap* glyph =
+        GlobalGlyphs().BmpFromIndex(TvGlyphsRec::CheckIndex(checked), FScaleRatio, FCustomGlyphs);
     if (!glyph)
         return;
     d->FCheckBoxWidth = glyph->Width();
-    TCanvas& canvas = *Canvas();
-    const TAlignment alignment = cell.Column ? cell.Column->CheckboxAlignment() : taCenter;
-    const TColor textColor = GridItemTextColor(canvas.Font()->Color(), false, false, false);
-    if (cell.Highlight || ColorsSimilar(textColor, clWhite, 85)) {
+    if (markAsItIs) {
         DrawBitmapAligned(canvas, cell.Rect, *glyph, alignment, 2);
         return;
     }

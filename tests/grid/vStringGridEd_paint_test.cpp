@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "GridPixels.h"
 
+#include "foundation/gui/vCustomGlyphs.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/grid/TInplaceEdit.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <QStyle>
 #include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
@@ -545,27 +547,34 @@ TEST_F(GridPaintTest, AShownHintMovesOnWithTheMouse) {
 
 // ---- Cell kinds
 
-TEST_F(GridPaintTest, CheckBoxesShowTheGlyphInTheTextColour) {
+// The platform's check box, as check boxes beside the grid show it, its tick in the text colour.
+TEST_F(GridPaintTest, CheckBoxesShowThePlatformsCheckBoxTickedInTheTextColour) {
     Column(2)->SetButtonStyle(sgbCheckbox);
     grid->SetCells(2, 3, "1");
     grid->SetCells(2, 4, "0");
     QImage image = Shot();
-    EXPECT_EQ(grid->CheckBoxWidth(), 11);
+    EXPECT_EQ(grid->CheckBoxWidth(),
+              grid->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, grid.get()));
     const int checkedInk = Count(image, Cell(2, 3), Dark);
     EXPECT_GT(checkedInk, Count(image, Cell(2, 4), Dark) + 5) << "the check mark";
 
     Column(2)->Font()->SetColor(clBlue);
     image = Shot();
     EXPECT_EQ(Count(image, Cell(2, 3), Near(QColor(0, 0, 0), 0)), 0);
-    EXPECT_EQ(Count(image, Cell(2, 3), Near(Blue, 0)), checkedInk);
+    EXPECT_GT(Count(image, Cell(2, 3), Near(Blue)), 5) << "the tick in the text colour";
+    EXPECT_EQ(Count(image, Cell(2, 4), Near(Blue)), 0) << "no tick";
 
     Column(2)->SetCheckboxAlignment(taLeftJustify);
-    const auto span = Span(Shot(), Cell(2, 3), (Cell(2, 3).Top + Cell(2, 3).Bottom) / 2, Near(Blue, 0));
-    EXPECT_EQ(span.first, Cell(2, 3).Left + 3) << "2 pixels of margin, then the grey edge of the box";
+    image = Shot();
+    const TRect cell = Cell(2, 3);
+    const int middle = (cell.Top + cell.Bottom) / 2;
+    const QColor background = image.pixelColor(cell.Right - 3, middle);
+    const auto span = Span(image, cell, middle, [&](QColor c) { return c != background; });
+    EXPECT_EQ(span.first, cell.Left + 2) << "2 pixels of margin, then the edge of the box";
 }
 
-// On the highlight the glyph keeps its black mark, whatever the column's font colour.
-TEST_F(GridPaintTest, AHighlightedCheckBoxShowsTheGlyphAsItIs) {
+// On the highlight the tick keeps the style's colour, whatever the column's font colour.
+TEST_F(GridPaintTest, AHighlightedCheckBoxKeepsTheStylesTick) {
     Column(1)->SetButtonStyle(sgbCheckbox);
     Column(1)->Font()->SetColor(clBlue);
     grid->SetCells(1, 1, "1");
@@ -573,8 +582,8 @@ TEST_F(GridPaintTest, AHighlightedCheckBoxShowsTheGlyphAsItIs) {
     grid->SetOptionsEx(dgSelectRange);
     grid->SetSelectedRange({1, 1, 1, 3});
     const QImage image = Shot();
-    EXPECT_GT(Count(image, Cell(1, 3), Near(QColor(0, 0, 0), 0)), 10);
-    EXPECT_EQ(Count(image, Cell(1, 3), Near(Blue, 0)), 0);
+    EXPECT_GT(Count(image, Cell(1, 3), Dark), 5);
+    EXPECT_EQ(Count(image, Cell(1, 3), Near(Blue)), 0);
     EXPECT_EQ(Count(image, Cell(1, 4), Near(QColor(0, 0, 0), 0)), 0) << "outside the range";
 }
 
@@ -592,6 +601,24 @@ TEST_F(GridPaintTest, AGlyphOnADarkCustomStyleStaysAsItIs) {
     QApplication::setPalette(saved);
     EXPECT_GT(Count(image, Cell(2, 3), Near(QColor(0, 0, 0), 0)), 10);
     EXPECT_EQ(Count(image, Cell(2, 3), Near(Blue, 0)), 0);
+}
+
+// Check glyphs of the application's own are drawn as they are, in place of the platform's box.
+TEST_F(GridPaintTest, TheApplicationsCheckGlyphsStayAsTheyAre) {
+    TvCustomGlyphs glyphs(nullptr);
+    TBitmap red;
+    red.SetSize(9, 9);
+    red.Canvas()->Brush()->SetColor(clRed);
+    red.Canvas()->FillRect({2, 2, 7, 7});
+    glyphs.SetCheckTrue(&red);
+    glyphs.SetCheckFalse(&red);
+    grid->SetCustomGlyphs(&glyphs);
+    Column(2)->SetButtonStyle(sgbCheckbox);
+    grid->SetCells(2, 3, "1");
+    const QImage image = Shot();
+    grid->SetCustomGlyphs(nullptr);
+    EXPECT_EQ(grid->CheckBoxWidth(), 9);
+    EXPECT_EQ(Count(image, Cell(2, 3), Near(Red, 0)), 25);
 }
 
 struct SwatchCase {

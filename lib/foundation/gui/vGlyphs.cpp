@@ -90,6 +90,11 @@ const TBitmap* TvGlyphsRec::BmpFromIndex(int GlyphIndex, double ScaleRatio,
     return &ResizedBmp;
 }
 
+bool TvGlyphsRec::HasCustomGlyph(int GlyphIndex, const TvCustomGlyphs* CustomGlyphs) {
+    return NonEmptyCustomGlyph(CustomGlyphs, GlyphIndex) ||
+           NonEmptyCustomGlyph(VemoCompConfig().Global_CustomGlyphs, GlyphIndex);
+}
+
 double TvGlyphsRec::RecalcScaleRatio(double ScaleRatio) const {
     if (ScaleRatio < MinScaleRatioWhenResized)
         return 1;

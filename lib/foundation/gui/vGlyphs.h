@@ -27,6 +27,8 @@ struct TvGlyphsRec {
     // CustomGlyphs, else from the global custom glyphs, else the built-in one (none above 35);
     // enlarged in steps for high densities. The caller draws it and never frees it.
     const TBitmap* BmpFromIndex(int GlyphIndex, double ScaleRatio, const TvCustomGlyphs* CustomGlyphs);
+    // CustomGlyphs or the global custom glyphs replace the glyph.
+    static bool HasCustomGlyph(int GlyphIndex, const TvCustomGlyphs* CustomGlyphs);
     // The enlargement factor: ScaleRatio cut down to a multiple of the step, or 1 below the
     // smallest ratio that enlarges.
     double RecalcScaleRatio(double ScaleRatio) const;

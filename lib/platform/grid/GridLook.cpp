@@ -2,10 +2,8 @@
 
 #include "platform/gui/Frame3D.h"
 #include "platform/gui/StyleColors.h"
-#include "platform/gui/TBitmap.h"
 #include "platform/gui/TCanvas.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,19 +14,16 @@ namespace GridLook {
 
 namespace {
 
-// Style elements paint with a QPainter; the canvas takes them as a picture of rect's size.
+// Style elements paint with a QPainter: the canvas's own, clipped to rect, so the style draws at
+// the screen's resolution, crisp at 200 % as at 100 %.
 void DrawStylePicture(TCanvas& canvas, const TRect& rect,
                       const std::function<void(QPainter&, QRect)>& paint) {
     if (rect.Width() <= 0 || rect.Height() <= 0)
         return;
-    QImage face(rect.Width(), rect.Height(), QImage::Format_ARGB32_Premultiplied);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
-    paint(painter, face.rect());
-    painter.end();
-    TBitmap bitmap;
-    bitmap.SetImage(face);
-    canvas.Draw(rect.Left, rect.Top, bitmap);
+    canvas.PaintWith([&](QPainter& painter) {
+        painter.setClipRect(rect.ToQRect(), Qt::IntersectClip);
+        paint(painter, rect.ToQRect());
+    });
 }
 
 // A small solid triangle pointing down, centred in rect.
@@ -97,14 +92,19 @@ void DrawDropDownButton(TCanvas& canvas, const TRect& rect, const QWidget* widge
                   StyledSysColor(clBtnText));
 }
 
-void DrawCheckBox(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool checked) {
+void DrawCheckBox(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool checked, bool enabled,
+                  const QColor& mark) {
     DrawStylePicture(canvas, rect, [&](QPainter& painter, QRect area) {
         QStyleOptionButton option;
         option.initFrom(widget);
         const int side = std::min(area.width(), area.height());
         option.rect =
             QRect(area.x() + (area.width() - side) / 2, area.y() + (area.height() - side) / 2, side, side);
-        option.state = QStyle::State_Enabled | (checked ? QStyle::State_On : QStyle::State_Off);
+        option.state = checked ? QStyle::State_On : QStyle::State_Off;
+        if (enabled)
+            option.state |= QStyle::State_Enabled;
+        if (mark.isValid())
+            option.palette.setColor(QPalette::Text, mark);
         widget->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, widget);
     });
 }

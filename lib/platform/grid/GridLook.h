@@ -2,6 +2,8 @@
 
 #include "platform/gui/TRect.h"
 
+#include <QColor>
+
 class QWidget;
 class TCanvas;
 
@@ -22,7 +24,8 @@ void DrawStyledButton(TCanvas& canvas, const TRect& rect, const QWidget* widget,
 void DrawClassicButton(TCanvas& canvas, const TRect& rect, bool pressed);
 // The button of a drop-down: a face with a downward arrow, pushed while pressed.
 void DrawDropDownButton(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool pressed, bool hot);
-// The platform's check box, ticked or not, centred in rect.
-void DrawCheckBox(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool checked);
+// The platform's check box, ticked or not, centred in rect; mark, when valid, colours the tick.
+void DrawCheckBox(TCanvas& canvas, const TRect& rect, const QWidget* widget, bool checked,
+                  bool enabled = true, const QColor& mark = QColor());
 
 }  // namespace GridLook

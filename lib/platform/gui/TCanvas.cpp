@@ -39,6 +39,16 @@ QPainter* TCanvas::Begin() {
     return &painter_;
 }
 
+void TCanvas::PaintWith(const std::function<void(QPainter&)>& paint) {
+    QPainter* painter = Begin();
+    if (!painter)
+        return;
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paint(*painter);
+    painter->restore();
+}
+
 QPainter* TCanvas::BeginShape(bool withPen, bool withBrush) {
     QPainter* painter = Begin();
     if (!painter)

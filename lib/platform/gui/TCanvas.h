@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -99,6 +100,10 @@ public:
 
     // What the device shows in rect, read back.
     QImage Snapshot(const TRect& rect);
+
+    // Lets a routine draw with the canvas's painter in the canvas's coordinates (a style's
+    // primitive, drawn at the device's own resolution); the painter is as before afterwards.
+    void PaintWith(const std::function<void(QPainter&)>& paint);
 
 private:
     // Null for a device without pixels; throws Exception without a device.

@@ -11,6 +11,9 @@
 #include "platform/gui/TCursor.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 
@@ -143,6 +146,40 @@ TEST_F(MainWindow, EveryControlIsWholeAtTheLeastWidthAndAsDesignedAgainAtItsWidt
     for (const TControl* control : box->Controls())
         EXPECT_EQ(control->BoundsRect(), designed.value(control->Name())) << control->Name().toStdString();
     EXPECT_FALSE(help->WordWrap());
+}
+
+// The "Delete" column shows the platform's check box, as beside the grid, drawn by the style at
+// the screen's resolution: at 200 % it is what the style draws at 200 %, not a picture of
+// 100 % made larger.
+TEST_F(MainWindow, TheDeleteColumnShowsThePlatformsCheckBoxCrispAtEveryScale) {
+    Open();
+    TypeRules({{"TButton", "Caption", "", "", "1"}, {"TLabel", "Caption", "", "'x'"}});
+    TvStringGridEd& grid = Grid();
+    const int side = grid.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &grid);
+    for (const int scale : {1, 2}) {
+        QImage image(grid.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        grid.render(&image);
+        for (const int row : {1, 2}) {
+            const QRect cell = grid.CellRect(kDeleteColumn, row).ToQRect();
+            const QRect box(cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2,
+                            side, side);
+            QImage expected(box.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(scale);
+            expected.fill(image.pixelColor((cell.left() + 2) * scale, (cell.top() + 2) * scale));
+            QPainter painter(&expected);
+            QStyleOptionButton option;
+            option.initFrom(&grid);
+            option.rect = QRect(QPoint(), box.size());
+            option.state = QStyle::State_Enabled | (row == 1 ? QStyle::State_On : QStyle::State_Off);
+            grid.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &grid);
+            painter.end();
+            const QImage shown = image.copy(QRect(box.topLeft() * scale, box.size() * scale));
+            EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                      expected.convertToFormat(QImage::Format_RGB32))
+                << "row " << row << " at " << scale * 100 << " %";
+        }
+    }
 }
 
 TEST_F(MainWindow, SelectPutsThePickedFolderIntoTheDirectoryAndCancelKeepsIt) {
