@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -161,8 +162,9 @@ struct ListDef {
 };
 
 // A list of the old numbering form, how many items it holds and the number of its first.
+// Lists are held by guarded pointers: the document deletes a list that loses its last block.
 struct NumberedList {
-    QTextList* list;
+    QPointer<QTextList> list;
     QString key;
     int count;
     int start = 1;
@@ -223,7 +225,8 @@ private:
     // The list a paragraph joins: an existing one, or a new one of the format.
     struct ListChoice {
         ListKind kind = ListKind::None;
-        QTextList* existing = nullptr;
+        // Guarded: giving the paragraph its format can take the last block from that list.
+        QPointer<QTextList> existing;
         QTextListFormat format;
         QPair<int, int> overrideKey;
         // Index into numberedLists_, -1 for a new list.
@@ -266,7 +269,7 @@ private:
     QHash<int, int> overrides_;
     int pendingOverrideList_ = 0;
     int pendingOverrideIndex_ = 0;
-    QHash<QPair<int, int>, QTextList*> overrideLists_;
+    QHash<QPair<int, int>, QPointer<QTextList>> overrideLists_;
 
     std::vector<NumberedList> numberedLists_;
     // Format key -> last number shown -> indices into numberedLists_, to resume a list by its next

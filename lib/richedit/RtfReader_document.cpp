@@ -264,8 +264,9 @@ void Reader::EndParagraph() {
 void Reader::Finish() {
     FlushBytes();
     FlushRun();
-    // Text after the last paragraph mark is a paragraph of its own; nothing after it is none.
-    if (!needBlock_)
+    // Text after the last paragraph mark is a paragraph of its own; nothing after it is none,
+    // and a cell or row that ended has formatted its paragraph already.
+    if (!needBlock_ && !(table_ && (cellEnded_ || rowEnded_)))
         FormatParagraph(Current().para);
 }
 
@@ -326,6 +327,9 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
         list->add(cursor_.block());
     else
         list = cursor_.createList(choice.format);
+    // A list the document deleted when it lost its last block goes on in the new one.
+    if (choice.numbered >= 0 && !numberedLists_[choice.numbered].list)
+        numberedLists_[choice.numbered].list = list;
     if (choice.kind == ListKind::Override) {
         overrideLists_.insert(choice.overrideKey, list);
         return;

@@ -1,7 +1,10 @@
 #include "richedit/RtfReader.h"
 #include "CaseName.h"
 #include "richedit/RtfWriter.h"
+#include "platform/core/AnsiCodePage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextImageFormat>
@@ -363,6 +366,29 @@ INSTANTIATE_TEST_SUITE_P(
                          c.insertText(QStringLiteral("\u0081\u008D\u008F\u0090\u009D"));
                      }}),
     CaseName());
+
+// The fuzz target's seeds, among them inputs it found faults with, read and round-trip as it
+// demands: the text read back is the same and writes the same.
+TEST(RtfRoundTrip, TheFuzzSeedsReachAFixedPoint) {
+    const QDir seeds(QStringLiteral(QUORVANE_TEST_DATA "/../../fuzz/seeds/rtf_reader_fuzz"));
+    const QStringList names = seeds.entryList(QDir::Files);
+    ASSERT_GE(names.size(), 5);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString rtf = AnsiCodePage::Decode(file.readAll());
+        QTextDocument first;
+        Prepare(first);
+        Rtf::ReadDocument(rtf, first);
+        const QString written = Rtf::WriteDocument(first);
+        QTextDocument second;
+        Prepare(second);
+        Rtf::ReadDocument(written, second);
+        EXPECT_EQ(second.toRawText(), first.toRawText());
+        EXPECT_EQ(Rtf::WriteDocument(second), written);
+    }
+}
 
 // Whatever a reader makes of a text, writing it and reading that again changes nothing.
 TEST(RtfRoundTrip, ForeignTextReachesAFixedPoint) {
