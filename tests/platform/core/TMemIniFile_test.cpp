@@ -1,6 +1,7 @@
 #include "platform/core/TMemIniFile.h"
 
 #include "CaseName.h"
+#include "FileSizeLimit.h"
 #include "platform/core/Exception.h"
 
 #include <QDir>
@@ -8,10 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <ostream>
 #include <string_view>
-#include <sys/resource.h>
 
 using namespace std::literals;
 
@@ -411,27 +410,6 @@ TEST_F(TMemIniFileFiles, ADirectoryIsNoFileToReadAndCannotBeWritten) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList({"folder.ini"}));  // no temporary file left behind
 }
-
-// Lowers the file size limit of the process for one scope, so that writing a larger file fails
-// even for root (who passes every permission check).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(TMemIniFileFiles, AFailedWriteLeavesTheOldFileWhole) {
     const QString path = Path("settings.ini");

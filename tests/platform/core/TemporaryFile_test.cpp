@@ -1,14 +1,14 @@
 #include "platform/core/AppendFile.h"
 #include "platform/core/TemporaryFile.h"
 
+#include "FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -102,26 +102,6 @@ TEST_F(TemporaryFileTest, OnlyLeftoversNobodyHoldsAreRemoved) {
     EXPECT_TRUE(TemporaryFile::RemoveLeftover(folder_, held));
     EXPECT_EQ(Names(), QStringList());
 }
-
-// Lowers the file size limit of the process for one scope, so that a write fails for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // A piece that does not fit is cut off again: the file ends with the last whole piece, and the
 // next piece follows it directly.
