@@ -279,7 +279,8 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
     // A list item's number sits in the indent before its text; a nested list's indent steps
     // are part of the paragraph's left indent.
     const qreal numberWidth = choice.kind == ListKind::None ? 0 : indentWidth_;
-    const qreal listIndent = choice.kind == ListKind::None ? 0 : indentWidth_ * choice.format.indent();
+    const int listSteps = choice.existing ? choice.existing->format().indent() : choice.format.indent();
+    const qreal listIndent = choice.kind == ListKind::None ? 0 : indentWidth_ * listSteps;
     QTextBlockFormat format;
     if (props.alignment != Qt::AlignLeft)
         format.setAlignment(props.alignment);

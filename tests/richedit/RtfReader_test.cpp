@@ -563,6 +563,19 @@ TEST(RtfReader, ListsKeepTheirFirstNumber) {
     EXPECT_EQ(Block(old, 1).textList(), Block(old, 0).textList());
 }
 
+// Every item of a nested level stands where its indent says, the first and the ones after it.
+TEST(RtfReader, ItemsOfANestedLevelKeepTheirIndent) {
+    QTextDocument document;
+    document.setIndentWidth(24);
+    Rtf::ReadDocument(
+        QStringLiteral("{\\rtf1\\pard\\ls1\\ilvl1\\li1200 a\\par\\pard\\ls1\\ilvl1\\li1200 b\\par}"),
+        document);
+    ASSERT_NE(Block(document, 0).textList(), nullptr);
+    EXPECT_EQ(Block(document, 1).textList(), Block(document, 0).textList());
+    EXPECT_EQ(Block(document, 0).blockFormat().leftMargin(), Block(document, 1).blockFormat().leftMargin());
+    EXPECT_NEAR(Block(document, 0).blockFormat().leftMargin() + 2 * 24, 80, 0.01);
+}
+
 TEST(RtfReader, HyperlinkFieldsBecomeLinks) {
     struct Case {
         QString instruction;
