@@ -148,6 +148,7 @@ object Main: TMain
           Width = 100
         end>
       AutoAddNewRow = True
+      PopupMenu = pmRules
     end
     object m: TLogView
       Left = 8
@@ -301,6 +302,30 @@ object Main: TMain
     Components.Strings = (
       'gr')
     KeepColCount = True
+  end
+  object pmRules: TPopupMenu
+    OnPopup = pmRulesPopup
+    OnClose = pmRulesClose
+    object miInsertRule: TMenuItem
+      Caption = '&Insert rule'
+      ShortCut = 45
+      OnClick = miInsertRuleClick
+    end
+    object miDeleteRule: TMenuItem
+      Caption = '&Delete rule'
+      ShortCut = 16430
+      OnClick = miDeleteRuleClick
+    end
+    object miMoveRuleUp: TMenuItem
+      Caption = 'Move rule &up'
+      ShortCut = 16422
+      OnClick = miMoveRuleUpClick
+    end
+    object miMoveRuleDown: TMenuItem
+      Caption = 'Move rule d&own'
+      ShortCut = 16424
+      OnClick = miMoveRuleDownClick
+    end
   end
   object OpenDlg: TOpenDialog
     DefaultExt = '.ini'

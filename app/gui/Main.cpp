@@ -20,6 +20,7 @@
 #include "platform/gui/StdFileDialogs.h"
 #include "platform/gui/StdLabel.h"
 #include "platform/gui/StdLogView.h"
+#include "platform/gui/StdMenus.h"
 #include "platform/gui/StdPanel.h"
 #include "platform/gui/StdProgressBar.h"
 
@@ -92,6 +93,10 @@ void TMain::Loaded() {
     mFList = Component<TvStringsHolder>("mFList");
     PSFile = Component<TPropSaveFile>("PSFile");
     PSMain = Component<TPropSaveMain>("PSMain");
+    miInsertRule = Component<TMenuItem>("miInsertRule");
+    miDeleteRule = Component<TMenuItem>("miDeleteRule");
+    miMoveRuleUp = Component<TMenuItem>("miMoveRuleUp");
+    miMoveRuleDown = Component<TMenuItem>("miMoveRuleDown");
     OpenDlg = Component<TOpenDialog>("OpenDlg");
     SaveDlg = Component<TSaveDialog>("SaveDlg");
     ruleMarks_.Attach(*gr);

@@ -12,6 +12,7 @@ class TCheckBox;
 class TEdit;
 class TLabel;
 class TLogView;
+class TMenuItem;
 class TOpenDialog;
 class TPanel;
 class TProgressBar;
@@ -48,6 +49,15 @@ public:
     Q_INVOKABLE void btRestoreClick(QObject* Sender);
     // A double click on the log opens the diff of the form it names.
     Q_INVOKABLE void mDblClick(QObject* Sender);
+    // The rule under the cursor: a new one before it, it deleted, it moved up or down; the
+    // automatic new row at the end stays where it is (Main_rules.cpp).
+    Q_INVOKABLE void miInsertRuleClick(QObject* Sender);
+    Q_INVOKABLE void miDeleteRuleClick(QObject* Sender);
+    Q_INVOKABLE void miMoveRuleUpClick(QObject* Sender);
+    Q_INVOKABLE void miMoveRuleDownClick(QObject* Sender);
+    // The menu's items say which commands the row under the cursor takes.
+    Q_INVOKABLE void pmRulesPopup(QObject* Sender);
+    Q_INVOKABLE void pmRulesClose(QObject* Sender);
 
     // From the click on a run button until the run's whole log is in the memo.
     bool Running() const { return finishing_.has_value() || worker_.Running(); }
@@ -89,6 +99,10 @@ private:
     // and a help text wraps, so every one stays whole (Main_layout.cpp).
     void KeepDesignedPlaces();
     void FitToWidth();
+    // A row of the grid that holds a rule: neither the title row nor the automatic new row.
+    bool IsRuleRow(int row) const;
+    // The rule under the cursor by rows up (negative) or down, when there is a rule there.
+    void MoveRule(int by);
 
     // The components of the form description.
     TvGroupBox* gbClient;
@@ -114,6 +128,10 @@ private:
     TvStringsHolder* mFList;  // the form files of the last run
     TPropSaveFile* PSFile;
     TPropSaveMain* PSMain;
+    TMenuItem* miInsertRule;
+    TMenuItem* miDeleteRule;
+    TMenuItem* miMoveRuleUp;
+    TMenuItem* miMoveRuleDown;
     TOpenDialog* OpenDlg;
     TSaveDialog* SaveDlg;
 

@@ -180,6 +180,14 @@ bool TInplaceEdit::EditsWithoutCharacter(const QKeyEvent& event) {
 }
 
 bool TInplaceEdit::event(QEvent* event) {
+    // Words deleted by keys are the editor's, before any shortcut of the grid's window.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::DeleteEndOfWord) || key->matches(QKeySequence::DeleteStartOfWord)) {
+            key->accept();
+            return true;
+        }
+    }
     // With goTabs, Tab moves between cells instead of to the next control.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -6,14 +6,18 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 
-TStdControl::TStdControl(TComponent* owner) : TWinControl(owner) {}
+TStdControl::TStdControl(TComponent* owner, QWidget* parent) : TWinControl(owner, parent) {}
 
 void TStdControl::SetPopupMenu(TPopupMenu* menu) {
     if (menu == popupMenu_)
         return;
+    if (popupMenu_)
+        popupMenu_->RemoveShortcutsFrom(this);
     popupMenu_ = menu;
-    if (menu)
+    if (menu) {
         FreeNotification(menu);
+        menu->AddShortcutsTo(this);
+    }
     PopupMenuChanged();
 }
 

@@ -6,12 +6,13 @@
 
 class TPopupMenu;
 
-// A standard windowed control: it shows its popup menu on a right click.
+// A standard windowed control: it shows its popup menu on a right click, and the menu's
+// shortcuts work while the focus is in the control.
 class TStdControl : public TWinControl {
     Q_OBJECT
     Q_PROPERTY(QObject* PopupMenu READ PopupMenuObject WRITE SetPopupMenuObject)
 public:
-    explicit TStdControl(TComponent* owner);
+    explicit TStdControl(TComponent* owner, QWidget* parent = nullptr);
 
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);

@@ -6,6 +6,7 @@
 
 TMenuItem::TMenuItem(TComponent* owner) : TNonVisualComponent(owner), action_(new QAction(this)) {
     RegisterNotifyEvent(QStringLiteral("OnClick"), OnClick);
+    action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(action_, &QAction::triggered, this, [this] {
         Click();
         SyncAction();  // Qt toggled the check mark of a checkable action on its own
@@ -96,29 +97,43 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     items_.insert(index, item);
     item->parent_ = this;
     menu_->insertAction(before, item->action_);
-    if (QWidget* host = ShortcutHost())
-        item->AddShortcutsTo(host);
+    for (QWidget* host : ShortcutHosts())
+        if (host)
+            item->AddShortcutsTo(host);
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
     if (!items_.removeOne(item))
         return;
+    for (QWidget* host : ShortcutHosts())
+        if (host)
+            item->RemoveShortcutsFrom(host);
     item->parent_ = nullptr;
     if (menu_)
         menu_->removeAction(item->action_);
 }
 
-QWidget* TMenuItem::ShortcutHost() const {
+const QList<QPointer<QWidget>>& TMenuItem::ShortcutHosts() const {
     const TMenuItem* root = this;
     while (root->parent_)
         root = root->parent_;
-    return root->shortcutHost_;
+    return root->shortcutHosts_;
 }
 
 void TMenuItem::AddShortcutsTo(QWidget* host) {
+    if (!parent_)
+        shortcutHosts_.append(host);
     host->addAction(action_);
     for (TMenuItem* item : items_)
         item->AddShortcutsTo(host);
+}
+
+void TMenuItem::RemoveShortcutsFrom(QWidget* host) {
+    if (!parent_)
+        shortcutHosts_.removeAll(host);
+    host->removeAction(action_);
+    for (TMenuItem* item : items_)
+        item->RemoveShortcutsFrom(host);
 }
 
 void TMenuItem::Click() {
@@ -139,10 +154,14 @@ void TMenuItem::SetParentComponent(TComponent* parent) {
 
 TPopupMenu::TPopupMenu(TComponent* owner) : TNonVisualComponent(owner), items_(new TMenuItem(nullptr)) {
     items_->setParent(this);
-    items_->shortcutHost_ = qobject_cast<QWidget*>(owner ? owner->AsObject() : nullptr);
     // The root item's submenu is the menu itself, so it exists from the start.
     items_->menu_ = std::make_unique<QMenu>();
+    QObject::connect(items_->menu_.get(), &QMenu::aboutToHide, this, [this] {
+        if (OnClose)
+            OnClose(this);
+    });
     RegisterNotifyEvent(QStringLiteral("OnPopup"), OnPopup);
+    RegisterNotifyEvent(QStringLiteral("OnClose"), OnClose);
 }
 
 QMenu* TPopupMenu::Menu() const {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -85,15 +86,16 @@ private:
     friend class TPopupMenu;
     void SyncAction();
     void TurnSiblingsOff();
-    // Shortcuts work while the window they are added to is active.
-    QWidget* ShortcutHost() const;
+    // Shortcuts work while the focus is in a control they are added to.
+    const QList<QPointer<QWidget>>& ShortcutHosts() const;
     void AddShortcutsTo(QWidget* host);
+    void RemoveShortcutsFrom(QWidget* host);
 
     QAction* action_;
     std::unique_ptr<QMenu> menu_;
     QList<TMenuItem*> items_;
     TMenuItem* parent_ = nullptr;
-    QWidget* shortcutHost_ = nullptr;  // set on the root item of a popup menu
+    QList<QPointer<QWidget>> shortcutHosts_;  // on the root item of a popup menu
     QString caption_;
     bool checked_ = false;
     bool autoCheck_ = false;
@@ -107,7 +109,8 @@ private:
     TMenuItemAutoFlag autoHotkeys_ = maParent;
 };
 
-// A menu shown on a right click over a control whose PopupMenu names it, or by Popup.
+// A menu shown on a right click over a control whose PopupMenu names it, or by Popup. The
+// shortcuts of its items work while the focus is in such a control.
 class TPopupMenu : public TNonVisualComponent {
     Q_OBJECT
     Q_PROPERTY(bool AutoPopup READ AutoPopup WRITE SetAutoPopup)
@@ -125,8 +128,13 @@ public:
 
     // Runs OnPopup, then shows the menu at a screen position without waiting for a choice.
     void Popup(QPoint screenPos);
+    // The controls whose PopupMenu this is.
+    void AddShortcutsTo(QWidget* control) { items_->AddShortcutsTo(control); }
+    void RemoveShortcutsFrom(QWidget* control) { items_->RemoveShortcutsFrom(control); }
 
     TNotifyEvent OnPopup;
+    // The menu went away, an item chosen or not.
+    TNotifyEvent OnClose;
 
 private:
     TMenuItem* items_;

@@ -8,7 +8,7 @@ void PaintOnCanvas(QWidget* widget, TCanvas& canvas, const std::function<void()>
 }
 
 TCustomControl::TCustomControl(TComponent* owner, QWidget* parent)
-    : TWinControl(owner, parent), canvas_(std::make_unique<TCanvas>()) {
+    : TStdControl(owner, parent), canvas_(std::make_unique<TCanvas>()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

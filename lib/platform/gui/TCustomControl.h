@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/gui/StdControlBase.h"
 #include "platform/gui/TCanvas.h"
-#include "platform/gui/TWinControl.h"
 
 #include <memory>
 
 // Paints itself: Paint draws on Canvas, which is open only during a paint event. Controls
-// that paint without taking focus or children (labels, images) are of this kind too.
-class TCustomControl : public TWinControl {
+// that paint without taking focus or children (labels, images) are of this kind too. Like every
+// standard control it shows its popup menu on a right click.
+class TCustomControl : public TStdControl {
     Q_OBJECT
 public:
     explicit TCustomControl(TComponent* owner, QWidget* parent = nullptr);

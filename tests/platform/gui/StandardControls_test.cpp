@@ -665,6 +665,40 @@ TEST_F(StandardControlsTest, RightClickShowsTheControlsPopupMenu) {
     menu->Menu()->hide();
 }
 
+// A popup menu's shortcuts work while the focus is in a control that uses it, not elsewhere in
+// the window; when it is taken away, they no longer work there.
+TEST_F(StandardControlsTest, PopupMenuShortcutsWorkInTheControlsThatUseIt) {
+    auto* copy = Find<TMenuItem>("miCopy");
+    copy->SetShortCut(scCtrl | 'K');
+    form->setAttribute(Qt::WA_DontShowOnScreen);
+    form->Show();
+    QApplication::setActiveWindow(form.get());
+    auto* edit = Find<TEdit>("eDir");
+    auto* memo = Find<TMemo>("m");
+    memo->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(form->clicks.isEmpty()) << "the memo has no popup menu";
+    edit->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(form->clicks, QStringList{"miCopy"});
+    edit->SetPopupMenu(nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(form->clicks, QStringList{"miCopy"});
+}
+
+TEST_F(StandardControlsTest, PopupMenuSaysWhenItCloses) {
+    auto* menu = Find<TPopupMenu>("pmEdit");
+    int closes = 0;
+    menu->OnClose = [&](QObject* sender) {
+        EXPECT_EQ(sender, menu);
+        ++closes;
+    };
+    menu->Popup(QPoint(10, 10));
+    EXPECT_EQ(closes, 0);
+    menu->Menu()->hide();
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(StandardControlsTest, FreedPopupMenuIsForgotten) {
     delete Find<TPopupMenu>("pmEdit");
     EXPECT_EQ(Find<TEdit>("eDir")->PopupMenu(), nullptr);
