@@ -3,6 +3,7 @@
 #include "core/AnsiFormText.h"
 #include "core/BinaryFormRewrite.h"
 #include "core/FormFileMasks.h"
+#include "core/RuleMasks.h"
 #include "core/RunLock.h"
 #include "core/RunLogEnd.h"
 #include "foundation/vfiletool.h"
@@ -265,6 +266,7 @@ std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, cons
 }
 
 void TFormUpdater::SetRules(const RuleTable& rules) {
+    CheckRuleMasks(rules);
     std::vector<CompiledRule> compiled;
     compiled.reserve(size_t(rules.size()));
     for (const UpdateRule& rule : rules)

@@ -124,6 +124,15 @@ bool TMask::MatchesUnits(const Unit* text, size_t n, CharacterOf characterOf) co
     return ei == m;
 }
 
+QString TMask::Problem(const QString& mask) {
+    try {
+        TMask{mask};
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
 bool MatchesMask(QStringView text, const QString& mask) {
     return TMask(mask).Matches(text);
 }

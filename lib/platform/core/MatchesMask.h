@@ -15,6 +15,8 @@ public:
     // empty set, a "-" at the start of a set, or more than 30 runs of '*'. The position is the
     // 1-based index of the offending character.
     explicit TMask(const QString& mask);
+    // What the constructor would throw for mask; empty for a valid mask.
+    static QString Problem(const QString& mask);
 
     bool Matches(QStringView text) const;
     // The same for text in the ANSI code page, a byte for each character.

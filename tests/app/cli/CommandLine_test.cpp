@@ -200,6 +200,24 @@ TEST_F(CommandLineRun, ErrorDuringTheRunExitsWithOne) {
     EXPECT_FALSE(r.out.contains("FINISHED."));
 }
 
+// An invalid mask names its rule and column, before any form is read or anything written.
+TEST_F(CommandLineRun, AnInvalidMaskNamesItsRuleAndColumn) {
+    const QString table = temp_.path() + "/rules.tsv";
+    QFile file(table);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "Class name\tProperty name\tOld value\tNew value\tDelete\tComponent name\tNew Class name\r\n"
+        "TLabel\tCaption\t\t'x'\t\t\t\r\n"
+        "TButton\tFont.*\t\t\t1\tbt[\t\r\n");
+    file.close();
+    const auto before = TreeBytes(forms_);
+    const Result r = RunQuorvane({"run", forms_, "--rules", table});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Rule 2, Component name: 'bt[' is an invalid mask at (3)\n");
+    EXPECT_TRUE(r.out.isEmpty()) << "no form was read: " << r.out.toStdString();
+    EXPECT_EQ(TreeBytes(forms_), before);
+}
+
 // In-process, with the console captured: what the command line says on its own streams.
 struct Captured {
     QString out;

@@ -246,7 +246,8 @@ TEST_F(UpdateRunTest, RulesThatCannotBeAppliedStopTheRunBeforeAnythingIsWritten)
         RuleTable rules;
         QString message;
     } cases[] = {
-        {{Rule("TButton", "Tag", "2"), Rule("T[A", "Tag", "1")}, "'T[A' is an invalid mask at (2)"},
+        {{Rule("TButton", "Tag", "2"), Rule("T[A", "Tag", "1")},
+         "Rule 2, Class name: 'T[A' is an invalid mask at (2)"},
         {{Rule("TButton", "Caption", "'ok'"), Rule("TButton", "Caption", QStringLiteral("'a' + \u0416"))},
          QStringLiteral(
              "Rule 2: the new value \"'a' + \u0416\" cannot be written to ANSI form files: \"\u0416\" "

@@ -355,7 +355,7 @@ TEST_F(MainWindowRun, AnErrorEndsTheRunInAMessageBoxWithItsText) {
     AnswerMessageBox(shown);
     RunAndWait("btRun");
     EXPECT_EQ(shown.caption, "Error");
-    EXPECT_EQ(shown.paragraphs, QStringList{"'T[' is an invalid mask at (2)"});
+    EXPECT_EQ(shown.paragraphs, QStringList{"Rule 1, Class name: 'T[' is an invalid mask at (2)"});
     EXPECT_TRUE(Find<TControl>("btRun")->Enabled());
     EXPECT_FALSE(Find<TLogView>("m")->Text().contains(QStringLiteral("FINISHED.")));
 }
