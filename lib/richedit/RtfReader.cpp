@@ -202,8 +202,9 @@ void Reader::FinishDestination(const Group& closed, Group& parent) {
         parent.para.numbering.fresh = true;
         break;
     case Dest::NumberingText:
+        // At most what a list level's text holds beside its number.
         (closed.numberingBefore ? parent.para.numbering.before : parent.para.numbering.after) =
-            NameText(collected_.back());
+            NameText(collected_.back()).left(MaxNumberingText);
         collected_.pop_back();
         break;
     case Dest::LevelText:

@@ -30,6 +30,8 @@ inline constexpr int MaxCollectedText = 4096;
 inline constexpr int MaxFontNameLength = 256;
 inline constexpr int MaxTableEntries = 4096;
 inline constexpr int MaxListLevels = 9;
+// The text before or after a list number: a level text holds 255 characters, number included.
+inline constexpr int MaxNumberingText = 127;
 inline constexpr int MaxHalfPoints = 3276;
 inline constexpr int MaxUnicodeSkip = 255;
 inline constexpr int MaxTabStops = 64;

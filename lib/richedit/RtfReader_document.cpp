@@ -406,8 +406,9 @@ Reader::ListChoice Reader::OverrideList(int override, int level) {
                     LevelTextPart(pattern.sliced(start, i - start)) + LevelNumber(override, placeholder);
                 start = i + 1;
             }
-            prefix += LevelTextPart(pattern.sliced(start, own - start));
-            suffix = LevelTextPart(pattern.mid(own + 1));
+            prefix =
+                QString(prefix + LevelTextPart(pattern.sliced(start, own - start))).left(MaxNumberingText);
+            suffix = LevelTextPart(pattern.mid(own + 1)).left(MaxNumberingText);
         }
     }
     QTextListFormat::Style style = StyleOfNumberFormat(levelDef.numberFormat);

@@ -191,10 +191,13 @@ QString Writer::ListTable() {
                 table += QStringLiteral("{\\leveltext\\'01\\u%1 ?;}{\\levelnumbers;}")
                              .arg(int(BulletCharacter(style)));
             } else {
-                const QString prefix = level == ownLevel ? format.numberPrefix() : QString();
-                const QString suffix = level != ownLevel || !format.hasProperty(QTextFormat::ListNumberSuffix)
-                                           ? QStringLiteral(".")
-                                           : format.numberSuffix();
+                // A level text holds 255 characters, its number included.
+                const QString prefix = (level == ownLevel ? format.numberPrefix() : QString()).left(127);
+                const QString suffix =
+                    (level != ownLevel || !format.hasProperty(QTextFormat::ListNumberSuffix)
+                         ? QStringLiteral(".")
+                         : format.numberSuffix())
+                        .left(127);
                 QString text;
                 delimit_ = false;
                 WriteText(prefix, text, TextWords::None);
