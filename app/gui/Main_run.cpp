@@ -52,8 +52,8 @@ void TMain::btRestoreClick(QObject*) {
     const QString directory = eDir->Text().trimmed();
     std::vector<RestorableRun> runs = ListRestorableRuns(directory);
     if (runs.empty()) {
-        ShowDlgMessage(kInfoMessage, kOkButton,
-                       {QStringLiteral("No run of \"%1\" has backups to restore.").arg(directory)}, true);
+        ShowDlgLines(kInfoMessage, kOkButton,
+                     QStringLiteral("No run of \"%1\" has backups to restore.").arg(directory));
         return;
     }
     TRestoreRunDlg dialog(directory, std::move(runs), this);

@@ -4,6 +4,7 @@
 #include "foundation/gui/VemoCompGlobalCfg.h"
 #include "platform/gui/StdButtons.h"
 #include "platform/gui/StdImage.h"
+#include "platform/gui/StdLabel.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TImageList.h"
 
@@ -71,6 +72,17 @@ TvHTMLLabel* TvDlgForm::AddLabel(const QString& text, int left, int top, int wid
         if (const TAnchorClickEvent& handler = VemoCompConfig().vDBToolCfg.vDlg_AnchorClick)
             handler(sender, link);
     };
+    return label;
+}
+
+TLabel* TvDlgForm::AddPlainLabel(const QString& text, int left, int top, int width, bool wrap) {
+    auto* label = new TLabel(this);
+    label->SetParent(this);
+    label->SetShowAccelChar(false);
+    label->SetAutoSize(true);
+    label->SetWordWrap(wrap);
+    label->SetBounds(left, top, width, 0);
+    label->SetCaption(text);
     return label;
 }
 

@@ -7,6 +7,7 @@ class TButton;
 class TFont;
 class TImage;
 class TImageList;
+class TLabel;
 class TvHTMLLabel;
 
 // The window of the library's message and input boxes: centred on its owner form, with the four
@@ -30,6 +31,9 @@ public:
     // A word-wrapped (when wrap) markup label at (left, top), as wide as width, whose links go to
     // the library's dialog link handler.
     TvHTMLLabel* AddLabel(const QString& text, int left, int top, int width, bool wrap);
+    // A label that shows text exactly as written (no markup, no accelerator), word-wrapped when
+    // wrap, at (left, top), as wide as width.
+    TLabel* AddPlainLabel(const QString& text, int left, int top, int width, bool wrap);
 };
 
 // "^B", "^I", "^U", "^L", "^X" at the start of text change font (any other "^x" is dropped); the

@@ -32,8 +32,8 @@ TForm* InfoWindow();
 // 2 points larger, "^X" 4 points larger.
 TModalResult ShowDlgMessage(int Kind, int ButtonSet, const QVariantList& Items, bool WordWrap);
 TModalResult ShowDlgInformation(const QString& Text, bool WordWrap);
-// A message of the program: each line of Text a paragraph, wrapped; Caption, when given, in
-// place of the kind's.
+// A message of the program: each line of Text a paragraph, wrapped, shown exactly as written
+// (no markup, no formatting prefixes); Caption, when given, in place of the kind's.
 TModalResult ShowDlgLines(int Kind, int ButtonSet, const QString& Text, const QString& Caption = QString());
 
 // Asks for a text: an edit (with PasswordChar shown for each character when it is set), or a

@@ -9,6 +9,7 @@
 #include "platform/gui/StdComboBox.h"
 #include "platform/gui/StdEdit.h"
 #include "platform/gui/StdImage.h"
+#include "platform/gui/StdLabel.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -100,59 +101,99 @@ TModalResult RunModal(TForm& form) {
 
 }  // namespace
 
-TModalResult ShowDlgMessage(int Kind, int ButtonSet, const QVariantList& Items, bool WordWrap) {
-    const auto form = NewDialog(KindCaption(Kind), ScaleToScreen(400));
-    const std::vector<TButtonDef>& defs = ::ButtonSet(ButtonSet);
-    std::vector<TButton*> buttons;
-    for (const TButtonDef& def : defs) {
-        TButton* button = form->AddButton(QString::fromLatin1(def.caption), def.glyph, def.result, 0, 0, 100);
-        button->SetDefault(def.isDefault);
-        button->SetCancel(def.isCancel);
-        buttons.push_back(button);
-    }
-    if (!HasCancel(defs))
-        form->SetBorderIcons({});
+namespace {
 
+// A message box of a kind with its buttons and picture, filled with paragraphs from (x, y) down.
+struct MessageBox {
+    std::unique_ptr<TvDlgForm> form;
+    std::vector<TButton*> buttons;
     int x = 10;
     int y = 10;
-    if (TImage* image = KindImage(*form, Kind)) {
-        image->SetBounds(x, y, image->Picture()->Width(), image->Picture()->Height());
-        image->SetVisible(true);
-        x += image->Width() + 10;
-        y += 8;
+};
+
+MessageBox NewMessageBox(int Kind, int ButtonSet) {
+    MessageBox box;
+    box.form = NewDialog(KindCaption(Kind), ScaleToScreen(400));
+    const std::vector<TButtonDef>& defs = ::ButtonSet(ButtonSet);
+    for (const TButtonDef& def : defs) {
+        TButton* button =
+            box.form->AddButton(QString::fromLatin1(def.caption), def.glyph, def.result, 0, 0, 100);
+        button->SetDefault(def.isDefault);
+        button->SetCancel(def.isCancel);
+        box.buttons.push_back(button);
     }
+    if (!HasCancel(defs))
+        box.form->SetBorderIcons({});
+    if (TImage* image = KindImage(*box.form, Kind)) {
+        image->SetBounds(box.x, box.y, image->Picture()->Width(), image->Picture()->Height());
+        image->SetVisible(true);
+        box.x += image->Width() + 10;
+        box.y += 8;
+    }
+    return box;
+}
+
+// The width a paragraph may take, right of the picture.
+int ParagraphWidth(const MessageBox& box) {
+    return box.form->ClientWidth() - box.x - 10;
+}
+
+// The paragraph just added: never wider than the screen, the box as wide as it is.
+void PlaceParagraph(MessageBox& box, TControl& label) {
+    if (label.Width() > DesktopWidth())
+        label.SetWidth(DesktopWidth() - box.x - 20);
+    FitWidthTo(*box.form, label);
+    box.y += label.Height() + 10;
+}
+
+TModalResult RunMessageBox(MessageBox& box, int ButtonSet) {
+    box.y = std::max(box.y + 10, ScaleToScreen(60));
+    const int count = int(box.buttons.size());
+    const int clientWidth = box.form->ClientWidth();
+    const int width = ButtonSet >= 4 ? (clientWidth - 50) / count : 100;
+    for (int k = 1; k <= count; ++k)
+        box.buttons[size_t(k - 1)]->SetBounds(
+            (clientWidth - width * count - 20) / (count + 1) * k + width * (k - 1) + 10, box.y, width,
+            ButtonHeight);
+    box.form->SetClientHeight(box.y + ButtonHeight + 10);
+    return RunModal(*box.form);
+}
+
+}  // namespace
+
+TModalResult ShowDlgMessage(int Kind, int ButtonSet, const QVariantList& Items, bool WordWrap) {
+    MessageBox box = NewMessageBox(Kind, ButtonSet);
     for (const QVariant& item : Items) {
         if (item.typeId() == QMetaType::Int || item.typeId() == QMetaType::LongLong) {
-            form->SetHelpContext(item.toInt());
+            box.form->SetHelpContext(item.toInt());
             continue;
         }
         const QString text = item.toString();
         if (text.startsWith(u"^C")) {
-            form->SetCaption(text.mid(2).trimmed());
+            box.form->SetCaption(text.mid(2).trimmed());
         } else if (text.size() >= 2 && text[0] == u'@' && text[1] >= u'1' && text[1] <= u'3') {
             const size_t index = size_t(text[1].unicode() - u'1');
-            if (index < buttons.size())
-                buttons[index]->SetCaption(ApplyFormattingPrefixes(text.mid(2), *buttons[index]->Font()));
+            if (index < box.buttons.size())
+                box.buttons[index]->SetCaption(
+                    ApplyFormattingPrefixes(text.mid(2), *box.buttons[index]->Font()));
         } else {
-            TvHTMLLabel* label = form->AddLabel(QString(), x, y, form->ClientWidth() - x - 10, WordWrap);
+            TvHTMLLabel* label = box.form->AddLabel(QString(), box.x, box.y, ParagraphWidth(box), WordWrap);
             label->SetCaption(ApplyFormattingPrefixes(text, *label->Font()));
-            if (label->Width() > DesktopWidth())
-                label->SetWidth(DesktopWidth() - x - 20);
-            FitWidthTo(*form, *label);
-            y += label->Height() + 10;
+            PlaceParagraph(box, *label);
         }
     }
+    return RunMessageBox(box, ButtonSet);
+}
 
-    y = std::max(y + 10, ScaleToScreen(60));
-    const int count = int(buttons.size());
-    const int clientWidth = form->ClientWidth();
-    const int width = ButtonSet >= 4 ? (clientWidth - 50) / count : 100;
-    for (int k = 1; k <= count; ++k)
-        buttons[size_t(k - 1)]->SetBounds(
-            (clientWidth - width * count - 20) / (count + 1) * k + width * (k - 1) + 10, y, width,
-            ButtonHeight);
-    form->SetClientHeight(y + ButtonHeight + 10);
-    return RunModal(*form);
+// The program's texts are no markup: a name holding "<B>", "&" or a leading "^B" or "@1" shows as
+// it is written.
+TModalResult ShowDlgLines(int Kind, int ButtonSet, const QString& Text, const QString& Caption) {
+    MessageBox box = NewMessageBox(Kind, ButtonSet);
+    if (!Caption.isEmpty())
+        box.form->SetCaption(Caption);
+    for (const QString& paragraph : Text.split(u'\n'))
+        PlaceParagraph(box, *box.form->AddPlainLabel(paragraph, box.x, box.y, ParagraphWidth(box), true));
+    return RunMessageBox(box, ButtonSet);
 }
 
 TModalResult ShowDlgInformation(const QString& Text, bool WordWrap) {

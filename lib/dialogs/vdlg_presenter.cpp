@@ -44,15 +44,6 @@ DialogSeam::Answer ShowRequest(const DialogSeam::Request& request) {
 
 }  // namespace
 
-TModalResult ShowDlgLines(int Kind, int ButtonSet, const QString& Text, const QString& Caption) {
-    QVariantList items;
-    if (!Caption.isEmpty())
-        items << QString(QStringLiteral("^C") + Caption);
-    for (const QString& paragraph : Text.split(u'\n'))
-        items << paragraph;
-    return ShowDlgMessage(Kind, ButtonSet, items, true);
-}
-
 void UseDlgMessageForAllMessages() {
     DialogSeam::SetMessagePresenter(ShowRequest);
 }

@@ -9,6 +9,7 @@
 #include "platform/gui/StdComboBox.h"
 #include "platform/gui/StdEdit.h"
 #include "platform/gui/StdImage.h"
+#include "platform/gui/StdLabel.h"
 #include "platform/gui/StdPanel.h"
 #include "platform/gui/StdProgressBar.h"
 #include "platform/gui/TForm.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QScopeGuard>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -462,6 +464,37 @@ struct PresentedCase {
     QMessageBox::StandardButton answer;
 };
 
+// The program's messages are plain text: a path holding markup, an ampersand or what reads as
+// a caption or button prefix shows exactly as written, in plain labels drawing it as it is.
+TEST_F(Dialogs, ProgramMessagesShowTheirTextExactlyAsWritten) {
+    const QStringList lines = {QStringLiteral("Cannot open file \"/tmp/<B>bold</B> & <BR>more.ini\"."),
+                               QStringLiteral("^Bnot bold"), QStringLiteral("@1not a button"),
+                               QStringLiteral("^Cnot the caption"),
+                               QStringLiteral("<VAR>x</VAR> <A x>y</A>")};
+    QString caption;
+    QStringList buttons;
+    QList<QPair<QString, int>> shown;
+    int markupLabels = 0;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           caption = form.Caption();
+                           buttons = Captions(Children<TButton>(form));
+                           markupLabels = int(Children<TvHTMLLabel>(form).size());
+                           for (const TLabel* label : Children<TLabel>(form))
+                               shown.append({label->DisplayText(), label->Width()});
+                           form.SetModalResult(mrOk);
+                       }));
+    EXPECT_EQ(ShowDlgLines(4, 0, lines.join(u'\n')), mrOk);
+    EXPECT_EQ(caption, "Error");
+    EXPECT_EQ(buttons, QStringList{"&Ok"});
+    EXPECT_EQ(markupLabels, 0);
+    ASSERT_EQ(shown.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(shown[i].first, lines[i]);
+        EXPECT_GE(shown[i].second, QFontMetrics(QApplication::font()).horizontalAdvance(lines[i]) / 2)
+            << "the whole text is laid out, tags and all: " << lines[i].toStdString();
+    }
+}
+
 TEST_F(Dialogs, SeamMessagesShowInTheMessageBoxOneParagraphALine) {
     const PresentedCase cases[] = {
         {"an error",
@@ -503,7 +536,7 @@ TEST_F(Dialogs, SeamMessagesShowInTheMessageBoxOneParagraphALine) {
         DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
                                caption = form.Caption();
                                buttons = Captions(Children<TButton>(form));
-                               for (const TvHTMLLabel* label : Children<TvHTMLLabel>(form))
+                               for (const TCustomLabel* label : Children<TCustomLabel>(form))
                                    paragraphs << label->Caption();
                                QTest::keyClick(&form, c.key);
                            }));

@@ -5,6 +5,7 @@
 #include "gui/Main.h"
 #include "platform/gui/DialogSeam.h"
 #include "platform/gui/StdButtons.h"
+#include "platform/gui/StdLabel.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ protected:
     static void AnswerMessageBox(ShownMessage& shown) {
         DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&shown](TForm& box) {
                                shown.caption = box.Caption();
-                               for (const TvHTMLLabel* label : box.findChildren<TvHTMLLabel*>())
+                               for (const TCustomLabel* label : box.findChildren<TCustomLabel*>())
                                    shown.paragraphs << label->Caption();
                                QTest::keyClick(&box, Qt::Key_Return);
                            }));
