@@ -314,6 +314,8 @@ void Writer::WriteRowDefinition(const QTextTable& table) {
             edge += int(width.rawValue() * pageTwips / 100);
         else
             edge += pageTwips / table.columns();
+        // Edges go no further than a reader takes them.
+        edge = std::min(edge, MaxTwips);
         WriteWord(QLatin1StringView("\\cellx"), edge);
     }
 }
