@@ -37,6 +37,8 @@ struct CharState {
     int color = 0;
     int highlight = 0;
     QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+
+    bool operator==(const CharState&) const = default;
 };
 
 bool IsBullet(QTextListFormat::Style style) {
@@ -331,17 +333,32 @@ void Writer::WriteBlock(const QTextBlock& block) {
     WriteParagraphFormat(block);
     QString openLink;
     CharState outsideLink;
+    // Raised and lowered text goes in a group of its own (readers that know no \nosupersub end
+    // it with the group); runs that write alike share one.
+    bool raisedOpen = false;
+    CharState raised;
+    CharState outsideRaised;
+    const auto closeRaised = [&] {
+        if (!raisedOpen)
+            return;
+        body_ += u'}';
+        delimit_ = false;
+        written_ = outsideRaised;
+        raisedOpen = false;
+    };
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         const QTextCharFormat format = fragment.charFormat();
         if (!fragment.isValid())
             continue;
         if (format.isImageFormat()) {
+            closeRaised();
             WritePicture(format.toImageFormat());
             continue;
         }
         const QString href = format.anchorHref();
         if (href != openLink) {
+            closeRaised();
             if (!openLink.isEmpty()) {
                 body_ += QStringLiteral("}}}");
                 delimit_ = false;
@@ -362,29 +379,40 @@ void Writer::WriteBlock(const QTextBlock& block) {
         }
         const CharState wanted = StateOf(format);
         if (wanted.vertical == QTextCharFormat::AlignNormal) {
+            closeRaised();
             WriteChars(wanted);
             WriteText(fragment.text());
             continue;
         }
-        // Raised and lowered text in a group of its own: readers that know no \nosupersub end it
-        // with the group.
-        const CharState outside = written_;
-        body_ += u'{';
-        delimit_ = false;
-        WriteChars(wanted);
+        if (!raisedOpen || !(raised == wanted)) {
+            closeRaised();
+            outsideRaised = written_;
+            body_ += u'{';
+            delimit_ = false;
+            WriteChars(wanted);
+            raised = wanted;
+            raisedOpen = true;
+        }
         WriteText(fragment.text());
-        body_ += u'}';
-        delimit_ = false;
-        written_ = outside;
     }
+    closeRaised();
     if (!openLink.isEmpty()) {
         body_ += QStringLiteral("}}}");
         delimit_ = false;
         written_ = outsideLink;
     }
-    // An empty paragraph is as high as the font of its paragraph mark.
-    if (block.length() <= 1)
-        WriteChars(StateOf(block.charFormat()));
+    // An empty paragraph is as high as the font of its paragraph mark; raised or lowered, its
+    // mark is too, without leaving the words on for what follows.
+    if (block.length() <= 1) {
+        const CharState mark = StateOf(block.charFormat());
+        if (mark.vertical == QTextCharFormat::AlignNormal) {
+            WriteChars(mark);
+        } else {
+            CharState upright = mark;
+            upright.vertical = QTextCharFormat::AlignNormal;
+            WriteChars(upright);
+        }
+    }
     // The last paragraph of a cell ends with the cell, the last cell of a row with the row.
     if (table && block.position() + block.length() - 1 == cell.lastPosition()) {
         WriteWord(QLatin1StringView("\\cell"));
