@@ -74,31 +74,31 @@ int MarginOffset(int value) {
 
 TAutoResizeChild::TAutoResizeChild(TvGroupBox* owner)
     : QObject(owner),
-      owner_(owner),
-      colWidthsPercent_(new TStrings(this)),
-      rowHeightsPercent_(new TStrings(this)),
-      childCompsPos_(new TStrings(this)) {
-    colWidthsPercent_->OnChange = [this] { GridChanged(); };
-    rowHeightsPercent_->OnChange = [this] { GridChanged(); };
-    childCompsPos_->OnChange = [this] { UpdateChildComp(); };
+      FOwner(owner),
+      FColWidthsPercent(new TStrings(this)),
+      FRowHeightsPercent(new TStrings(this)),
+      FChildCompsPos(new TStrings(this)) {
+    FColWidthsPercent->OnChange = [this] { GridChanged(); };
+    FRowHeightsPercent->OnChange = [this] { GridChanged(); };
+    FChildCompsPos->OnChange = [this] { UpdateChildComp(); };
 }
 
 void TAutoResizeChild::SetAutoResizeActive(bool value) {
-    autoResizeActive_ = value;
+    FAutoResizeActive = value;
     GridChanged();
 }
 
 void TAutoResizeChild::SetColSpacing(int value) {
-    SetSpacing(colSpacing_, value);
+    SetSpacing(FColSpacing, value);
 }
 void TAutoResizeChild::SetRowSpacing(int value) {
-    SetSpacing(rowSpacing_, value);
+    SetSpacing(FRowSpacing, value);
 }
 void TAutoResizeChild::SetBorderSpacing(int value) {
-    SetSpacing(borderSpacing_, value);
+    SetSpacing(FBorderSpacing, value);
 }
 void TAutoResizeChild::SetBorderLeftAddSpacing(int value) {
-    SetSpacing(borderLeftAddSpacing_, value);
+    SetSpacing(FBorderLeftAddSpacing, value);
 }
 
 void TAutoResizeChild::SetSpacing(int& field, int value) {
@@ -109,17 +109,17 @@ void TAutoResizeChild::SetSpacing(int& field, int value) {
 // The box's design-time guide lines follow the grid, so it repaints as well.
 void TAutoResizeChild::GridChanged() {
     UpdateChildComp();
-    owner_->Invalidate();
+    FOwner->Invalidate();
 }
 
 void TAutoResizeChild::SetChildCompPos(const QString& name, const QString& position) {
-    TStringList& list = childCompsPos_->List();
+    TStringList& list = FChildCompsPos->List();
     const QString line = name + QLatin1Char('=') + position;
     if (const int index = list.IndexOfName(name); index >= 0)
         list.SetStrings(index, line);
     else
         list.Add(line);
-    childCompsPos_->Changed();
+    FChildCompsPos->Changed();
 }
 
 int TAutoResizeChild::GetColWidthPercent(int colIndex) const {
@@ -131,13 +131,13 @@ int TAutoResizeChild::GetRowHeightPercent(int rowIndex) const {
 }
 
 void TAutoResizeChild::UpdateChildComp() {
-    if (autoResizeActive_)
-        owner_->RefreshAutoPosition();
+    if (FAutoResizeActive)
+        FOwner->RefreshAutoPosition();
 }
 
 // ---- TAutoResizePos
 
-TAutoResizePos::TAutoResizePos(TvGroupBox* owner) : QObject(owner), owner_(owner) {}
+TAutoResizePos::TAutoResizePos(TvGroupBox* owner) : QObject(owner), FOwner(owner) {}
 
 void TAutoResizePos::SetFrom(int& from, int& to, int value) {
     from = std::max(value, 0);
@@ -154,19 +154,19 @@ void TAutoResizePos::SetTo(int& from, int& to, int value) {
 }
 
 void TAutoResizePos::SetLastColumn(bool value) {
-    lastColumn_ = value;
+    FLastColumn = value;
     Changed();
 }
 
 void TAutoResizePos::SetLastRow(bool value) {
-    lastRow_ = value;
+    FLastRow = value;
     Changed();
 }
 
 // While a form loads, the parent's first pass after loading places the box.
 void TAutoResizePos::Changed() {
-    if (owner_->ComponentState().testFlag(csLoading))
+    if (FOwner->ComponentState().testFlag(csLoading))
         return;
-    if (auto* parent = dynamic_cast<TvGroupBox*>(owner_->Parent()))
+    if (auto* parent = dynamic_cast<TvGroupBox*>(FOwner->Parent()))
         parent->RefreshAutoPosition();
 }

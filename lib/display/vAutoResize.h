@@ -77,32 +77,32 @@ class TAutoResizeChild : public QObject {
 public:
     explicit TAutoResizeChild(TvGroupBox* owner);
 
-    bool AutoResizeActive() const { return autoResizeActive_; }
+    bool AutoResizeActive() const { return FAutoResizeActive; }
     void SetAutoResizeActive(bool value);
-    int AutoResizeDelay() const { return autoResizeDelay_; }
-    void SetAutoResizeDelay(int value) { autoResizeDelay_ = value; }
-    bool AutoSetTabOrder() const { return autoSetTabOrder_; }
-    void SetAutoSetTabOrder(bool value) { autoSetTabOrder_ = value; }
-    int ColSpacing() const { return colSpacing_; }
+    int AutoResizeDelay() const { return FAutoResizeDelay; }
+    void SetAutoResizeDelay(int value) { FAutoResizeDelay = value; }
+    bool AutoSetTabOrder() const { return FAutoSetTabOrder; }
+    void SetAutoSetTabOrder(bool value) { FAutoSetTabOrder = value; }
+    int ColSpacing() const { return FColSpacing; }
     void SetColSpacing(int value);
-    int RowSpacing() const { return rowSpacing_; }
+    int RowSpacing() const { return FRowSpacing; }
     void SetRowSpacing(int value);
-    int BorderSpacing() const { return borderSpacing_; }
+    int BorderSpacing() const { return FBorderSpacing; }
     void SetBorderSpacing(int value);
-    int BorderLeftAddSpacing() const { return borderLeftAddSpacing_; }
+    int BorderLeftAddSpacing() const { return FBorderLeftAddSpacing; }
     void SetBorderLeftAddSpacing(int value);
 
-    const TStringList& ColWidthsPercent() const { return colWidthsPercent_->List(); }
-    void SetColWidthsPercent(const TStringList& lines) { colWidthsPercent_->Assign(lines); }
-    const TStringList& RowHeightsPercent() const { return rowHeightsPercent_->List(); }
-    void SetRowHeightsPercent(const TStringList& lines) { rowHeightsPercent_->Assign(lines); }
-    const TStringList& ChildCompsPos() const { return childCompsPos_->List(); }
-    void SetChildCompsPos(const TStringList& lines) { childCompsPos_->Assign(lines); }
+    const TStringList& ColWidthsPercent() const { return FColWidthsPercent->List(); }
+    void SetColWidthsPercent(const TStringList& lines) { FColWidthsPercent->Assign(lines); }
+    const TStringList& RowHeightsPercent() const { return FRowHeightsPercent->List(); }
+    void SetRowHeightsPercent(const TStringList& lines) { FRowHeightsPercent->Assign(lines); }
+    const TStringList& ChildCompsPos() const { return FChildCompsPos->List(); }
+    void SetChildCompsPos(const TStringList& lines) { FChildCompsPos->Assign(lines); }
     // Replaces the line of that name or appends one, then lays out (as the setter does).
     void SetChildCompPos(const QString& name, const QString& position);
-    QObject* ColWidthsPercentObject() const { return colWidthsPercent_; }
-    QObject* RowHeightsPercentObject() const { return rowHeightsPercent_; }
-    QObject* ChildCompsPosObject() const { return childCompsPos_; }
+    QObject* ColWidthsPercentObject() const { return FColWidthsPercent; }
+    QObject* RowHeightsPercentObject() const { return FRowHeightsPercent; }
+    QObject* ChildCompsPosObject() const { return FChildCompsPos; }
 
     // The integer on line index (from 1); 0 when there is no such line or it is no integer.
     int GetColWidthPercent(int colIndex) const;
@@ -115,17 +115,17 @@ private:
     void SetSpacing(int& field, int value);
     void GridChanged();
 
-    TvGroupBox* owner_;
-    bool autoResizeActive_ = false;
-    int autoResizeDelay_ = 100;
-    bool autoSetTabOrder_ = true;
-    int colSpacing_ = 4;
-    int rowSpacing_ = 4;
-    int borderSpacing_ = 8;
-    int borderLeftAddSpacing_ = 0;
-    TStrings* colWidthsPercent_;
-    TStrings* rowHeightsPercent_;
-    TStrings* childCompsPos_;
+    TvGroupBox* FOwner;
+    bool FAutoResizeActive = false;
+    int FAutoResizeDelay = 100;
+    bool FAutoSetTabOrder = true;
+    int FColSpacing = 4;
+    int FRowSpacing = 4;
+    int FBorderSpacing = 8;
+    int FBorderLeftAddSpacing = 0;
+    TStrings* FColWidthsPercent;
+    TStrings* FRowHeightsPercent;
+    TStrings* FChildCompsPos;
 };
 
 // Where a box sits in its parent box's percentage grid: columns and rows from 1, 0 = not
@@ -141,17 +141,17 @@ class TAutoResizePos : public QObject {
 public:
     explicit TAutoResizePos(TvGroupBox* owner);
 
-    int ColumnIndexFrom() const { return columnFrom_; }
-    void SetColumnIndexFrom(int value) { SetFrom(columnFrom_, columnTo_, value); }
-    int ColumnIndexTo() const { return columnTo_; }
-    void SetColumnIndexTo(int value) { SetTo(columnFrom_, columnTo_, value); }
-    int RowIndexFrom() const { return rowFrom_; }
-    void SetRowIndexFrom(int value) { SetFrom(rowFrom_, rowTo_, value); }
-    int RowIndexTo() const { return rowTo_; }
-    void SetRowIndexTo(int value) { SetTo(rowFrom_, rowTo_, value); }
-    bool LastColumn() const { return lastColumn_; }
+    int ColumnIndexFrom() const { return FColumnFrom; }
+    void SetColumnIndexFrom(int value) { SetFrom(FColumnFrom, FColumnTo, value); }
+    int ColumnIndexTo() const { return FColumnTo; }
+    void SetColumnIndexTo(int value) { SetTo(FColumnFrom, FColumnTo, value); }
+    int RowIndexFrom() const { return FRowFrom; }
+    void SetRowIndexFrom(int value) { SetFrom(FRowFrom, FRowTo, value); }
+    int RowIndexTo() const { return FRowTo; }
+    void SetRowIndexTo(int value) { SetTo(FRowFrom, FRowTo, value); }
+    bool LastColumn() const { return FLastColumn; }
     void SetLastColumn(bool value);
-    bool LastRow() const { return lastRow_; }
+    bool LastRow() const { return FLastRow; }
     void SetLastRow(bool value);
 
 private:
@@ -160,7 +160,7 @@ private:
     void SetTo(int& from, int& to, int value);
     void Changed();
 
-    TvGroupBox* owner_;
-    int columnFrom_ = 0, columnTo_ = 0, rowFrom_ = 0, rowTo_ = 0;
-    bool lastColumn_ = false, lastRow_ = false;
+    TvGroupBox* FOwner;
+    int FColumnFrom = 0, FColumnTo = 0, FRowFrom = 0, FRowTo = 0;
+    bool FLastColumn = false, FLastRow = false;
 };

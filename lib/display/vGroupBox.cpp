@@ -31,30 +31,30 @@ void ForEachDescendant(TWinControl* parent, std::optional<int> excludeTag,
 
 TvGroupBox::TvGroupBox(TComponent* owner, QWidget* parent)
     : TCustomControl(owner, parent),
-      captionHeight_(VemoCompConfig().vGroupBoxCfg.DefaultCaptionHeight),
-      scaledCaptionHeight_(captionHeight_),
-      captionColor_(VemoCompConfig().vGroupBoxCfg.DefaultCaptionColor),
-      captionFontColor_(VemoCompConfig().vGroupBoxCfg.DefaultFontColor),
-      captionFont_(new TFont(this)),
-      gradientColorFrom_(StyledSysColor(clBtnFace)),
-      gradientColorTo_(StyledSysColor(clBtnFace)),
-      minBtnPicture_(new TPicture(this)),
-      maxBtnPicture_(new TPicture(this)),
-      backgroundPicture_(new TPicture(this)),
-      autoResizePos_(new TAutoResizePos(this)),
-      autoResizeChild_(new TAutoResizeChild(this)),
-      intTimer_(new QTimer(this)) {
-    captionFont_->Assign(*Font());
-    captionFont_->OnChange = [this] {
-        if (!syncingCaptionFont_)
-            captionParentFont_ = false;
+      FCaptionHeight(VemoCompConfig().vGroupBoxCfg.DefaultCaptionHeight),
+      FScaledCaptionHeight(FCaptionHeight),
+      FCaptionColor(VemoCompConfig().vGroupBoxCfg.DefaultCaptionColor),
+      FCaptionFontColor(VemoCompConfig().vGroupBoxCfg.DefaultFontColor),
+      FCaptionFont(new TFont(this)),
+      FGradientColorFrom(StyledSysColor(clBtnFace)),
+      FGradientColorTo(StyledSysColor(clBtnFace)),
+      FMinBtnPicture(new TPicture(this)),
+      FMaxBtnPicture(new TPicture(this)),
+      FBackgroundPicture(new TPicture(this)),
+      FAutoResizePos(new TAutoResizePos(this)),
+      FAutoResizeChild(new TAutoResizeChild(this)),
+      FIntTimer(new QTimer(this)) {
+    FCaptionFont->Assign(*Font());
+    FCaptionFont->OnChange = [this] {
+        if (!FSyncingCaptionFont)
+            FCaptionParentFont = false;
         Invalidate();
     };
-    for (TPicture* picture : {minBtnPicture_, maxBtnPicture_, backgroundPicture_})
+    for (TPicture* picture : {FMinBtnPicture, FMaxBtnPicture, FBackgroundPicture})
         picture->OnChange = [this] { Invalidate(); };
-    intTimer_->setInterval(100);
-    connect(intTimer_, &QTimer::timeout, this, [this] {
-        intTimer_->stop();
+    FIntTimer->setInterval(100);
+    connect(FIntTimer, &QTimer::timeout, this, [this] {
+        FIntTimer->stop();
         RefreshAutoPosition();
     });
     RegisterNotifyEvent(QStringLiteral("OnRefreshAutoPosition"), OnRefreshAutoPosition);
@@ -71,7 +71,7 @@ void TvGroupBox::Loaded() {
     if (!ComponentState().testFlag(csDesigning) && VemoCompConfig().vGroupBoxCfg.UseSimpleTabColor &&
         IsOnTabPage())
         SetUseTabColor(true);
-    if (useTabColor_)
+    if (FUseTabColor)
         SetColor(VemoCompConfig().vGroupBoxCfg.DefaultBkColor);
     VemoCompConfig().DoVemoCompGeneralEventSimple(this, VemoCompEvent_Loaded);
 }
@@ -85,7 +85,7 @@ bool TvGroupBox::IsOnTabPage() const {
 }
 
 void TvGroupBox::SetCaption(const QString& caption) {
-    caption_ = caption;
+    FCaption = caption;
     Invalidate();
 }
 
@@ -97,53 +97,53 @@ void TvGroupBox::Realign() {
 }
 
 void TvGroupBox::SetClientRectTop(int value) {
-    clientRectTop_ = value;
+    FClientRectTop = value;
     RequestAlignControls();
 }
 
 void TvGroupBox::SetFrameType(TFrameType value) {
-    frameType_ = value;
+    FFrameType = value;
     Realign();
 }
 
 void TvGroupBox::SetCaptionHeight(int value) {
-    captionHeight_ = std::clamp(value, 0, 255);
-    scaledCaptionHeight_ = std::min(ScaleValue(captionHeight_), 255);
+    FCaptionHeight = std::clamp(value, 0, 255);
+    FScaledCaptionHeight = std::min(ScaleValue(FCaptionHeight), 255);
     Realign();
 }
 
 void TvGroupBox::SetCaptionPosition(TCaptionPosition value) {
-    captionPosition_ = value;
+    FCaptionPosition = value;
     Realign();
 }
 
 bool TvGroupBox::IsCaptionHeightStored() const {
-    return captionHeight_ != VemoCompConfig().vGroupBoxCfg.DefaultCaptionHeight;
+    return FCaptionHeight != VemoCompConfig().vGroupBoxCfg.DefaultCaptionHeight;
 }
 
 bool TvGroupBox::IsCaptionColorStored() const {
-    return captionColor_ != VemoCompConfig().vGroupBoxCfg.DefaultCaptionColor;
+    return FCaptionColor != VemoCompConfig().vGroupBoxCfg.DefaultCaptionColor;
 }
 
 bool TvGroupBox::IsCaptionFontColorStored() const {
-    return captionFontColor_ != VemoCompConfig().vGroupBoxCfg.DefaultFontColor;
+    return FCaptionFontColor != VemoCompConfig().vGroupBoxCfg.DefaultFontColor;
 }
 
 TRect TvGroupBox::AdjustClientRect() const {
-    const int f = frameType_ == ftNone ? -1 : frameType_ == ftSingleLine ? 0 : 1;
+    const int f = FFrameType == ftNone ? -1 : FFrameType == ftSingleLine ? 0 : 1;
     const TMargins* p = Padding();
     TRect r{p->Left() + 1 + f, p->Top() + 1 + f, Width() - p->Right() - 1 - f,
             Height() - p->Bottom() - 1 - f};
-    if (const int sch = scaledCaptionHeight_; sch > 0) {
-        switch (captionPosition_) {
+    if (const int sch = FScaledCaptionHeight; sch > 0) {
+        switch (FCaptionPosition) {
         case cpTop: r.Top += sch + 1; break;
         case cpBottom: r.Bottom -= sch + 1; break;
         case cpLeft: r.Left += sch + 1; break;
         case cpRight: r.Right -= sch + 1; break;
         }
     }
-    if (clientRectTop_ >= 0)
-        r.Top = clientRectTop_;
+    if (FClientRectTop >= 0)
+        r.Top = FClientRectTop;
     return r;
 }
 
@@ -154,37 +154,37 @@ QRect TvGroupBox::AlignRect() const {
 // ---- Fonts, pictures, colours
 
 void TvGroupBox::SetCaptionFont(const TFont& font) {
-    captionFont_->Assign(font);
+    FCaptionFont->Assign(font);
 }
 
 void TvGroupBox::SetCaptionParentFont(bool value) {
     if (value) {
-        syncingCaptionFont_ = true;
-        captionFont_->Assign(*Font());
-        syncingCaptionFont_ = false;
+        FSyncingCaptionFont = true;
+        FCaptionFont->Assign(*Font());
+        FSyncingCaptionFont = false;
     }
-    captionParentFont_ = value;
+    FCaptionParentFont = value;
     Invalidate();
 }
 
 void TvGroupBox::FontChanged() {
     TCustomControl::FontChanged();
-    if (captionParentFont_)
+    if (FCaptionParentFont)
         SetCaptionParentFont(true);
 }
 
 QObject* TvGroupBox::MinBtnPictureObject() const {
-    return minBtnPicture_;
+    return FMinBtnPicture;
 }
 QObject* TvGroupBox::MaxBtnPictureObject() const {
-    return maxBtnPicture_;
+    return FMaxBtnPicture;
 }
 QObject* TvGroupBox::BackgroundPictureObject() const {
-    return backgroundPicture_;
+    return FBackgroundPicture;
 }
 
 void TvGroupBox::SetUseTabColor(bool value) {
-    useTabColor_ = value;
+    FUseTabColor = value;
     if (value) {
         setAutoFillBackground(true);
         if (!ComponentState().testFlag(csDesigning))
@@ -196,22 +196,22 @@ void TvGroupBox::SetUseTabColor(bool value) {
 // ---- Scale
 
 int TvGroupBox::ScaleValue(int value) const {
-    return int(std::nearbyint(value * scaleRatio_));
+    return int(std::nearbyint(value * FScaleRatio));
 }
 
 void TvGroupBox::ChangeScale(int M, int D, bool isDpiChange) {
     if (D == 0)
         return;
-    scaleRatio_ = scaleRatio_ * M / D;
-    scaledCaptionHeight_ = std::min(ScaleValue(captionHeight_), 255);
-    if (!captionParentFont_) {
-        syncingCaptionFont_ = true;
-        ScaleFontHeight(captionFont_, M, D);
-        syncingCaptionFont_ = false;
+    FScaleRatio = FScaleRatio * M / D;
+    FScaledCaptionHeight = std::min(ScaleValue(FCaptionHeight), 255);
+    if (!FCaptionParentFont) {
+        FSyncingCaptionFont = true;
+        ScaleFontHeight(FCaptionFont, M, D);
+        FSyncingCaptionFont = false;
     }
     Realign();
     if (OnChangeScale)
-        OnChangeScale(M, D, isDpiChange, scaleRatio_);
+        OnChangeScale(M, D, isDpiChange, FScaleRatio);
 }
 
 // ---- Enabled state and children
@@ -219,7 +219,7 @@ void TvGroupBox::ChangeScale(int M, int D, bool isDpiChange) {
 void TvGroupBox::SetEnabled(bool enabled) {
     TCustomControl::SetEnabled(enabled);
     UpdateDropTarget();
-    if (autoEnableChildren_)
+    if (FAutoEnableChildren)
         ForEachDescendant(this, std::nullopt, [enabled](TControl& child) { child.SetEnabled(enabled); });
     Invalidate();
 }
@@ -239,12 +239,12 @@ void TvGroupBox::SetAllChildren(TSetChildrenValueTypes SetChildrenValueType, con
 // ---- Application hint in the caption
 
 void TvGroupBox::SetAutoHint(bool value) {
-    autoHint_ = value;
+    FAutoHint = value;
     if (!value || ComponentState().testFlag(csDesigning))
         return;
     // The platform keeps one hint handler: the last box that asks for hints shows them.
     Application::SetOnHint([box = QPointer<TvGroupBox>(this)] {
-        if (box && box->autoHint_)
+        if (box && box->FAutoHint)
             box->ShowApplicationHint();
     });
 }

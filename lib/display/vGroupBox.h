@@ -96,67 +96,67 @@ public:
     explicit TvGroupBox(TComponent* owner, QWidget* parent = nullptr);
     ~TvGroupBox() override;
 
-    const QString& Caption() const { return caption_; }
+    const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& caption);
-    bool AutoEnableChildren() const { return autoEnableChildren_; }
-    void SetAutoEnableChildren(bool value) { autoEnableChildren_ = value; }
-    bool AutoHint() const { return autoHint_; }
+    bool AutoEnableChildren() const { return FAutoEnableChildren; }
+    void SetAutoEnableChildren(bool value) { FAutoEnableChildren = value; }
+    bool AutoHint() const { return FAutoHint; }
     void SetAutoHint(bool value);
-    int ClientRectTop() const { return clientRectTop_; }
+    int ClientRectTop() const { return FClientRectTop; }
     void SetClientRectTop(int value);
-    TFrameType FrameType() const { return frameType_; }
+    TFrameType FrameType() const { return FFrameType; }
     void SetFrameType(TFrameType value);
-    TColor FrameColor() const { return frameColor_; }
-    void SetFrameColor(TColor value) { SetAndRepaint(frameColor_, value); }
-    int CaptionHeight() const { return captionHeight_; }
+    TColor FrameColor() const { return FFrameColor; }
+    void SetFrameColor(TColor value) { SetAndRepaint(FFrameColor, value); }
+    int CaptionHeight() const { return FCaptionHeight; }
     void SetCaptionHeight(int value);
     bool IsCaptionHeightStored() const;
-    TColor CaptionColor() const { return captionColor_; }
-    void SetCaptionColor(TColor value) { SetAndRepaint(captionColor_, value); }
+    TColor CaptionColor() const { return FCaptionColor; }
+    void SetCaptionColor(TColor value) { SetAndRepaint(FCaptionColor, value); }
     bool IsCaptionColorStored() const;
-    TColor CaptionFontColor() const { return captionFontColor_; }
-    void SetCaptionFontColor(TColor value) { SetAndRepaint(captionFontColor_, value); }
+    TColor CaptionFontColor() const { return FCaptionFontColor; }
+    void SetCaptionFontColor(TColor value) { SetAndRepaint(FCaptionFontColor, value); }
     bool IsCaptionFontColorStored() const;
-    TColor CaptionDisableFontColor() const { return captionDisableFontColor_; }
-    void SetCaptionDisableFontColor(TColor value) { SetAndRepaint(captionDisableFontColor_, value); }
-    TFont* CaptionFont() const { return captionFont_; }
-    QObject* CaptionFontObject() const { return captionFont_; }
+    TColor CaptionDisableFontColor() const { return FCaptionDisableFontColor; }
+    void SetCaptionDisableFontColor(TColor value) { SetAndRepaint(FCaptionDisableFontColor, value); }
+    TFont* CaptionFont() const { return FCaptionFont; }
+    QObject* CaptionFontObject() const { return FCaptionFont; }
     void SetCaptionFont(const TFont& font);
-    bool IsCaptionFontStored() const { return !captionParentFont_; }
-    bool CaptionParentFont() const { return captionParentFont_; }
+    bool IsCaptionFontStored() const { return !FCaptionParentFont; }
+    bool CaptionParentFont() const { return FCaptionParentFont; }
     void SetCaptionParentFont(bool value);
-    TAlignment CaptionAlignment() const { return captionAlignment_; }
-    void SetCaptionAlignment(TAlignment value) { SetAndRepaint(captionAlignment_, value); }
-    TCaptionPosition CaptionPosition() const { return captionPosition_; }
+    TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+    void SetCaptionAlignment(TAlignment value) { SetAndRepaint(FCaptionAlignment, value); }
+    TCaptionPosition CaptionPosition() const { return FCaptionPosition; }
     void SetCaptionPosition(TCaptionPosition value);
-    TColor GradientColorFrom() const { return gradientColorFrom_; }
-    void SetGradientColorFrom(TColor value) { SetAndRepaint(gradientColorFrom_, value); }
-    TColor GradientColorTo() const { return gradientColorTo_; }
-    void SetGradientColorTo(TColor value) { SetAndRepaint(gradientColorTo_, value); }
-    TGradientType GradientType() const { return gradientType_; }
-    void SetGradientType(TGradientType value) { SetAndRepaint(gradientType_, value); }
-    TMinMaxBtnType MinMaxBtnType() const { return minMaxBtnType_; }
-    void SetMinMaxBtnType(TMinMaxBtnType value) { SetAndRepaint(minMaxBtnType_, value); }
-    TPicture* MinBtnPicture() const { return minBtnPicture_; }
-    TPicture* MaxBtnPicture() const { return maxBtnPicture_; }
-    TPicture* BackgroundPicture() const { return backgroundPicture_; }
+    TColor GradientColorFrom() const { return FGradientColorFrom; }
+    void SetGradientColorFrom(TColor value) { SetAndRepaint(FGradientColorFrom, value); }
+    TColor GradientColorTo() const { return FGradientColorTo; }
+    void SetGradientColorTo(TColor value) { SetAndRepaint(FGradientColorTo, value); }
+    TGradientType GradientType() const { return FGradientType; }
+    void SetGradientType(TGradientType value) { SetAndRepaint(FGradientType, value); }
+    TMinMaxBtnType MinMaxBtnType() const { return FMinMaxBtnType; }
+    void SetMinMaxBtnType(TMinMaxBtnType value) { SetAndRepaint(FMinMaxBtnType, value); }
+    TPicture* MinBtnPicture() const { return FMinBtnPicture; }
+    TPicture* MaxBtnPicture() const { return FMaxBtnPicture; }
+    TPicture* BackgroundPicture() const { return FBackgroundPicture; }
     QObject* MinBtnPictureObject() const;
     QObject* MaxBtnPictureObject() const;
     QObject* BackgroundPictureObject() const;
-    TBackgroundPictureType BackgroundPictureType() const { return backgroundPictureType_; }
+    TBackgroundPictureType BackgroundPictureType() const { return FBackgroundPictureType; }
     void SetBackgroundPictureType(TBackgroundPictureType value) {
-        SetAndRepaint(backgroundPictureType_, value);
+        SetAndRepaint(FBackgroundPictureType, value);
     }
-    bool UseTabColor() const { return useTabColor_; }
+    bool UseTabColor() const { return FUseTabColor; }
     void SetUseTabColor(bool value);
-    bool ShowSizeGrip() const { return showSizeGrip_; }
-    void SetShowSizeGrip(bool value) { SetAndRepaint(showSizeGrip_, value); }
-    TAutoResizePos* AutoResizePos() const { return autoResizePos_; }
-    QObject* AutoResizePosObject() const { return autoResizePos_; }
-    TAutoResizeChild* AutoResizeChild() const { return autoResizeChild_; }
-    QObject* AutoResizeChildObject() const { return autoResizeChild_; }
+    bool ShowSizeGrip() const { return FShowSizeGrip; }
+    void SetShowSizeGrip(bool value) { SetAndRepaint(FShowSizeGrip, value); }
+    TAutoResizePos* AutoResizePos() const { return FAutoResizePos; }
+    QObject* AutoResizePosObject() const { return FAutoResizePos; }
+    TAutoResizeChild* AutoResizeChild() const { return FAutoResizeChild; }
+    QObject* AutoResizeChildObject() const { return FAutoResizeChild; }
 
-    double ScaleRatio() const { return scaleRatio_; }
+    double ScaleRatio() const { return FScaleRatio; }
     // value times ScaleRatio, rounded to the nearest integer, ties to even.
     int ScaleValue(int value) const;
     // The platform scaled the box by M / D.
@@ -214,15 +214,15 @@ private:
 
     // ---- Collapsing (vGroupBox_collapse.cpp)
 public:
-    bool Minimized() const { return minimized_; }
+    bool Minimized() const { return FMinimized; }
     void SetMinimized(bool value);
-    bool MinimizeAnimate() const { return minimizeAnimate_; }
-    void SetMinimizeAnimate(bool value) { minimizeAnimate_ = value; }
+    bool MinimizeAnimate() const { return FMinimizeAnimate; }
+    void SetMinimizeAnimate(bool value) { FMinimizeAnimate = value; }
     // The size to expand back to (unscaled after a collapse).
-    int OriginSize() const { return originSize_; }
-    void SetOriginSize(int value) { originSize_ = value; }
-    void SetAnimationSleep(TAnimationSleep sleep) { animationSleep_ = std::move(sleep); }
-    TRect BtnRect() const { return btnRect_; }
+    int OriginSize() const { return FOriginSize; }
+    void SetOriginSize(int value) { FOriginSize = value; }
+    void SetAnimationSleep(TAnimationSleep sleep) { FAnimationSleep = std::move(sleep); }
+    TRect BtnRect() const { return FBtnRect; }
 
 private:
     bool Sideways() const;
@@ -234,20 +234,20 @@ private:
 
     // ---- The mouse, automatic collapsing and dropped files (vGroupBox_input.cpp)
 public:
-    uint AutoMinimizeTime() const { return autoMinimizeTime_; }
-    void SetAutoMinimizeTime(uint value) { autoMinimizeTime_ = value; }
-    uint AutoMaximizeTime() const { return autoMaximizeTime_; }
-    void SetAutoMaximizeTime(uint value) { autoMaximizeTime_ = value; }
+    uint AutoMinimizeTime() const { return FAutoMinimizeTime; }
+    void SetAutoMinimizeTime(uint value) { FAutoMinimizeTime = value; }
+    uint AutoMaximizeTime() const { return FAutoMaximizeTime; }
+    void SetAutoMaximizeTime(uint value) { FAutoMaximizeTime = value; }
     // Collapses or expands after the mouse stayed outside or inside long enough; a host calls
     // it repeatedly.
     void CheckAutoMinimize();
-    void SetTickSource(TTickSource source) { tickSource_ = std::move(source); }
+    void SetTickSource(TTickSource source) { FTickSource = std::move(source); }
 
-    bool EnableDropFile() const { return enableDropFile_; }
+    bool EnableDropFile() const { return FEnableDropFile; }
     void SetEnableDropFile(bool value);
-    int DropFilesCount() const { return int(dropFiles_.size()); }
-    QString DropFileNames(int index) const { return dropFiles_.value(index); }
-    TPoint DropPoint() const { return dropPoint_; }
+    int DropFilesCount() const { return int(FDropFiles.size()); }
+    QString DropFileNames(int index) const { return FDropFiles.value(index); }
+    TPoint DropPoint() const { return FDropPoint; }
     // Files arrived at point (client coordinates); only local files are taken.
     void FilesDropped(const QList<QUrl>& urls, TPoint point);
     // The first direct child under DropPoint, or null.
@@ -284,50 +284,50 @@ public:
 
     // ---- State
 private:
-    QString caption_;
-    bool autoEnableChildren_ = true;
-    bool autoHint_ = false;
-    int clientRectTop_ = -1;
-    TFrameType frameType_ = ft3D;
-    TColor frameColor_ = clWindowFrame;
-    int captionHeight_;
-    int scaledCaptionHeight_;
-    TColor captionColor_;
-    TColor captionFontColor_;
-    TColor captionDisableFontColor_ = clBtnShadow;
-    TFont* captionFont_;
-    bool captionParentFont_ = true;
-    bool syncingCaptionFont_ = false;
-    TAlignment captionAlignment_ = taCenter;
-    TCaptionPosition captionPosition_ = cpTop;
-    TColor gradientColorFrom_;
-    TColor gradientColorTo_;
-    TGradientType gradientType_ = gtNone;
-    TMinMaxBtnType minMaxBtnType_ = mmbNone;
-    TPicture* minBtnPicture_;
-    TPicture* maxBtnPicture_;
-    TPicture* backgroundPicture_;
-    TBackgroundPictureType backgroundPictureType_ = bkpNone;
-    bool useTabColor_ = false;
-    bool minimized_ = false;
-    bool minimizeAnimate_ = false;
-    uint autoMinimizeTime_ = 0;
-    uint autoMaximizeTime_ = 0;
-    bool showSizeGrip_ = false;
-    bool enableDropFile_ = false;
-    TAutoResizePos* autoResizePos_;
-    TAutoResizeChild* autoResizeChild_;
+    QString FCaption;
+    bool FAutoEnableChildren = true;
+    bool FAutoHint = false;
+    int FClientRectTop = -1;
+    TFrameType FFrameType = ft3D;
+    TColor FFrameColor = clWindowFrame;
+    int FCaptionHeight;
+    int FScaledCaptionHeight;
+    TColor FCaptionColor;
+    TColor FCaptionFontColor;
+    TColor FCaptionDisableFontColor = clBtnShadow;
+    TFont* FCaptionFont;
+    bool FCaptionParentFont = true;
+    bool FSyncingCaptionFont = false;
+    TAlignment FCaptionAlignment = taCenter;
+    TCaptionPosition FCaptionPosition = cpTop;
+    TColor FGradientColorFrom;
+    TColor FGradientColorTo;
+    TGradientType FGradientType = gtNone;
+    TMinMaxBtnType FMinMaxBtnType = mmbNone;
+    TPicture* FMinBtnPicture;
+    TPicture* FMaxBtnPicture;
+    TPicture* FBackgroundPicture;
+    TBackgroundPictureType FBackgroundPictureType = bkpNone;
+    bool FUseTabColor = false;
+    bool FMinimized = false;
+    bool FMinimizeAnimate = false;
+    uint FAutoMinimizeTime = 0;
+    uint FAutoMaximizeTime = 0;
+    bool FShowSizeGrip = false;
+    bool FEnableDropFile = false;
+    TAutoResizePos* FAutoResizePos;
+    TAutoResizeChild* FAutoResizeChild;
 
-    double scaleRatio_ = 1.0;
-    TRect btnRect_;
-    bool minimizing_ = false;
-    QList<bool> controlsVisibility_;
-    int originSize_ = 0;
-    unsigned lastTickCount_ = 0;
-    TTickSource tickSource_;
-    TAnimationSleep animationSleep_;
-    QStringList dropFiles_;
-    TPoint dropPoint_;
-    QTimer* intTimer_;
-    bool refPosImmediately_ = false;
+    double FScaleRatio = 1.0;
+    TRect FBtnRect;
+    bool FMinimizing = false;
+    QList<bool> FControlsVisibility;
+    int FOriginSize = 0;
+    unsigned FLastTickCount = 0;
+    TTickSource FTickSource;
+    TAnimationSleep FAnimationSleep;
+    QStringList FDropFiles;
+    TPoint FDropPoint;
+    QTimer* FIntTimer;
+    bool FRefPosImmediately = false;
 };

@@ -4,25 +4,25 @@
 #include <cmath>
 
 bool TvGroupBox::Sideways() const {
-    return captionPosition_ == cpLeft || captionPosition_ == cpRight || Align() == alLeft ||
+    return FCaptionPosition == cpLeft || FCaptionPosition == cpRight || Align() == alLeft ||
            Align() == alRight;
 }
 
 // The caption strip and the frame around it.
 int TvGroupBox::CollapsedSize() const {
-    int size = scaledCaptionHeight_ + 1;
-    if (frameType_ != ftNone)
+    int size = FScaledCaptionHeight + 1;
+    if (FFrameType != ftNone)
         size += 2;
-    if (frameType_ == ft3D || frameType_ == ftDoubleLine)
+    if (FFrameType == ft3D || FFrameType == ftDoubleLine)
         size += 2;
     return size;
 }
 
 void TvGroupBox::SetMinimized(bool value) {
-    if (value == minimized_)
+    if (value == FMinimized)
         return;
     if (ComponentState().testFlag(csLoading)) {
-        minimized_ = value;
+        FMinimized = value;
         return;
     }
     if (value)
@@ -32,12 +32,12 @@ void TvGroupBox::SetMinimized(bool value) {
 }
 
 void TvGroupBox::ToggleMinimized() {
-    SetMinimized(!minimized_);
+    SetMinimized(!FMinimized);
 }
 
 void TvGroupBox::MoveTo(const TRect& target, bool sideways, int size) {
-    if (minimizeAnimate_)
-        AnimateBounds(*this, target, animationSleep_);
+    if (FMinimizeAnimate)
+        AnimateBounds(*this, target, FAnimationSleep);
     else if (sideways)
         SetWidth(size);
     else
@@ -48,22 +48,22 @@ void TvGroupBox::SetCollapsed() {
     if (Align() == alClient)
         return;
     {
-        minimizing_ = true;
-        const auto cleared = qScopeGuard([this] { minimizing_ = false; });
+        FMinimizing = true;
+        const auto cleared = qScopeGuard([this] { FMinimizing = false; });
         const QList<TControl*> controls = Controls();
-        controlsVisibility_.clear();
+        FControlsVisibility.clear();
         for (TControl* control : controls) {
-            controlsVisibility_.append(control->Visible());
+            FControlsVisibility.append(control->Visible());
             if (control->Align() != alNone)
                 control->SetVisible(false);
         }
         const bool sideways = Sideways();
-        originSize_ = int(std::nearbyint((sideways ? Width() : Height()) / scaleRatio_));
+        FOriginSize = int(std::nearbyint((sideways ? Width() : Height()) / FScaleRatio));
         const int c = CollapsedSize();
         const TRect target = sideways ? TRect{Left(), Top(), Left() + c, Top() + Height()}
                                       : TRect{Left(), Top(), Left() + Width(), Top() + c};
         MoveTo(target, sideways, c);
-        minimized_ = true;
+        FMinimized = true;
         // Controls placed freely inside the strip stay visible.
         for (TControl* control : controls)
             if (sideways || control->Align() != alNone || control->Top() + control->Height() > c)
@@ -78,25 +78,25 @@ void TvGroupBox::SetExpanded() {
     if (Align() == alClient)
         return;
     {
-        minimizing_ = true;
-        const auto cleared = qScopeGuard([this] { minimizing_ = false; });
+        FMinimizing = true;
+        const auto cleared = qScopeGuard([this] { FMinimizing = false; });
         const bool sideways = Sideways();
-        if (originSize_ < scaledCaptionHeight_ + 4) {
+        if (FOriginSize < FScaledCaptionHeight + 4) {
             // Nothing saved: make room for every child.
-            int extent = scaledCaptionHeight_ + 16;
+            int extent = FScaledCaptionHeight + 16;
             for (TControl* control : Controls())
                 extent = std::max(extent, sideways ? control->Left() + control->Width()
                                                    : control->Top() + control->Height());
-            originSize_ = extent + 8;
+            FOriginSize = extent + 8;
         }
-        minimized_ = false;
-        const int size = ScaleValue(originSize_);
+        FMinimized = false;
+        const int size = ScaleValue(FOriginSize);
         const TRect target = sideways ? TRect{Left(), Top(), Left() + size, Top() + Height()}
                                       : TRect{Left(), Top(), Left() + Width(), Top() + size};
         MoveTo(target, sideways, size);
         const QList<TControl*> controls = Controls();
-        for (int i = 0; i < std::min(int(controls.size()), int(controlsVisibility_.size())); ++i)
-            controls[i]->SetVisible(controlsVisibility_[i]);
+        for (int i = 0; i < std::min(int(controls.size()), int(FControlsVisibility.size())); ++i)
+            controls[i]->SetVisible(FControlsVisibility[i]);
     }
     if (OnMinimizeChange)
         OnMinimizeChange(this);

@@ -25,43 +25,43 @@ unsigned SystemTickCount() {
 void TvGroupBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TCustomControl::MouseDown(button, shift, x, y);
     const TPoint point{x, y};
-    const bool counts = shift.testFlag(ssDouble) ? TRect{0, 0, Width(), scaledCaptionHeight_}.Contains(point)
-                                                 : btnRect_.Contains(point);
-    if (counts && minMaxBtnType_ != mmbNone)
+    const bool counts = shift.testFlag(ssDouble) ? TRect{0, 0, Width(), FScaledCaptionHeight}.Contains(point)
+                                                 : FBtnRect.Contains(point);
+    if (counts && FMinMaxBtnType != mmbNone)
         ToggleMinimized();
 }
 
 void TvGroupBox::CheckAutoMinimize() {
-    if (autoMinimizeTime_ == 0 && autoMaximizeTime_ == 0)
+    if (FAutoMinimizeTime == 0 && FAutoMaximizeTime == 0)
         return;
     const QRect screenRect(mapToGlobal(QPoint(0, 0)), size());
     const bool inside = screenRect.contains(QCursor::pos());
-    if (minimized_ != inside) {
-        lastTickCount_ = 0;
+    if (FMinimized != inside) {
+        FLastTickCount = 0;
         return;
     }
-    const unsigned now = tickSource_ ? tickSource_() : SystemTickCount();
-    if (lastTickCount_ == 0) {
+    const unsigned now = FTickSource ? FTickSource() : SystemTickCount();
+    if (FLastTickCount == 0) {
         // 0 means "no clock running", so a clock that starts at 0 is nudged.
-        lastTickCount_ = now == 0 ? 1 : now;
+        FLastTickCount = now == 0 ? 1 : now;
         return;
     }
-    const unsigned wait = minimized_ ? autoMaximizeTime_ : autoMinimizeTime_;
-    if (wait >= now - lastTickCount_)
+    const unsigned wait = FMinimized ? FAutoMaximizeTime : FAutoMinimizeTime;
+    if (wait >= now - FLastTickCount)
         return;
     ToggleMinimized();
-    lastTickCount_ = 0;
+    FLastTickCount = 0;
 }
 
 // ---- Dropped files
 
 void TvGroupBox::SetEnableDropFile(bool value) {
-    enableDropFile_ = value;
+    FEnableDropFile = value;
     UpdateDropTarget();
 }
 
 void TvGroupBox::UpdateDropTarget() {
-    setAcceptDrops(enableDropFile_ && Enabled());
+    setAcceptDrops(FEnableDropFile && Enabled());
 }
 
 void TvGroupBox::dragEnterEvent(QDragEnterEvent* event) {
@@ -76,18 +76,18 @@ void TvGroupBox::dropEvent(QDropEvent* event) {
 }
 
 void TvGroupBox::FilesDropped(const QList<QUrl>& urls, TPoint point) {
-    dropFiles_.clear();
+    FDropFiles.clear();
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            dropFiles_.append(url.toLocalFile());
-    dropPoint_ = point;
+            FDropFiles.append(url.toLocalFile());
+    FDropPoint = point;
     if (OnDropFiles)
-        OnDropFiles(this, dropPoint_.X, dropPoint_.Y);
+        OnDropFiles(this, FDropPoint.X, FDropPoint.Y);
 }
 
 TControl* TvGroupBox::DropControl() const {
     for (TControl* control : Controls())
-        if (TRect::FromQRect(control->BoundsRect()).Contains(dropPoint_))
+        if (TRect::FromQRect(control->BoundsRect()).Contains(FDropPoint))
             return control;
     return nullptr;
 }

@@ -27,18 +27,18 @@ TSpan GridSpan(int origin, int spacing, int from, int to, int extent,
 }  // namespace
 
 void TvGroupBox::Resize() {
-    if (refPosImmediately_ || autoResizeChild_->AutoResizeDelay() <= 0) {
+    if (FRefPosImmediately || FAutoResizeChild->AutoResizeDelay() <= 0) {
         RefreshAutoPosition();
     } else {
-        intTimer_->stop();
-        intTimer_->setInterval(autoResizeChild_->AutoResizeDelay());
-        intTimer_->start();
+        FIntTimer->stop();
+        FIntTimer->setInterval(FAutoResizeChild->AutoResizeDelay());
+        FIntTimer->start();
     }
     TCustomControl::Resize();
 }
 
 bool TvGroupBox::AutoPositionPending() const {
-    return intTimer_->isActive();
+    return FIntTimer->isActive();
 }
 
 void TvGroupBox::FlushAutoPosition() {
@@ -47,13 +47,13 @@ void TvGroupBox::FlushAutoPosition() {
 }
 
 void TvGroupBox::RefreshAutoPosition() {
-    refPosImmediately_ = false;
-    intTimer_->stop();
-    if (!autoResizeChild_->AutoResizeActive())
+    FRefPosImmediately = false;
+    FIntTimer->stop();
+    if (!FAutoResizeChild->AutoResizeActive())
         return;
     const TRect cr = AdjustClientRect();
     PlaceNestedBoxes(cr);
-    if (!minimized_ && !minimizing_)
+    if (!FMinimized && !FMinimizing)
         PlaceNamedControls(cr);
     if (OnRefreshAutoPosition)
         OnRefreshAutoPosition(this);
@@ -66,7 +66,7 @@ void TvGroupBox::PlaceNestedBoxes(const TRect& cr) {
 }
 
 void TvGroupBox::PlaceNestedBox(TvGroupBox& child, const TRect& cr) {
-    const TAutoResizeChild& grid = *autoResizeChild_;
+    const TAutoResizeChild& grid = *FAutoResizeChild;
     const TAutoResizePos& pos = *child.AutoResizePos();
     const int colCount = grid.ColWidthsPercent().Count();
     const int rowCount = grid.RowHeightsPercent().Count();
@@ -121,9 +121,9 @@ void TvGroupBox::PlaceNestedBox(TvGroupBox& child, const TRect& cr) {
         return;
     }
     // The child lays itself out at once when this moves it, so the tree settles in one pass.
-    child.refPosImmediately_ = true;
+    child.FRefPosImmediately = true;
     child.SetBounds(r.Left, r.Top, r.Width(), r.Height());
-    child.refPosImmediately_ = false;
+    child.FRefPosImmediately = false;
 }
 
 TControl* TvGroupBox::FindDirectChild(const QString& name) const {
@@ -139,14 +139,14 @@ TControl* TvGroupBox::FindDirectChild(const QString& name) const {
 }
 
 void TvGroupBox::PlaceNamedControls(const TRect& cr) {
-    const TStringList& lines = autoResizeChild_->ChildCompsPos();
+    const TStringList& lines = FAutoResizeChild->ChildCompsPos();
     for (int k = 0; k < lines.Count(); ++k) {
         const QString name = lines.Names(k);
         TControl* control = FindDirectChild(name);
         if (!control)
             continue;
         if (auto* win = dynamic_cast<TWinControl*>(control);
-            win && autoResizeChild_->AutoSetTabOrder() && win->TabOrder() != k)
+            win && FAutoResizeChild->AutoSetTabOrder() && win->TabOrder() != k)
             win->SetTabOrder(k);
         TAutoResizeChildPos pos;
         if (GetAutoResizeChildComponentPos(name, pos.VerticalAlign, pos.ColumnIndexFrom, pos.ColumnIndexTo,
@@ -156,7 +156,7 @@ void TvGroupBox::PlaceNamedControls(const TRect& cr) {
 }
 
 void TvGroupBox::PlaceNamedControl(TControl& control, const TAutoResizeChildPos& pos, const TRect& cr) {
-    const TAutoResizeChild& grid = *autoResizeChild_;
+    const TAutoResizeChild& grid = *FAutoResizeChild;
     const int b = ScaleValue(grid.BorderSpacing()), la = ScaleValue(grid.BorderLeftAddSpacing());
     const int cs = ScaleValue(grid.ColSpacing());
     const int rw = ScaleValue(pos.ReduceWidth), rh = ScaleValue(pos.ReduceHeight);
@@ -230,7 +230,7 @@ QString TvGroupBox::SetAutoResizeChildComponentPos(const QString& CompName,
     const QString position = FormatAutoResizePos(
         {VerticalAlign, ColumnIndexFrom, ColumnIndexTo, ReduceWidth, HorizontalAlign, ReduceHeight});
     if (!CompName.isEmpty())
-        autoResizeChild_->SetChildCompPos(CompName, position);
+        FAutoResizeChild->SetChildCompPos(CompName, position);
     return position;
 }
 
@@ -241,7 +241,7 @@ bool TvGroupBox::GetAutoResizeChildComponentPos(const QString& CompName,
                                                 int& ReduceHeight) const {
     const QString value = CompName.startsWith(QLatin1Char('*'))
                               ? CompName.mid(1)
-                              : autoResizeChild_->ChildCompsPos().Values(CompName);
+                              : FAutoResizeChild->ChildCompsPos().Values(CompName);
     if (value.isEmpty())
         return false;
     const TAutoResizeChildPos pos = ParseAutoResizePos(value);

@@ -21,23 +21,23 @@ TColor AddLuminance(TColor color, int amount) {
 
 TColor TvGroupBox::CaptionTextColor() const {
     if (!Enabled())
-        return captionDisableFontColor_;
-    return captionFontColor_ != clNone ? captionFontColor_ : captionFont_->Color();
+        return FCaptionDisableFontColor;
+    return FCaptionFontColor != clNone ? FCaptionFontColor : FCaptionFont->Color();
 }
 
 void TvGroupBox::Paint() {
     TCanvas& canvas = *Canvas();
-    const int sch = scaledCaptionHeight_;
+    const int sch = FScaledCaptionHeight;
     const TRect outer{0, 0, Width(), Height()};
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(outer);
 
     TRect body = outer;
-    if (frameType_ != ftNone)
-        body = body.Inset(frameType_ == ftSingleLine ? 1 : 2);
+    if (FFrameType != ftNone)
+        body = body.Inset(FFrameType == ftSingleLine ? 1 : 2);
     TRect strip = body;
-    if (!minimized_) {
-        switch (captionPosition_) {
+    if (!FMinimized) {
+        switch (FCaptionPosition) {
         case cpTop:
             strip.Bottom = body.Top + sch + 1;
             body.Top += sch;
@@ -58,29 +58,29 @@ void TvGroupBox::Paint() {
         PaintBackground(body);
     }
 
-    canvas.SetFont(*captionFont_);
+    canvas.SetFont(*FCaptionFont);
     canvas.Font()->SetColor(CaptionTextColor());
-    canvas.Brush()->SetColor(captionColor_);
-    canvas.Pen()->SetColor(captionColor_);
+    canvas.Brush()->SetColor(FCaptionColor);
+    canvas.Pen()->SetColor(FCaptionColor);
     if (sch > 0) {
         canvas.Rectangle(strip);
         PaintCaptionText(strip);
-        if (minMaxBtnType_ != mmbNone)
+        if (FMinMaxBtnType != mmbNone)
             PaintMinMaxButton(strip);
-    } else if (!caption_.isEmpty()) {
+    } else if (!FCaption.isEmpty()) {
         TRect r{body.Left + ScaleValue(4), body.Top, body.Right - ScaleValue(4), body.Bottom};
         canvas.Brush()->SetStyle(bsClear);
-        const TTextFormats align = captionAlignment_ == taCenter         ? tfCenter
-                                   : captionAlignment_ == taRightJustify ? tfRight
+        const TTextFormats align = FCaptionAlignment == taCenter         ? tfCenter
+                                   : FCaptionAlignment == taRightJustify ? tfRight
                                                                          : tfLeft;
-        canvas.TextRect(r, caption_, align | tfSingleLine | tfVerticalCenter);
+        canvas.TextRect(r, FCaption, align | tfSingleLine | tfVerticalCenter);
         canvas.Brush()->SetStyle(bsSolid);
     }
-    if (showSizeGrip_ && !minimized_)
+    if (FShowSizeGrip && !FMinimized)
         if (auto* form = dynamic_cast<TForm*>(Owner()); form && form->WindowState() != wsMaximized)
             PaintSizeGrip(body);
     PaintFrame();
-    if (ComponentState().testFlag(csDesigning) && autoResizeChild_->AutoResizeActive() && !minimized_)
+    if (ComponentState().testFlag(csDesigning) && FAutoResizeChild->AutoResizeActive() && !FMinimized)
         PaintGuideLines(body);
     if (OnDrawControl)
         OnDrawControl(this, outer);
@@ -88,22 +88,22 @@ void TvGroupBox::Paint() {
 
 void TvGroupBox::PaintBackground(const TRect& body) {
     TCanvas& canvas = *Canvas();
-    const bool pictureOnTop = backgroundPictureType_ == bkpNone || backgroundPictureType_ == bkpCenter ||
-                              backgroundPicture_->Empty();
-    if (gradientType_ != gtNone && pictureOnTop)
-        GradientRect(canvas, body, gradientColorFrom_, gradientColorTo_, gradientType_ == gtVertical);
-    if (backgroundPicture_->Empty())
+    const bool pictureOnTop = FBackgroundPictureType == bkpNone || FBackgroundPictureType == bkpCenter ||
+                              FBackgroundPicture->Empty();
+    if (FGradientType != gtNone && pictureOnTop)
+        GradientRect(canvas, body, FGradientColorFrom, FGradientColorTo, FGradientType == gtVertical);
+    if (FBackgroundPicture->Empty())
         return;
-    switch (backgroundPictureType_) {
+    switch (FBackgroundPictureType) {
     case bkpCenter:
         canvas.SetClipRect(body);
-        DrawPicture(canvas, body, *backgroundPicture_, false, false);
+        DrawPicture(canvas, body, *FBackgroundPicture, false, false);
         canvas.ResetClip();
         break;
-    case bkpStretch: DrawPicture(canvas, body, *backgroundPicture_, false, true); break;
+    case bkpStretch: DrawPicture(canvas, body, *FBackgroundPicture, false, true); break;
     case bkpTile:
         canvas.SetClipRect(body);
-        TilePicture(canvas, body, *backgroundPicture_, false);
+        TilePicture(canvas, body, *FBackgroundPicture, false);
         canvas.ResetClip();
         break;
     case bkpNone: break;
@@ -112,43 +112,43 @@ void TvGroupBox::PaintBackground(const TRect& body) {
 
 void TvGroupBox::PaintCaptionText(const TRect& strip) {
     TCanvas& canvas = *Canvas();
-    const int sch = scaledCaptionHeight_;
-    const bool withButton = minMaxBtnType_ != mmbNone;
-    const bool vertical = captionPosition_ == cpLeft || captionPosition_ == cpRight ||
-                          (minimized_ && (Align() == alLeft || Align() == alRight));
+    const int sch = FScaledCaptionHeight;
+    const bool withButton = FMinMaxBtnType != mmbNone;
+    const bool vertical = FCaptionPosition == cpLeft || FCaptionPosition == cpRight ||
+                          (FMinimized && (Align() == alLeft || Align() == alRight));
     canvas.Brush()->SetStyle(bsClear);
     if (vertical) {
         SetFontAngle(*canvas.Font(), 900);
-        const int tw = canvas.TextWidth(caption_) + 1, th = canvas.TextHeight(caption_) + 1;
+        const int tw = canvas.TextWidth(FCaption) + 1, th = canvas.TextHeight(FCaption) + 1;
         const int x = strip.Left + (strip.Width() - th) / 2 - 1;
         int y = 0;
-        switch (captionAlignment_) {
+        switch (FCaptionAlignment) {
         case taLeftJustify: y = strip.Bottom - ScaleValue(4); break;
         case taRightJustify: y = strip.Top + ScaleValue(4) + tw + (withButton ? sch : 0); break;
         case taCenter: y = strip.Top + (strip.Height() - tw) / 2 + tw; break;
         }
-        canvas.TextOut(x, std::min(y, strip.Bottom - ScaleValue(4)), caption_);
+        canvas.TextOut(x, std::min(y, strip.Bottom - ScaleValue(4)), FCaption);
         SetFontAngle(*canvas.Font(), 0);
     } else {
         TRect r{strip.Left + ScaleValue(4), strip.Top, strip.Right - ScaleValue(4), strip.Bottom};
-        if (captionAlignment_ == taRightJustify && withButton)
+        if (FCaptionAlignment == taRightJustify && withButton)
             r.Right -= sch;
         TTextFormats format = tfSingleLine | tfVerticalCenter;
-        format |= captionAlignment_ == taCenter         ? tfCenter
-                  : captionAlignment_ == taRightJustify ? tfRight
+        format |= FCaptionAlignment == taCenter         ? tfCenter
+                  : FCaptionAlignment == taRightJustify ? tfRight
                                                         : tfLeft;
         if (layoutDirection() == Qt::RightToLeft)
             format |= tfRtlReading;
-        canvas.TextRect(r, caption_, format);
+        canvas.TextRect(r, FCaption, format);
     }
     canvas.Brush()->SetStyle(bsSolid);
 }
 
 void TvGroupBox::PaintMinMaxButton(const TRect& strip) {
     TCanvas& canvas = *Canvas();
-    const int sch = scaledCaptionHeight_;
+    const int sch = FScaledCaptionHeight;
     TRect sq{strip.Right - sch - 1, strip.Top, strip.Right, strip.Top + sch + 1};
-    if (minMaxBtnType_ == mmbRound || minMaxBtnType_ == mmbRect) {
+    if (FMinMaxBtnType == mmbRound || FMinMaxBtnType == mmbRect) {
         while (sq.Width() > ScaleValue(15)) {
             if (sq.Height() % 2 != 0) {
                 ++sq.Left;
@@ -159,16 +159,16 @@ void TvGroupBox::PaintMinMaxButton(const TRect& strip) {
             }
         }
     }
-    btnRect_ = sq;
-    canvas.Pen()->SetColor(captionColor_);
+    FBtnRect = sq;
+    canvas.Pen()->SetColor(FCaptionColor);
     canvas.Brush()->SetColor(CaptionTextColor());
     const int cx = sq.Left + sq.Width() / 2, cy = sq.Top + sq.Height() / 2;
     const int a = ScaleValue(3), b = ScaleValue(4);
-    switch (minMaxBtnType_) {
+    switch (FMinMaxBtnType) {
     case mmbRound:
         canvas.Ellipse(sq);
         canvas.Pen()->SetWidth(2);
-        if (minimized_) {
+        if (FMinimized) {
             canvas.Polyline({{cx - a, cy - a}, {cx, cy}, {cx + a, cy - a}});
             canvas.Polyline({{cx - a, cy + 1}, {cx, cy + b}, {cx + a, cy + 1}});
         } else {
@@ -180,14 +180,14 @@ void TvGroupBox::PaintMinMaxButton(const TRect& strip) {
     case mmbRect: {
         canvas.FillRect(sq);
         const TRect inner = sq.Inset(a);
-        DrawFrameRect(canvas, inner, captionColor_);
-        canvas.Brush()->SetColor(captionColor_);
-        canvas.Rectangle(minimized_ ? TRect{inner.Left, inner.Top + b, inner.Right, inner.Bottom - 1}
+        DrawFrameRect(canvas, inner, FCaptionColor);
+        canvas.Brush()->SetColor(FCaptionColor);
+        canvas.Rectangle(FMinimized ? TRect{inner.Left, inner.Top + b, inner.Right, inner.Bottom - 1}
                                     : TRect{inner.Left, inner.Top + 1, inner.Right, inner.Bottom - b});
         break;
     }
     case mmbPicture:
-        DrawPicture(canvas, sq, minimized_ ? *minBtnPicture_ : *maxBtnPicture_, true, true);
+        DrawPicture(canvas, sq, FMinimized ? *FMinBtnPicture : *FMaxBtnPicture, true, true);
         break;
     case mmbNone: break;
     }
@@ -195,7 +195,7 @@ void TvGroupBox::PaintMinMaxButton(const TRect& strip) {
 
 void TvGroupBox::PaintSizeGrip(const TRect& body) {
     TCanvas& canvas = *Canvas();
-    canvas.Brush()->SetColor(AddLuminance(frameColor_, 80));
+    canvas.Brush()->SetColor(AddLuminance(FFrameColor, 80));
     const int step = ScaleValue(3), size = ScaleValue(2);
     for (int row = 1; row <= 3; ++row)
         for (int i = 1; i <= row; ++i)
@@ -205,16 +205,16 @@ void TvGroupBox::PaintSizeGrip(const TRect& body) {
 void TvGroupBox::PaintFrame() {
     TCanvas& canvas = *Canvas();
     const TRect outer{0, 0, Width(), Height()};
-    switch (frameType_) {
+    switch (FFrameType) {
     case ft3D:
         DrawFrameRect(canvas, outer, clBtnHighlight);
         DrawFrameRect(canvas, {1, 1, Width(), Height()}, clBtnHighlight);
         DrawFrameRect(canvas, {0, 0, Width() - 1, Height() - 1}, clBtnShadow);
         break;
-    case ftSingleLine: DrawFrameRect(canvas, outer, frameColor_); break;
+    case ftSingleLine: DrawFrameRect(canvas, outer, FFrameColor); break;
     case ftDoubleLine:
-        DrawFrameRect(canvas, outer, frameColor_);
-        DrawFrameRect(canvas, outer.Inset(1), frameColor_);
+        DrawFrameRect(canvas, outer, FFrameColor);
+        DrawFrameRect(canvas, outer.Inset(1), FFrameColor);
         break;
     case ftNone: break;
     }
@@ -223,7 +223,7 @@ void TvGroupBox::PaintFrame() {
 // Design aid: where the percentage grid's columns and rows meet, with the unscaled spacings.
 void TvGroupBox::PaintGuideLines(const TRect& body) {
     TCanvas& canvas = *Canvas();
-    const TAutoResizeChild& grid = *autoResizeChild_;
+    const TAutoResizeChild& grid = *FAutoResizeChild;
     const int b = grid.BorderSpacing(), la = grid.BorderLeftAddSpacing();
     const int cs = grid.ColSpacing(), rs = grid.RowSpacing();
     const int colCount = grid.ColWidthsPercent().Count(), rowCount = grid.RowHeightsPercent().Count();

@@ -3,10 +3,10 @@
 #include <QMetaMethod>
 #include <algorithm>
 
-TvHTMLLabel::TvHTMLLabel(TComponent* owner) : TCustomLabel(owner), captionStrings_(new TStrings(this)) {
+TvHTMLLabel::TvHTMLLabel(TComponent* owner) : TCustomLabel(owner), FCaptionStrings(new TStrings(this)) {
     setMouseTracking(true);
-    captionStrings_->OnChange = [this] {
-        if (!captionStrings_->List().Lines().isEmpty())
+    FCaptionStrings->OnChange = [this] {
+        if (!FCaptionStrings->List().Lines().isEmpty())
             SetCaption(QString());
         ContentChanged();
     };
@@ -25,57 +25,57 @@ TvHTMLLabel::TvHTMLLabel(TComponent* owner) : TCustomLabel(owner), captionString
 TvHTMLLabel::~TvHTMLLabel() = default;
 
 void TvHTMLLabel::SetCaptionStrings(const QStringList& lines) {
-    captionStrings_->SetStrings(lines);
+    FCaptionStrings->SetStrings(lines);
     SetCaption(QString());
 }
 
 void TvHTMLLabel::SetCaptionSkipEnter(bool value) {
-    captionSkipEnter_ = value;
+    FCaptionSkipEnter = value;
     ContentChanged();
 }
 
 void TvHTMLLabel::SetCaptionSimpleText(bool value) {
-    captionSimpleText_ = value;
+    FCaptionSimpleText = value;
     ContentChanged();
 }
 
 void TvHTMLLabel::SetFontColor(TColor value) {
-    fontColor_ = value;
+    FFontColor = value;
     ContentChanged();
 }
 
 void TvHTMLLabel::SetAnchorColor(TColor value) {
-    anchorColor_ = value;
+    FAnchorColor = value;
     Invalidate();
 }
 
 void TvHTMLLabel::SetShowText3D(bool value) {
-    showText3D_ = value;
+    FShowText3D = value;
     ContentChanged();
 }
 
 void TvHTMLLabel::SetShadowColor(TColor value) {
-    shadowColor_ = value;
+    FShadowColor = value;
     Invalidate();
 }
 
 void TvHTMLLabel::SetShadowSize(int value) {
-    shadowSize_ = value;
+    FShadowSize = value;
     Invalidate();
 }
 
 void TvHTMLLabel::SetShowBeveled(bool value) {
-    showBeveled_ = value;
+    FShowBeveled = value;
     Invalidate();
 }
 
 void TvHTMLLabel::SetInnerSpace(int value) {
-    innerSpace_ = std::clamp(value, 0, 255);
+    FInnerSpace = std::clamp(value, 0, 255);
     ContentChanged();
 }
 
 void TvHTMLLabel::SetTabGridWidth(int value) {
-    tabGridWidth_ = std::clamp(value, 1, 255);
+    FTabGridWidth = std::clamp(value, 1, 255);
     ContentChanged();
 }
 
@@ -87,6 +87,6 @@ void TvHTMLLabel::ContentChanged() {
 
 void TvHTMLLabel::Loaded() {
     TCustomLabel::Loaded();
-    captionAsHint_ = Hint().isEmpty();
+    FCaptionAsHint = Hint().isEmpty();
     VemoCompConfig().DoVemoCompGeneralEventSimple(this, VemoCompEvent_Loaded);
 }

@@ -48,37 +48,37 @@ public:
     explicit TvHTMLLabel(TComponent* owner);
     ~TvHTMLLabel() override;
 
-    TStrings* CaptionStrings() const { return captionStrings_; }
-    QObject* CaptionStringsObject() const { return captionStrings_; }
+    TStrings* CaptionStrings() const { return FCaptionStrings; }
+    QObject* CaptionStringsObject() const { return FCaptionStrings; }
     // Copies the lines and clears Caption.
     void SetCaptionStrings(const QStringList& lines);
-    bool CaptionSkipEnter() const { return captionSkipEnter_; }
+    bool CaptionSkipEnter() const { return FCaptionSkipEnter; }
     void SetCaptionSkipEnter(bool value);
-    bool CaptionSimpleText() const { return captionSimpleText_; }
+    bool CaptionSimpleText() const { return FCaptionSimpleText; }
     void SetCaptionSimpleText(bool value);
-    TColor FontColor() const { return fontColor_; }
+    TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor value);
-    TColor AnchorColor() const { return anchorColor_; }
+    TColor AnchorColor() const { return FAnchorColor; }
     void SetAnchorColor(TColor value);
-    bool ShowText3D() const { return showText3D_; }
+    bool ShowText3D() const { return FShowText3D; }
     void SetShowText3D(bool value);
-    TColor ShadowColor() const { return shadowColor_; }
+    TColor ShadowColor() const { return FShadowColor; }
     void SetShadowColor(TColor value);
-    int ShadowSize() const { return shadowSize_; }
+    int ShadowSize() const { return FShadowSize; }
     void SetShadowSize(int value);
-    bool ShowBeveled() const { return showBeveled_; }
+    bool ShowBeveled() const { return FShowBeveled; }
     void SetShowBeveled(bool value);
-    int InnerSpace() const { return innerSpace_; }
+    int InnerSpace() const { return FInnerSpace; }
     void SetInnerSpace(int value);
-    int TabGridWidth() const { return tabGridWidth_; }
+    int TabGridWidth() const { return FTabGridWidth; }
     // 0 is stored as 1.
     void SetTabGridWidth(int value);
 
     // What the last markup paint drew: one record per anchor piece, and the rows.
-    const QVector<TAnchorInfo>& AnchorInfoList() const { return anchors_; }
-    const QVector<THTMLLabelRow>& Rows() const { return rows_; }
+    const QVector<TAnchorInfo>& AnchorInfoList() const { return FAnchors; }
+    const QVector<THTMLLabelRow>& Rows() const { return FRows; }
     // The anchor under the mouse, -1 for none.
-    int ActiveAnchor() const { return actAnchorItem_; }
+    int ActiveAnchor() const { return FActAnchorItem; }
 
     // The text after placeholders, line breaks and tabs have been resolved.
     QString GetLabelText() const override;
@@ -121,20 +121,20 @@ private:
     void SetActiveAnchor(int index);
     void ContentChanged();
 
-    TStrings* captionStrings_;
-    bool captionSkipEnter_ = false;
-    bool captionSimpleText_ = false;
-    TColor fontColor_ = clNone;
-    TColor anchorColor_ = clNone;
-    bool showText3D_ = false;
-    TColor shadowColor_ = clBtnShadow;
-    int shadowSize_ = 1;
-    bool showBeveled_ = false;
-    int innerSpace_ = 0;
-    int tabGridWidth_ = 30;
+    TStrings* FCaptionStrings;
+    bool FCaptionSkipEnter = false;
+    bool FCaptionSimpleText = false;
+    TColor FFontColor = clNone;
+    TColor FAnchorColor = clNone;
+    bool FShowText3D = false;
+    TColor FShadowColor = clBtnShadow;
+    int FShadowSize = 1;
+    bool FShowBeveled = false;
+    int FInnerSpace = 0;
+    int FTabGridWidth = 30;
 
-    QVector<TAnchorInfo> anchors_;
-    QVector<THTMLLabelRow> rows_;
-    int actAnchorItem_ = -1;
-    bool captionAsHint_ = false;
+    QVector<TAnchorInfo> FAnchors;
+    QVector<THTMLLabelRow> FRows;
+    int FActAnchorItem = -1;
+    bool FCaptionAsHint = false;
 };

@@ -51,8 +51,8 @@ private:
         THTMLTag tag{};
     };
     static bool Covers(const Result& result, QStringView text, qsizetype from);
-    Result tag_;
-    Result close_;
+    Result FTag;
+    Result FClose;
 };
 // The text that starts the tag ("<A", "<COLOR=", "<B>").
 QStringView TagText(THTMLTag tag);

@@ -12,12 +12,12 @@ bool IsBreakChar(QChar c) {
 }  // namespace
 
 TColor TvHTMLLabel::DefaultTextColor() const {
-    return fontColor_ != clNone ? fontColor_ : LabelTextColor(Font()->Color());
+    return FFontColor != clNone ? FFontColor : LabelTextColor(Font()->Color());
 }
 
 bool TvHTMLLabel::HasMarkup(const QString& text) const {
     THTMLTag tag;
-    return !captionSimpleText_ && FindFirstTag(text, tag) >= 0;
+    return !FCaptionSimpleText && FindFirstTag(text, tag) >= 0;
 }
 
 void TvHTMLLabel::DoDrawText(TRect& rect, TTextFormats flags) {
@@ -29,9 +29,9 @@ void TvHTMLLabel::DoDrawText(TRect& rect, TTextFormats flags) {
     if (text.isEmpty())
         return;
     const bool measuring = flags.testFlag(tfCalcRect);
-    if (showBeveled_ && !measuring)
+    if (FShowBeveled && !measuring)
         DrawBevel();
-    if (!showText3D_ && fontColor_ == clNone && !HasMarkup(text))
+    if (!FShowText3D && FFontColor == clNone && !HasMarkup(text))
         DrawPlain(rect, flags, text);
     else
         DrawMarkup(rect, flags, text);
@@ -50,10 +50,10 @@ void TvHTMLLabel::DrawBevel() {
 }
 
 void TvHTMLLabel::DrawPlain(TRect& rect, TTextFormats flags, const QString& text) {
-    rect = rect.Inset(innerSpace_);
+    rect = rect.Inset(FInnerSpace);
     TCustomLabel::DoDrawText(rect, flags);
-    rect = rect.Inflated(innerSpace_, innerSpace_);
-    if (flags.testFlag(tfCalcRect) || ComponentState().testFlag(csDesigning) || !captionAsHint_ || AutoSize())
+    rect = rect.Inflated(FInnerSpace, FInnerSpace);
+    if (flags.testFlag(tfCalcRect) || ComponentState().testFlag(csDesigning) || !FCaptionAsHint || AutoSize())
         return;
     // The widest row decides: a text that does not fit is readable in full as the hint.
     TRect needed{0, 0, 0x7FFF, 0};
@@ -67,13 +67,13 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
     RenderState state;
     state.flags = (flags & ~TTextFormats(tfCenter | tfRight | tfWordBreak | tfEndEllipsis | tfCalcRect)) |
                   tfNoPrefix | tfExpandTabs | tfSingleLine;
-    rect = rect.Inset(innerSpace_);
+    rect = rect.Inset(FInnerSpace);
     canvas.SetFont(*Font());
     canvas.Font()->SetColor(DefaultTextColor());
     state.originalBrush.Assign(*canvas.Brush());
     if (!measuring) {
-        anchors_.clear();
-        rows_.clear();
+        FAnchors.clear();
+        FRows.clear();
     }
     int maxWidth = 0;
     int totalHeight = 0;
@@ -115,17 +115,17 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
                 else if (Alignment() == taCenter)
                     x = std::max(rect.Left + (rect.Width() - state.rowWidth) / 2, x);
                 d.Left = x;
-                rows_.append({prefix + row.toString(), x, d.Top});
+                FRows.append({prefix + row.toString(), x, d.Top});
                 QString ignored;
-                if (!Enabled() || showText3D_) {
+                if (!Enabled() || FShowText3D) {
                     state.colorEnabled = false;
                     state.recordAnchors = false;
                     const std::unique_ptr<TFont> beforeShadow = CopyFont(*canvas.Font());
-                    d = d.Offset(shadowSize_, shadowSize_);
-                    canvas.Font()->SetColor(Enabled() ? shadowColor_ : clBtnHighlight);
+                    d = d.Offset(FShadowSize, FShadowSize);
+                    canvas.Font()->SetColor(Enabled() ? FShadowColor : clBtnHighlight);
                     RenderRow(state, prefix, row, d, false, false, ignored);
                     canvas.SetFont(*beforeShadow);
-                    d = d.Offset(-shadowSize_, -shadowSize_);
+                    d = d.Offset(-FShadowSize, -FShadowSize);
                     d.Left = x;
                     if (!Enabled())
                         canvas.Font()->SetColor(clBtnShadow);
@@ -145,8 +145,8 @@ void TvHTMLLabel::DrawMarkup(TRect& rect, TTextFormats flags, const QString& tex
     }
     if (measuring) {
         if (!WordWrap())
-            rect.Right = rect.Left + maxWidth + innerSpace_ + 2;
-        rect.Bottom = rect.Top + totalHeight + innerSpace_ + 2;
+            rect.Right = rect.Left + maxWidth + FInnerSpace + 2;
+        rect.Bottom = rect.Top + totalHeight + FInnerSpace + 2;
     }
     canvas.SetBrush(state.originalBrush);
     if (state.beforeAnchorFont)
@@ -164,7 +164,7 @@ qsizetype TvHTMLLabel::RenderRow(RenderState& state, QStringView prefix, QString
     qsizetype fitted = row.size();
     for (;;) {
         THTMLTag tag;
-        const qsizetype tagAt = captionSimpleText_ ? -1 : search.NextTag(row, at, tag);
+        const qsizetype tagAt = FCaptionSimpleText ? -1 : search.NextTag(row, at, tag);
         if (tagAt < 0) {
             fitted = at + RenderPiece(state, row.sliced(at), r, measuring, wrap);
             break;
@@ -225,13 +225,13 @@ qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect&
     TCanvas& canvas = *Canvas();
     QStringView text = piece.isEmpty() ? QStringView(u" ") : piece;
     qsizetype fitted = piece.size();
-    const int available = Width() - r.Left - 2 * innerSpace_ - 2;
+    const int available = Width() - r.Left - 2 * FInnerSpace - 2;
     if (const qsizetype b = wrap ? FirstOverflowingLength(canvas, text, available) : 0; b > 0) {
         qsizetype lastBreak = 0;
         for (qsizetype i = b; i > 0 && lastBreak == 0; --i)
             if (IsBreakChar(text[i - 1]))
                 lastBreak = i;
-        const bool rowIsEmpty = r.Left <= innerSpace_ + state.indent + 1;
+        const bool rowIsEmpty = r.Left <= FInnerSpace + state.indent + 1;
         // A single character wider than the label is drawn whole rather than split.
         if (b > 1 || !rowIsEmpty) {
             const qsizetype split = lastBreak > 0 ? lastBreak : (rowIsEmpty ? b - 1 : 0);
@@ -243,7 +243,7 @@ qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect&
     const QFontMetrics metrics = canvas.FontMetrics();
     const int width = metrics.horizontalAdvance(shown);
     if (state.anchorDraw)
-        anchors_[state.currentAnchor].Rect = r;
+        FAnchors[state.currentAnchor].Rect = r;
     // A row is one line of text: its height is the font's, and a piece beyond the label's right
     // edge is not drawn.
     state.pieceHeight = metrics.height();
@@ -252,7 +252,7 @@ qsizetype TvHTMLLabel::RenderPiece(RenderState& state, QStringView piece, TRect&
         canvas.TextRect(drawn, shown, state.flags);
     }
     if (state.anchorDraw) {
-        TRect& anchor = anchors_[state.currentAnchor].Rect;
+        TRect& anchor = FAnchors[state.currentAnchor].Rect;
         anchor.Right = anchor.Left + width;
         anchor.Bottom = anchor.Top + metrics.height();
     }

@@ -62,20 +62,20 @@ bool TForwardSearch::Covers(const Result& result, QStringView text, qsizetype fr
 }
 
 qsizetype TForwardSearch::NextTag(QStringView text, qsizetype from, THTMLTag& tag) {
-    if (!Covers(tag_, text, from)) {
-        const qsizetype at = FindFirstTag(text, tag_.tag, from);
-        tag_ = {text.data() + from, text.data() + text.size(), at < 0 ? nullptr : text.data() + at, tag_.tag};
+    if (!Covers(FTag, text, from)) {
+        const qsizetype at = FindFirstTag(text, FTag.tag, from);
+        FTag = {text.data() + from, text.data() + text.size(), at < 0 ? nullptr : text.data() + at, FTag.tag};
     }
-    tag = tag_.tag;
-    return tag_.found ? tag_.found - text.data() : -1;
+    tag = FTag.tag;
+    return FTag.found ? FTag.found - text.data() : -1;
 }
 
 qsizetype TForwardSearch::NextClose(QStringView text, qsizetype from) {
-    if (!Covers(close_, text, from)) {
+    if (!Covers(FClose, text, from)) {
         const qsizetype at = text.indexOf(u'>', from);
-        close_ = {text.data() + from, text.data() + text.size(), at < 0 ? nullptr : text.data() + at, {}};
+        FClose = {text.data() + from, text.data() + text.size(), at < 0 ? nullptr : text.data() + at, {}};
     }
-    return close_.found ? close_.found - text.data() : -1;
+    return FClose.found ? FClose.found - text.data() : -1;
 }
 
 QStringView TagText(THTMLTag tag) {
@@ -153,7 +153,7 @@ void TvHTMLLabel::ApplyTag(RenderState& state, THTMLTag tag, QStringView text, q
         break;
     case THTMLTag::BgColorEnd: Canvas()->SetBrush(state.originalBrush); break;
     case THTMLTag::Tab:
-        r.Left = tabGridWidth_ * (r.Left / tabGridWidth_ + 1);
+        r.Left = FTabGridWidth * (r.Left / FTabGridWidth + 1);
         state.rowWidth = r.Left;
         break;
     case THTMLTag::Indent:
@@ -174,10 +174,10 @@ void TvHTMLLabel::OpenAnchor(RenderState& state, const QString& tagText, const Q
     state.beforeAnchorFont = CopyFont(font);
     font.SetStyle(font.Style() | fsUnderline);
     if (state.colorEnabled) {
-        if (anchorColor_ != clNone)
-            font.SetColor(anchorColor_);
+        if (FAnchorColor != clNone)
+            font.SetColor(FAnchorColor);
         else
-            font.SetColor(anchors_.size() == actAnchorItem_ ? clHotLight : clHighlight);
+            font.SetColor(FAnchors.size() == FActAnchorItem ? clHotLight : clHighlight);
     }
     if (measuring || !state.recordAnchors)
         return;
@@ -189,8 +189,8 @@ void TvHTMLLabel::OpenAnchor(RenderState& state, const QString& tagText, const Q
     } else {
         info.LinkName = Unquoted(param.trimmed());
     }
-    anchors_.append(info);
-    state.currentAnchor = int(anchors_.size()) - 1;
+    FAnchors.append(info);
+    state.currentAnchor = int(FAnchors.size()) - 1;
     state.anchorDraw = true;
 }
 

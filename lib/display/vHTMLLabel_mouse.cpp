@@ -5,8 +5,8 @@
 
 void TvHTMLLabel::MouseMove(TShiftState shift, int x, int y) {
     int hovered = -1;
-    for (int i = 0; i < anchors_.size(); ++i) {
-        const TRect& r = anchors_[i].Rect;
+    for (int i = 0; i < FAnchors.size(); ++i) {
+        const TRect& r = FAnchors[i].Rect;
         if (r.Left < x && x < r.Right && r.Top < y && y < r.Bottom) {
             hovered = i;
             break;
@@ -25,19 +25,19 @@ void TvHTMLLabel::leaveEvent(QEvent* event) {
 
 // Only the anchor that lost the mouse and the one that got it change colour.
 void TvHTMLLabel::SetActiveAnchor(int index) {
-    if (index == actAnchorItem_)
+    if (index == FActAnchorItem)
         return;
-    const int previous = actAnchorItem_;
-    actAnchorItem_ = index;
+    const int previous = FActAnchorItem;
+    FActAnchorItem = index;
     for (int changed : {previous, index})
-        if (changed >= 0 && changed < anchors_.size())
-            repaint(anchors_[changed].Rect.ToQRect());
+        if (changed >= 0 && changed < FAnchors.size())
+            repaint(FAnchors[changed].Rect.ToQRect());
 }
 
 void TvHTMLLabel::Click() {
-    if (actAnchorItem_ >= 0 && actAnchorItem_ < anchors_.size()) {
+    if (FActAnchorItem >= 0 && FActAnchorItem < FAnchors.size()) {
         setCursor(ToQCursor(Cursor()));
-        const TAnchorInfo anchor = anchors_[actAnchorItem_];
+        const TAnchorInfo anchor = FAnchors[FActAnchorItem];
         if (anchor.LinkType == u"HREF")
             OpenLinkTarget(anchor.LinkName);
         else if (OnAnchorClick)

@@ -7,7 +7,7 @@ const QString NoWordWrapTag = QStringLiteral("<NOWORDWRAP>");
 }  // namespace
 
 QString TvHTMLLabel::SourceText() const {
-    QString text = captionStrings_->List().Lines().join(QStringLiteral("\r\n"));
+    QString text = FCaptionStrings->List().Lines().join(QStringLiteral("\r\n"));
     while (!text.isEmpty() && text.back() <= u' ')
         text.chop(1);
     return text.isEmpty() ? Caption() : text;
@@ -57,7 +57,7 @@ QString TvHTMLLabel::GetLabelText() const {
     }
     text.replace(u'\t', QStringLiteral("<TAB>"));
     text.remove(u'\n');
-    if (captionSkipEnter_) {
+    if (FCaptionSkipEnter) {
         text.replace(QStringLiteral("<BR>\r"), QStringLiteral("<BR>"), Qt::CaseInsensitive);
         text.replace(u'\r', u' ');
     }

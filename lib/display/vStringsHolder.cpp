@@ -1,4 +1,4 @@
 #include "display/vStringsHolder.h"
 
 TvStringsHolder::TvStringsHolder(TComponent* owner)
-    : TNonVisualComponent(owner), strings_(new TStrings(this)) {}
+    : TNonVisualComponent(owner), FStrings(new TStrings(this)) {}

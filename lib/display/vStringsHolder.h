@@ -12,12 +12,12 @@ public:
     explicit TvStringsHolder(TComponent* owner);
 
     // The owned list itself; callers change it in place.
-    TStringList& Strings() { return strings_->List(); }
-    const TStringList& Strings() const { return strings_->List(); }
+    TStringList& Strings() { return FStrings->List(); }
+    const TStringList& Strings() const { return FStrings->List(); }
     // Copies the lines and their objects; the owned list stays the same object.
-    void SetStrings(const TStringList& source) { strings_->Assign(source); }
-    QObject* StringsObject() const { return strings_; }
+    void SetStrings(const TStringList& source) { FStrings->Assign(source); }
+    QObject* StringsObject() const { return FStrings; }
 
 private:
-    TStrings* strings_;
+    TStrings* FStrings;
 };

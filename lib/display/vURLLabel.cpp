@@ -10,48 +10,48 @@ TvURLLabel::TvURLLabel(TComponent* owner) : TCustomLabel(owner) {
 }
 
 void TvURLLabel::SetFontColor(TColor value) {
-    fontColor_ = value;
+    FFontColor = value;
     Invalidate();
 }
 
 void TvURLLabel::SetHotColor(TColor value) {
-    hotColor_ = value;
+    FHotColor = value;
     Invalidate();
 }
 
 void TvURLLabel::SetURLCommand(const QString& value) {
-    if (Hint() == urlCommand_)
+    if (Hint() == FUrlCommand)
         SetHint(value);
-    urlCommand_ = value;
+    FUrlCommand = value;
 }
 
 void TvURLLabel::Loaded() {
     TCustomLabel::Loaded();
     if (!ComponentState().testFlag(csDesigning) && Hint().isEmpty())
-        SetHint(urlCommand_);
+        SetHint(FUrlCommand);
     SetParentFont(true);
 }
 
 void TvURLLabel::PrepareCaptionFont(TFont& font) {
     font.SetStyle(font.Style() | fsUnderline);
-    font.SetColor(mouseOver_ ? hotColor_ : fontColor_);
+    font.SetColor(FMouseOver ? FHotColor : FFontColor);
 }
 
 void TvURLLabel::Click() {
     TCustomLabel::Click();
-    if (!urlCommand_.isEmpty())
-        OpenLinkTarget(urlCommand_);
+    if (!FUrlCommand.isEmpty())
+        OpenLinkTarget(FUrlCommand);
 }
 
 void TvURLLabel::enterEvent(QEnterEvent* event) {
     TCustomLabel::enterEvent(event);
-    mouseOver_ = true;
+    FMouseOver = true;
     Repaint();
 }
 
 void TvURLLabel::leaveEvent(QEvent* event) {
     TCustomLabel::leaveEvent(event);
-    mouseOver_ = false;
+    FMouseOver = false;
     Repaint();
 }
 

@@ -13,14 +13,14 @@ class TvURLLabel : public TCustomLabel {
 public:
     explicit TvURLLabel(TComponent* owner);
 
-    TColor FontColor() const { return fontColor_; }
+    TColor FontColor() const { return FFontColor; }
     void SetFontColor(TColor value);
-    TColor HotColor() const { return hotColor_; }
+    TColor HotColor() const { return FHotColor; }
     void SetHotColor(TColor value);
-    const QString& URLCommand() const { return urlCommand_; }
+    const QString& URLCommand() const { return FUrlCommand; }
     // The hint follows the command as long as the two are equal.
     void SetURLCommand(const QString& value);
-    bool MouseOver() const { return mouseOver_; }
+    bool MouseOver() const { return FMouseOver; }
 
     void Loaded() override;
 
@@ -35,8 +35,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    TColor fontColor_ = clHighlight;
-    TColor hotColor_ = clHotLight;
-    QString urlCommand_;
-    bool mouseOver_ = false;
+    TColor FFontColor = clHighlight;
+    TColor FHotColor = clHotLight;
+    QString FUrlCommand;
+    bool FMouseOver = false;
 };
