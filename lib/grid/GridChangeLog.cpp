@@ -21,33 +21,33 @@ QString TGridChangeLog::CellKey(int col, int row) {
 }
 
 void TGridChangeLog::Add(int col, int row) {
-    if (!rowSet_.contains(row)) {
-        rowSet_.insert(row);
-        rows_.Add(QString::number(row));
+    if (!FRowSet.contains(row)) {
+        FRowSet.insert(row);
+        FRows.Add(QString::number(row));
     }
     if (!cellSet_.contains(CellId(col, row))) {
         cellSet_.insert(CellId(col, row));
-        cells_.Add(CellKey(col, row));
+        FCells.Add(CellKey(col, row));
     }
 }
 
 void TGridChangeLog::Clear() {
-    rows_.Clear();
-    cells_.Clear();
-    rowSet_.clear();
+    FRows.Clear();
+    FCells.Clear();
+    FRowSet.clear();
     cellSet_.clear();
 }
 
 void TGridChangeLog::Shift(bool IsRow, int From, int Delta) {
-    const TStringList oldRows = rows_;
-    const TStringList oldCells = cells_;
+    const TStringList oldRows = FRows;
+    const TStringList oldCells = FCells;
     Clear();
     // Column shifts keep the rows as they are; rebuilding them keeps the two sets in step.
     for (const QString& entry : oldRows.Lines()) {
         const std::optional<int> row = IsRow ? Shifted(entry.toInt(), From, Delta) : entry.toInt();
         if (row) {
-            rowSet_.insert(*row);
-            rows_.Add(QString::number(*row));
+            FRowSet.insert(*row);
+            FRows.Add(QString::number(*row));
         }
     }
     for (const QString& key : oldCells.Lines()) {
@@ -59,7 +59,7 @@ void TGridChangeLog::Shift(bool IsRow, int From, int Delta) {
             col = Shifted(*col, From, Delta);
         if (col && row) {
             cellSet_.insert(CellId(*col, *row));
-            cells_.Add(CellKey(*col, *row));
+            FCells.Add(CellKey(*col, *row));
         }
     }
 }

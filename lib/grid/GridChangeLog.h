@@ -10,8 +10,8 @@
 // because painting asks it for every visible cell.
 class TGridChangeLog {
 public:
-    const TStringList& Rows() const { return rows_; }
-    const TStringList& Cells() const { return cells_; }
+    const TStringList& Rows() const { return FRows; }
+    const TStringList& Cells() const { return FCells; }
 
     void Add(int col, int row);
     bool Contains(int col, int row) const { return cellSet_.contains(CellId(col, row)); }
@@ -24,8 +24,8 @@ private:
     static QString CellKey(int col, int row);
     static quint64 CellId(int col, int row) { return quint64(quint32(col)) << 32 | quint32(row); }
 
-    TStringList rows_;
-    TStringList cells_;
-    QSet<int> rowSet_;
+    TStringList FRows;
+    TStringList FCells;
+    QSet<int> FRowSet;
     QSet<quint64> cellSet_;
 };
