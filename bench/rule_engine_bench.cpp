@@ -116,7 +116,7 @@ const std::vector<QString>& MaskSubjects() {
         for (const QString& text : Forms()) {
             lines.SetText(text);
             for (int i = 0; i < lines.Count(); ++i) {
-                const LineToken::Kind kind = lines.Token(i).kind;
+                const LineToken::Kind kind = lines.Kind(i);
                 if (kind == LineToken::Property || kind == LineToken::Header)
                     for (int part = 0; part < 2; ++part)
                         texts.push_back(lines.PartText(i, part));

@@ -1,18 +1,13 @@
 #include "core/FormLines.h"
 
+#include "core/FormUnitMasks.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/CharBlock.h"
-#include "platform/core/LineBreaks.h"
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <type_traits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -32,12 +27,18 @@ bool IsBlank(Unit c) {
     return Unit16(c) <= 32;
 }
 
+// The end of line[begin, end) without the blanks at its end.
+template <typename Unit>
+int TrimmedEnd(const Unit* line, int begin, int end) {
+    while (end > begin && IsBlank(line[end - 1]))
+        --end;
+    return end;
+}
+
 template <typename Unit>
 Part TrimmedPart(const Unit* line, int begin, int end) {
     begin = int(CharBlock::FindFirstNonBlank(line, begin, end));
-    while (end > begin && IsBlank(line[end - 1]))
-        --end;
-    return {begin, end};
+    return {begin, TrimmedEnd(line, begin, end)};
 }
 
 template <char16_t C, typename Unit>
@@ -57,265 +58,339 @@ bool IsWord(const Unit* line, Part part, QLatin1StringView word) {
     return true;
 }
 
-// Quotes and brackets: "'", "(", ")", "[", "]", "{", "}", "<", ">".
-bool IsValueSyntax(char16_t c) {
-    return char16_t(c - u'\'') <= 2 || (c | 0x20) == u'{' || (c | 0x20) == u'}' || (c | 2) == u'>';
-}
-
-// The same for a block of characters: bit k for s[k]. Values are mostly long runs of hex digits,
-// so this test is the inner loop of reading a form.
-quint32 ValueSyntaxMask(const char16_t* s) {
-#if defined(__SSE2__)
-    const auto half = [](__m128i c) {
-        // c - "'" <= 2 unsigned: the saturating subtraction of 2 leaves zero.
-        const __m128i quoteOrParen = _mm_cmpeq_epi16(
-            _mm_subs_epu16(_mm_sub_epi16(c, _mm_set1_epi16('\'')), _mm_set1_epi16(2)), _mm_setzero_si128());
-        const __m128i lower = _mm_or_si128(c, _mm_set1_epi16(0x20));
-        const __m128i braces = _mm_or_si128(_mm_cmpeq_epi16(lower, _mm_set1_epi16('{')),
-                                            _mm_cmpeq_epi16(lower, _mm_set1_epi16('}')));
-        const __m128i angles = _mm_cmpeq_epi16(_mm_or_si128(c, _mm_set1_epi16(2)), _mm_set1_epi16('>'));
-        return _mm_or_si128(quoteOrParen, _mm_or_si128(braces, angles));
-    };
-    const __m128i low = half(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
-    const __m128i high = half(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8)));
-    return quint32(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
-#else
-    return CharBlock::MaskEachUnit(s, IsValueSyntax);
-#endif
-}
-
-// The same for a block of 16 bytes.
-quint32 ValueSyntaxMask(const char* s) {
-#if defined(__SSE2__)
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
-    const __m128i quoteOrParen = _mm_cmpeq_epi8(
-        _mm_subs_epu8(_mm_sub_epi8(c, _mm_set1_epi8('\'')), _mm_set1_epi8(2)), _mm_setzero_si128());
-    const __m128i lower = _mm_or_si128(c, _mm_set1_epi8(0x20));
-    const __m128i braces =
-        _mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8('{')), _mm_cmpeq_epi8(lower, _mm_set1_epi8('}')));
-    const __m128i angles = _mm_cmpeq_epi8(_mm_or_si128(c, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
-    return quint32(_mm_movemask_epi8(_mm_or_si128(quoteOrParen, _mm_or_si128(braces, angles))));
-#else
-    return CharBlock::MaskEachUnit(s, [](char c) { return IsValueSyntax(Unit16(c)); });
-#endif
-}
-
-// The position of the first quote or bracket in s[from, to), or to. s may be read up to readable:
-// most values are shorter than a block, and a block read past their end is cheaper than a test
-// per character.
-template <typename Unit>
-int FirstValueSyntax(const Unit* line, int from, int to, int readable) {
-    if (to - from < CharBlock::kSize && readable - from >= CharBlock::kSize) {
-        const quint32 mask = ValueSyntaxMask(line + from) & ((quint32(1) << (to - from)) - 1);
-        return mask != 0 ? from + std::countr_zero(mask) : to;
-    }
-    return int(CharBlock::FindFirstWhere(
-        line, from, to, [](const Unit* block) { return ValueSyntaxMask(block); },
-        [](Unit c) { return IsValueSyntax(Unit16(c)); }));
-}
-
-// The brackets a value leaves open, and whether it ends in a '+' that joins the next line.
-// Quoted text does not count.
-struct ValueScan {
+// What the quotes and brackets of a value leave open.
+struct ValueSyntax {
+    bool quoted = false;
     int depth = 0;  // open "(", "[" and "{"
     int angle = 0;  // "<" minus ">"
-    bool endsWithPlus = false;
-    int readable = 0;  // how far from the line's start its units may be read
 
-    // part: trimmed.
-    template <typename Unit>
-    void Scan(const Unit* s, Part part) {
-        bool quoted = false;
-        for (int i = part.begin;;) {
-            i = FirstValueSyntax(s, i, part.end, readable);
-            if (i == part.end)
-                break;
-            const char16_t c = Unit16(s[i++]);
-            if (c == u'\'') {
-                quoted = !quoted;
-                continue;
-            }
-            if (quoted)
-                continue;
-            switch (c) {
-            case u'(':
-            case u'[':
-            case u'{': ++depth; break;
-            case u')':
-            case u']':
-            case u'}':
-                if (depth > 0)
-                    --depth;
-                break;
-            case u'<': ++angle; break;
-            case u'>': --angle; break;
-            default: break;
-            }
+    // A quote or a bracket.
+    Q_ALWAYS_INLINE void Take(char16_t c) {
+        if (c == u'\'') {
+            quoted = !quoted;
+            return;
         }
-        // Outside quotes at the end, the last character is outside them too; parts are trimmed,
-        // so it is not a blank.
-        endsWithPlus = !quoted && part.end > part.begin && s[part.end - 1] == Unit('+');
+        if (quoted)
+            return;
+        switch (c) {
+        case u'(':
+        case u'[':
+        case u'{': ++depth; break;
+        case u')':
+        case u']':
+        case u'}':
+            if (depth > 0)
+                --depth;
+            break;
+        case u'<': ++angle; break;
+        case u'>': --angle; break;
+        default: break;
+        }
     }
 };
 
+// The bits of a mask word from bit `from` on.
+inline quint64 BitsFrom(qsizetype from) {
+    return from <= 0 ? ~quint64(0) : from >= 64 ? 0 : ~quint64(0) << from;
+}
+
+// word must be lower case: whether the line's first word, up to a space or the end of text
+// [first, last), is word.
 template <typename Unit>
-void ParseHeader(const Unit* line, LineToken& token) {
-    const Part w = token.trimmed;
+bool FirstWordIs(const Unit* line, Part text, QLatin1StringView word) {
+    const int end = text.begin + int(word.size());
+    return end <= text.end && (end == text.end || line[end] == Unit(' ')) &&
+           IsWord(line, {text.begin, end}, word);
+}
+
+template <typename Unit>
+void ParseHeader(const Unit* line, Part w, std::array<Part, 4>& parts) {
     const int space = IndexOf<u' '>(line, w.begin, w.end);
-    token.parts[0] = TrimmedPart(line, w.begin, space < 0 ? w.end : space);
+    parts[0] = TrimmedPart(line, w.begin, space < 0 ? w.end : space);
     const int restBegin = space < 0 ? w.end : space + 1;
     const int colon = IndexOf<u':'>(line, restBegin, w.end);
     if (colon < 0) {
-        token.parts[1] = TrimmedPart(line, restBegin, w.end);
-        token.parts[2] = token.parts[3] = {w.end, w.end};
+        parts[1] = TrimmedPart(line, restBegin, w.end);
+        parts[2] = parts[3] = {w.end, w.end};
         return;
     }
-    token.parts[1] = TrimmedPart(line, restBegin, colon);
+    parts[1] = TrimmedPart(line, restBegin, colon);
     const Part classAndRest = TrimmedPart(line, colon + 1, w.end);
     const int classEnd = IndexOf<u' '>(line, classAndRest.begin, classAndRest.end);
     if (classEnd < 0) {
-        token.parts[2] = classAndRest;
-        token.parts[3] = {classAndRest.end, classAndRest.end};
+        parts[2] = classAndRest;
+        parts[3] = {classAndRest.end, classAndRest.end};
     } else {
-        token.parts[2] = TrimmedPart(line, classAndRest.begin, classEnd);
-        token.parts[3] = {classEnd + 1, classAndRest.end};
+        parts[2] = TrimmedPart(line, classAndRest.begin, classEnd);
+        parts[3] = {classEnd + 1, classAndRest.end};
     }
 }
 
 // Whether the word may be one of the keywords "object", "inherited", "inline", "item" and "end"
 // (any case), told by its first letter: most lines are properties and skip the comparisons.
 template <typename Unit>
-bool MayBeKeyword(const Unit* line, Part word) {
-    const char16_t first = Unit16(line[word.begin]) | 0x20;
+bool MayBeKeyword(const Unit* line, qsizetype word) {
+    const char16_t first = Unit16(line[word]) | 0x20;
     return first == u'o' || first == u'i' || first == u'e';
 }
 
-// Classifies a line seen on its own into token, which is as default-constructed; scan receives
-// what its value leaves open.
+}  // namespace
+
 template <typename Unit>
-void Classify(const Unit* line, int size, int index, ValueScan& scan, LineToken& token) {
-    token.trimmed = TrimmedPart(line, 0, size);
-    token.valueLast = index;
-    const Part w = token.trimmed;
-    if (w.begin == w.end)
+Q_NEVER_INLINE void FormLines::Classify(const Unit* units, qsizetype lineStart, qsizetype first,
+                                        qsizetype last, qsizetype equals, int index, Line& line) {
+    const Unit* text = units + lineStart;
+    const Part w{int(first - lineStart), int(last - lineStart)};
+    line.link = index;
+    if (w.begin == w.end) {
+        line.kind = LineToken::Blank;
         return;
-    Part firstWord{w.begin, w.begin};
-    const bool keyword = MayBeKeyword(line, w);
-    if (keyword) {
-        const int space = IndexOf<u' '>(line, w.begin, w.end);
-        firstWord.end = space < 0 ? w.end : space;
     }
-    if (keyword && (IsWord(line, firstWord, QLatin1StringView("object")) ||
-                    IsWord(line, firstWord, QLatin1StringView("inherited")))) {
-        token.kind = LineToken::Header;
-        ParseHeader(line, token);
-    } else if (keyword && IsWord(line, w, QLatin1StringView("end"))) {
-        token.kind = LineToken::End;
-    } else if (const int eq = IndexOf<u'='>(line, w.begin, w.end); eq >= 0) {
-        token.kind = LineToken::Property;
-        token.parts[0] = TrimmedPart(line, w.begin, eq);
-        token.parts[1] = TrimmedPart(line, eq + 1, w.end);
-        scan.Scan(line, token.parts[1]);
-        // Nothing after "=": the value starts on the next line.
-        if (token.parts[1].begin == token.parts[1].end)
-            scan.endsWithPlus = true;
-    } else if (keyword && IsWord(line, firstWord, QLatin1StringView("inline"))) {
+    const bool keyword = MayBeKeyword(text, w.begin);
+    if (keyword && (FirstWordIs(text, w, QLatin1StringView("object")) ||
+                    FirstWordIs(text, w, QLatin1StringView("inherited")))) {
+        line.kind = LineToken::Header;
+    } else if (keyword && IsWord(text, w, QLatin1StringView("end"))) {
+        line.kind = LineToken::End;
+        return;
+    } else if (equals >= 0) {
+        const int eq = int(equals - lineStart);
+        line.kind = LineToken::Property;
+        line.parts[0] = TrimmedPart(text, w.begin, eq);
+        line.parts[1] = TrimmedPart(text, eq + 1, w.end);
+        return;
+    } else if (keyword && FirstWordIs(text, w, QLatin1StringView("inline"))) {
         // Not a header for the first-end scope, whose rules never match inline frames; only the
         // exact object scope counts it.
-        token.kind = LineToken::Inline;
-        ParseHeader(line, token);
-        scan.Scan(line, w);
+        line.kind = LineToken::Inline;
     } else {
-        token.kind = keyword && IsWord(line, firstWord, QLatin1StringView("item")) ? LineToken::Item
-                                                                                   : LineToken::Other;
-        scan.Scan(line, w);
+        line.kind =
+            keyword && FirstWordIs(text, w, QLatin1StringView("item")) ? LineToken::Item : LineToken::Other;
+        return;
     }
+    line.link = int(headerParts_.size());
+    ParseHeader(text, w, headerParts_.emplace_back());
 }
-
-// Works out the tokens of a form's lines one after the other, carrying from line to line what
-// a value leaves open.
-class LineTokeniser {
-public:
-    LineTokeniser(std::vector<LineToken>& tokens, std::vector<int>& headers)
-        : tokens_(tokens), headers_(headers) {}
-
-    template <typename Unit>
-    void Add(const Unit* line, int size, int readable) {
-        const int i = int(tokens_.size());
-        LineToken& token = tokens_.emplace_back();
-        if (continued_ >= 0) {
-            token.kind = LineToken::Continuation;
-            token.trimmed = TrimmedPart(line, 0, size);
-            token.owner = continued_;
-            tokens_[size_t(continued_)].valueLast = i;
-            ValueScan scan{depth_};
-            scan.readable = readable;
-            scan.Scan(line, token.trimmed);
-            depth_ = scan.depth;
-            if (depth_ == 0 && !scan.endsWithPlus)
-                continued_ = -1;
-            return;
-        }
-        ValueScan scan;
-        scan.readable = readable;
-        Classify(line, size, i, scan, token);
-        if (token.kind == LineToken::Header)
-            headers_.push_back(i);
-        if (token.kind == LineToken::Property) {
-            if (scan.depth > 0 || scan.endsWithPlus) {
-                continued_ = i;
-                depth_ = scan.depth;
-            }
-            if (scan.angle > 0)
-                openCollections_.push_back(i);
-        } else if (scan.angle < 0 && !openCollections_.empty()) {
-            tokens_[size_t(openCollections_.back())].valueLast = i;
-            openCollections_.pop_back();
-        }
-    }
-
-private:
-    std::vector<LineToken>& tokens_;
-    std::vector<int>& headers_;
-    int continued_ = -1;  // the property whose value goes on in the next line
-    int depth_ = 0;
-    std::vector<int> openCollections_;
-};
-
-}  // namespace
 
 void FormLines::Clear() {
     text_.clear();
     bytes_.clear();
     bytesStart_ = 0;
-    spans_.clear();
-    tokens_.clear();
+    lines_.clear();
+    headerParts_.clear();
     headers_.clear();
     headersChanged_ = false;
     replacedText_.clear();
     replacedBytes_.clear();
 }
 
-template <typename Unit>
-void FormLines::Tokenise(const Unit* units, qsizetype size) {
-    // Lines are split and tokenised in one pass, while the line is in the cache. Typical forms
-    // average some 40 characters a line.
-    const qsizetype expectedLines = size / 40 + 1;
-    spans_.reserve(size_t(expectedLines));
-    tokens_.reserve(size_t(expectedLines));
-    LineTokeniser tokeniser(tokens_, headers_);
-    ForEachLineSpanOf(units, size, [&](qsizetype start, qsizetype length) {
-        spans_.push_back({start, int(length), false});
-        // A value scan may read on into the lines after, up to the end of the text.
-        tokeniser.Add(units + start, int(length), int(std::min<qsizetype>(size - start, INT_MAX)));
-    });
+namespace {
+
+// The masks of a window of a form's text that starts at a line, and where the units of a class
+// are in it.
+class MaskWindow {
+public:
+    template <typename Unit>
+    void Mark(const Unit* s, qsizetype n, qsizetype start, int words, bool splitLines) {
+        if (masks_.size() < size_t(words))
+            masks_.resize(size_t(words));
+        MarkFormUnits(s, n, start, words, masks_.data());
+        if (!splitLines)
+            for (int w = 0; w < words; ++w)
+                masks_[size_t(w)].breaks = 0;
+        // The end of the text ends a line too.
+        if (n - start < qsizetype(64) * words)
+            masks_[size_t((n - start) / 64)].breaks |= quint64(1) << ((n - start) % 64);
+        start_ = start;
+        words_ = words;
+    }
+
+    qsizetype Start() const { return start_; }
+    int Words() const { return words_; }
+    const FormUnitMasks& Word(int w) const { return masks_[size_t(w)]; }
+
+    // The first unit of the class in [from, to), or to; [from, to) in the window.
+    template <quint64 FormUnitMasks::*Class>
+    Q_ALWAYS_INLINE qsizetype Find(qsizetype from, qsizetype to) const {
+        if (from >= to)
+            return to;
+        const size_t i = size_t(from - start_);
+        const FormUnitMasks* word = masks_.data() + i / 64;
+        quint64 bits = word->*Class & (~quint64(0) << (i % 64));
+        const FormUnitMasks* lastWord = masks_.data() + size_t(to - 1 - start_) / 64;
+        while (bits == 0) {
+            if (++word > lastWord)
+                return to;
+            bits = word->*Class;
+        }
+        return std::min(to, start_ + 64 * (word - masks_.data()) + std::countr_zero(bits));
+    }
+
+private:
+    std::vector<FormUnitMasks> masks_;
+    qsizetype start_ = 0;
+    int words_ = 0;
+};
+
+}  // namespace
+
+// What each line is, in order, with what one line leaves open for the next.
+struct FormLines::Reader {
+    FormLines& lines;
+    const MaskWindow& window;
+    int continued = -1;  // the property whose value goes on in the next line
+    int depth = 0;       // what its value leaves open
+    std::vector<int> openCollections;
+
+    // A further line of a value in brackets that holds no quote nor bracket, such as a line of
+    // the hexadecimal digits of binary data: it leaves the value open as it was.
+    Q_ALWAYS_INLINE void AddOpen(qsizetype start, qsizetype end) {
+        const int i = int(lines.lines_.size());
+        Line& added = lines.lines_.emplace_back();
+        added.start = start;
+        added.length = int(end - start);
+        added.kind = LineToken::Continuation;
+        added.link = continued;
+        lines.lines_[size_t(continued)].link = i;
+    }
+
+    // The line [start, end) of the window. Out of line: the loop over the window's line breaks
+    // keeps its state in registers.
+    template <typename Unit>
+    Q_NEVER_INLINE void Add(const Unit* s, qsizetype start, qsizetype end) {
+        const int i = int(lines.lines_.size());
+        const qsizetype first = window.Find<&FormUnitMasks::nonBlanks>(start, end);
+        qsizetype last = end;
+        while (last > first && IsBlank(s[last - 1]))
+            --last;
+        Line& added = lines.lines_.emplace_back();
+        added.start = start;
+        added.length = int(end - start);
+        if (continued >= 0) {
+            added.kind = LineToken::Continuation;
+            added.link = continued;
+            lines.lines_[size_t(continued)].link = i;
+            const ValueSyntax value = Scan(s, first, last, depth);
+            depth = value.depth;
+            if (depth == 0 && !EndsWithPlus(s, value, first, last))
+                continued = -1;
+            return;
+        }
+        const qsizetype equals = window.Find<&FormUnitMasks::equals>(first, last);
+        if (equals < last && !MayBeKeyword(s, first)) {
+            // Most lines: a property, whose name starts at the line's first unit above a blank
+            // (unless that is the "=") and whose value ends at its last.
+            const Unit* text = s + start;
+            const int name = int(first - start);
+            const int eq = int(equals - start);
+            const int valueEnd = int(last - start);
+            int valueBegin = eq + 1;
+            while (valueBegin < valueEnd && IsBlank(text[valueBegin]))
+                ++valueBegin;
+            added.kind = LineToken::Property;
+            added.link = i;
+            added.parts[0] = name == eq ? Part{eq, eq} : Part{name, TrimmedEnd(text, name, eq)};
+            added.parts[1] = {valueBegin, valueEnd};
+        } else {
+            lines.Classify(s, start, first, last, equals < last ? equals : -1, i, added);
+        }
+        switch (added.kind) {
+        case LineToken::Header: lines.headers_.push_back(i); break;
+        case LineToken::Property: {
+            const Part v = added.parts[1];
+            const ValueSyntax value = Scan(s, start + v.begin, last, 0);
+            // Nothing after "=": the value starts on the next line.
+            if (value.depth > 0 || v.begin == v.end || EndsWithPlus(s, value, start + v.begin, last)) {
+                continued = i;
+                depth = value.depth;
+            }
+            if (value.angle > 0)
+                openCollections.push_back(i);
+            break;
+        }
+        case LineToken::Inline:
+        case LineToken::Item:
+        case LineToken::Other:
+            if (Scan(s, first, last, 0).angle < 0 && !openCollections.empty()) {
+                lines.lines_[size_t(openCollections.back())].link = i;
+                openCollections.pop_back();
+            }
+            break;
+        default: break;
+        }
+    }
+
+    // The quotes and brackets of [from, to), with `open` brackets open before.
+    template <typename Unit>
+    Q_ALWAYS_INLINE ValueSyntax Scan(const Unit* s, qsizetype from, qsizetype to, int open) const {
+        ValueSyntax value{false, open, 0};
+        for (qsizetype at = window.Find<&FormUnitMasks::syntax>(from, to); at < to;
+             at = window.Find<&FormUnitMasks::syntax>(at + 1, to))
+            value.Take(Unit16(s[at]));
+        return value;
+    }
+
+    // Whether the text [from, last) ends in a '+' that joins the next line; quoted text does not.
+    template <typename Unit>
+    static bool EndsWithPlus(const Unit* s, const ValueSyntax& value, qsizetype from, qsizetype last) {
+        return !value.quoted && last > from && s[last - 1] == Unit('+');
+    }
+};
+
+template <bool SplitLines, typename Unit>
+void FormLines::Tokenise(const Unit* s, qsizetype n) {
+    // Typical forms average some 40 characters a line, many less.
+    lines_.reserve(size_t(n / 32 + 1));
+    // The lines are read from the masks of their units, a window of the text at a time. A window
+    // starts at a line, so each line that ends in it is read from its masks; a line longer than a
+    // window gets a larger one. Lines end at CR LF, LF or CR, and a final line break adds no
+    // empty line; with SplitLines false, the units are one line, and CR and LF in them only
+    // blanks.
+    constexpr int kWindowWords = 64;
+    MaskWindow window;
+    Reader reader{*this, window, -1, 0, {}};
+    qsizetype lineStart = 0;
+    for (int words = kWindowWords;;) {
+        window.Mark(s, n, lineStart, int(std::min<qsizetype>(words, (n - lineStart) / 64 + 1)), SplitLines);
+        const qsizetype windowStart = lineStart;
+        const qsizetype windowEnd = std::min(n, windowStart + 64 * qsizetype(window.Words()));
+        // Inside brackets, the lines before the next quote or bracket only go on with the value.
+        qsizetype syntaxAhead = -1;
+        for (int w = 0; w < window.Words(); ++w) {
+            const qsizetype k = windowStart + 64 * qsizetype(w);
+            for (quint64 breaks = window.Word(w).breaks & BitsFrom(lineStart - k); breaks != 0;
+                 breaks &= BitsFrom(lineStart - k)) {
+                const qsizetype at = k + std::countr_zero(breaks);
+                if (SplitLines && at == n && lineStart == n)
+                    return;
+                if (reader.continued >= 0 && reader.depth > 0) {
+                    if (syntaxAhead < lineStart)
+                        syntaxAhead = window.Find<&FormUnitMasks::syntax>(lineStart, windowEnd);
+                    if (at < syntaxAhead)
+                        reader.AddOpen(lineStart, at);
+                    else
+                        reader.Add(s, lineStart, at);
+                } else {
+                    reader.Add(s, lineStart, at);
+                }
+                if (at == n)
+                    return;
+                lineStart = at + 1;
+                if (s[at] == Unit('\r') && lineStart < n && s[lineStart] == Unit('\n'))
+                    ++lineStart;
+            }
+        }
+        // The line in hand goes on past the window: the next window starts with it, twice as
+        // large if the line was longer than this one.
+        words = lineStart == windowStart ? 2 * words : kWindowWords;
+    }
 }
 
 void FormLines::SetText(QString text) {
     Clear();
     singleByte_ = false;
     text_ = std::move(text);
-    Tokenise(QStringView(text_).utf16(), text_.size());
+    Tokenise<true>(QStringView(text_).utf16(), text_.size());
 }
 
 void FormLines::SetBytes(QByteArray bytes, qsizetype start, SingleByte charset) {
@@ -324,7 +399,7 @@ void FormLines::SetBytes(QByteArray bytes, qsizetype start, SingleByte charset) 
     charset_ = charset;
     bytes_ = std::move(bytes);
     bytesStart_ = start;
-    Tokenise(bytes_.constData() + start, bytes_.size() - start);
+    Tokenise<true>(bytes_.constData() + start, bytes_.size() - start);
 }
 
 void FormLines::SetLines(const QStringList& lines) {
@@ -333,7 +408,7 @@ void FormLines::SetLines(const QStringList& lines) {
 
 template <typename F>
 decltype(auto) FormLines::WithLine(int index, F f) const {
-    const Span& span = spans_[size_t(index)];
+    const Line& span = lines_[size_t(index)];
     if (singleByte_) {
         if (span.replaced) {
             const QByteArray& line = *replacedBytes_.constFind(index);
@@ -376,26 +451,34 @@ QString FormLines::LineText(int index) const {
     return WithLine(index, [](const auto* units, qsizetype size) { return TextOf(units, size); });
 }
 
+LineToken::Part FormLines::PartOf(int index, int part) const {
+    const Line& line = lines_[size_t(index)];
+    if (line.kind == LineToken::Header || line.kind == LineToken::Inline)
+        return headerParts_[size_t(line.link)][size_t(part)];
+    return line.kind == LineToken::Property && part < 2 ? line.parts[part] : Part();
+}
+
 QString FormLines::PartText(int index, int part) const {
-    const LineToken::Part p = tokens_[size_t(index)].parts[part];
-    return WithLine(index, [p](const auto* units, qsizetype) { return TextOf(units + p.begin, p.end - p.begin); });
+    const LineToken::Part p = PartOf(index, part);
+    return WithLine(index,
+                    [p](const auto* units, qsizetype) { return TextOf(units + p.begin, p.end - p.begin); });
 }
 
 bool FormLines::PartMatches(int index, int part, const TMask& mask) const {
-    const LineToken::Part p = tokens_[size_t(index)].parts[part];
+    const LineToken::Part p = PartOf(index, part);
     return WithLine(index, [&](const auto* units, qsizetype) {
         return MaskMatches(mask, units + p.begin, p.end - p.begin);
     });
 }
 
 bool FormLines::PartIs(int index, int part, QLatin1StringView word) const {
-    const LineToken::Part p = tokens_[size_t(index)].parts[part];
+    const LineToken::Part p = PartOf(index, part);
     return WithLine(index, [&](const auto* units, qsizetype) { return IsWord(units, p, word); });
 }
 
 bool FormLines::SameBytes(TEncoding encoding) const {
     return singleByte_ && (charset_ == SingleByte::Ansi ? encoding.kind == TEncoding::Ansi
-                                                         : encoding.kind == TEncoding::Utf8);
+                                                        : encoding.kind == TEncoding::Utf8);
 }
 
 QByteArray FormLines::EncodedLine(int index, TEncoding encoding) const {
@@ -425,19 +508,30 @@ void FormLines::MakeText() {
 void FormLines::ReplaceLine(int index, const QString& text) {
     if (singleByte_ && !CanHold(text))
         MakeText();
-    spans_[size_t(index)].replaced = true;
-    const bool wasHeader = tokens_[size_t(index)].kind == LineToken::Header;
-    LineToken& token = tokens_[size_t(index)];
-    token = LineToken();
-    ValueScan ignored;
+    Line& line = lines_[size_t(index)];
+    line.replaced = true;
+    const bool wasHeader = line.kind == LineToken::Header;
+    // Read as a text of one line.
+    const auto classify = [&](const auto* units, qsizetype size) {
+        FormLines alone;
+        alone.Tokenise<false>(units, size);
+        const Line& read = alone.lines_.front();
+        line.kind = read.kind;
+        line.link = index;
+        std::copy(std::begin(read.parts), std::end(read.parts), std::begin(line.parts));
+        if (read.kind == LineToken::Header || read.kind == LineToken::Inline) {
+            line.link = int(headerParts_.size());
+            headerParts_.push_back(alone.headerParts_[size_t(read.link)]);
+        }
+    };
     if (singleByte_) {
         const QByteArray& bytes = *replacedBytes_.insert(index, AnsiCodePage::Encode(text));
-        Classify(bytes.constData(), int(bytes.size()), index, ignored, token);
+        classify(bytes.constData(), bytes.size());
     } else {
-        const QString& line = *replacedText_.insert(index, text);
-        Classify(QStringView(line).utf16(), int(line.size()), index, ignored, token);
+        const QString& replaced = *replacedText_.insert(index, text);
+        classify(QStringView(replaced).utf16(), replaced.size());
     }
-    if (wasHeader != (token.kind == LineToken::Header))
+    if (wasHeader != (line.kind == LineToken::Header))
         headersChanged_ = true;
 }
 

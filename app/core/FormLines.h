@@ -8,10 +8,10 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // What a line of a form file is, worked out once per file so that every rule reuses it.
-// Offsets are 0-based positions in the line; a part is [begin, end).
 struct LineToken {
     enum Kind : quint8 {
         Blank,         // nothing but blanks and control characters
@@ -21,22 +21,13 @@ struct LineToken {
         Item,          // first word "item": an item of a collection
         End,           // "end", any case
         Property,      // holds "=" and is not part of another property's value
-        Continuation,  // a further line of the value of the property on line `owner`
+        Continuation,  // a further line of the value of the property on line `Owner`
     };
+    // Offsets in the line; [begin, end).
     struct Part {
         int begin = 0;
         int end = 0;
     };
-
-    Kind kind = Blank;
-    Part trimmed;
-    // Header, Inline: keyword, component name, class name, remainder after the class.
-    // Property: name, value.
-    Part parts[4];
-    // Property: the last line of its value (itself when the value fits on one line; for a
-    // collection, the line that closes it). Continuation: the property's line.
-    int valueLast = 0;
-    int owner = -1;
 };
 
 // The lines of one form file with their tokens. Lines are held as spans of the text read; only
@@ -59,13 +50,24 @@ public:
     // Whether the lines are still bytes: a rewritten line the charset cannot hold turns them
     // into text.
     bool IsSingleByte() const { return singleByte_; }
-    int Count() const { return int(tokens_.size()); }
+    int Count() const { return int(lines_.size()); }
     // Where the line as read starts in the text read, and its length.
-    qsizetype Start(int index) const { return spans_[size_t(index)].start; }
-    qsizetype OriginalLength(int index) const { return spans_[size_t(index)].length; }
-    bool IsReplaced(int index) const { return spans_[size_t(index)].replaced; }
+    qsizetype Start(int index) const { return lines_[size_t(index)].start; }
+    qsizetype OriginalLength(int index) const { return lines_[size_t(index)].length; }
+    bool IsReplaced(int index) const { return lines_[size_t(index)].replaced; }
     bool IsEmptyLine(int index) const;
-    const LineToken& Token(int index) const { return tokens_[size_t(index)]; }
+    LineToken::Kind Kind(int index) const { return lines_[size_t(index)].kind; }
+    // Property: the last line of its value (itself when the value fits on one line; for a
+    // collection, the line that closes it); any other line: itself.
+    int ValueLast(int index) const {
+        const Line& line = lines_[size_t(index)];
+        return line.kind == LineToken::Property ? line.link : index;
+    }
+    // Continuation: the property's line; any other line: -1.
+    int Owner(int index) const {
+        const Line& line = lines_[size_t(index)];
+        return line.kind == LineToken::Continuation ? line.link : -1;
+    }
 
     QString LineText(int index) const;
     QString PartText(int index, int part) const;
@@ -90,15 +92,30 @@ public:
     QByteArray EncodeCrLf(TEncoding encoding) const;
 
 private:
-    struct Span {
+    // A line as read and what it is: one record, so a rule's pass over the lines reads little.
+    struct Line {
         qsizetype start;
         int length;
+        // Property: the last line of its value; Continuation: the property's line; Header,
+        // Inline: the index of its parts in headerParts_.
+        int link;
+        LineToken::Part parts[2];  // Property: name, value
+        LineToken::Kind kind;
         bool replaced;  // the line's text is in replacedText_ or replacedBytes_
     };
 
+    struct Reader;
+
     void Clear();
-    template <typename Unit>
+    // With SplitLines false, the units are one line, in which CR and LF are only blanks.
+    template <bool SplitLines, typename Unit>
     void Tokenise(const Unit* units, qsizetype size);
+    // Sets what the line at lineStart is, seen on its own, from where its units above a blank
+    // are [first, last), and where its first "=" is (-1: none).
+    template <typename Unit>
+    void Classify(const Unit* units, qsizetype lineStart, qsizetype first, qsizetype last, qsizetype equals,
+                  int index, Line& line);
+    LineToken::Part PartOf(int index, int part) const;
     // Calls f(units, length) with the line's units: const char* while single-byte, else
     // const char16_t*.
     template <typename F>
@@ -116,8 +133,8 @@ private:
     qsizetype bytesStart_ = 0;
     bool singleByte_ = false;
     SingleByte charset_ = SingleByte::Ansi;
-    std::vector<Span> spans_;
-    std::vector<LineToken> tokens_;
+    std::vector<Line> lines_;
+    std::vector<std::array<LineToken::Part, 4>> headerParts_;
     std::vector<int> headers_;
     bool headersChanged_ = false;
     QHash<int, QString> replacedText_;

@@ -52,7 +52,7 @@ private:
                     break;
                 i = *nextHeader;
             }
-            const LineToken::Kind kind = lines_.Token(i).kind;
+            const LineToken::Kind kind = lines_.Kind(i);
             if (!inObject) {
                 if (kind == LineToken::Header && Matches(i)) {
                     // The text after the class name is what the closing test sees on a header.
@@ -87,7 +87,7 @@ private:
             return scope;
         };
         for (int i = 0; i < lines_.Count(); ++i) {
-            switch (lines_.Token(i).kind) {
+            switch (lines_.Kind(i)) {
             case LineToken::Header:
             case LineToken::Inline: {
                 const bool matched = Matches(i);
@@ -101,7 +101,7 @@ private:
             case LineToken::Property: {
                 // A value over several lines, a collection with its items included, is part of
                 // the property, never lines of an object.
-                const int last = lines_.Token(i).valueLast;
+                const int last = lines_.ValueLast(i);
                 if (depth > 0 && scopes[depth - 1].matched && rule_.propMask)
                     TryProperty(i, scopes[depth - 1].owner);
                 i = std::max(i, last);
@@ -114,11 +114,10 @@ private:
 
     // The further lines of a value are never headers, ends or properties, so the pass skips them.
     int LastLineOfValue(int i) const {
-        const int last = lines_.Token(i).valueLast;
+        const int last = lines_.ValueLast(i);
         if (last == i)
             return i;
-        const LineToken& lastToken = lines_.Token(last);
-        return lastToken.kind == LineToken::Continuation && lastToken.owner == i ? last : i;
+        return lines_.Owner(last) == i ? last : i;
     }
 
     bool Matches(int i) const {
@@ -177,7 +176,7 @@ private:
         const QString value = lines_.PartText(i, Value);
         const QString head = LineLabel(i) + u", Object: " + ComponentOf(owner) + u", Class: " +
                              ClassOf(owner) + u", Property " + nameText + u", Value: " + value + u"  >> ";
-        const int valueLast = lines_.Token(i).valueLast;
+        const int valueLast = lines_.ValueLast(i);
         // Taken before the line is rewritten: the owner's names may be read from it.
         if (report_.changes)
             report_.changes->push_back({rule_.deleteProp ? RuleChange::Delete : RuleChange::SetValue, i + 1,

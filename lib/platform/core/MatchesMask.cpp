@@ -4,6 +4,8 @@
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Exception.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxRuns = 30;
@@ -57,6 +59,11 @@ TMask::TMask(const QString& mask) : mask_(mask) {
         }
     }
     matchesAll_ = elements_.size() == 1 && elements_[0].kind == Element::AnyRun;
+    anyRun_ = std::any_of(elements_.begin(), elements_.end(),
+                          [](const Element& e) { return e.kind == Element::AnyRun; });
+    minLength_ =
+        elements_.size() - size_t(std::count_if(elements_.begin(), elements_.end(),
+                                                [](const Element& e) { return e.kind == Element::AnyRun; }));
 }
 
 bool TMask::ElementMatches(const Element& element, char16_t c) const {
@@ -79,11 +86,11 @@ bool TMask::ElementMatches(const Element& element, char16_t c) const {
     return inSet != element.negate;
 }
 
-bool TMask::Matches(QStringView text) const {
+bool TMask::MatchesText(QStringView text) const {
     return matchesAll_ || MatchesUnits(text.utf16(), size_t(text.size()), [](char16_t c) { return c; });
 }
 
-bool TMask::MatchesAnsi(QByteArrayView text) const {
+bool TMask::MatchesAnsiText(QByteArrayView text) const {
     return matchesAll_ || MatchesUnits(text.data(), size_t(text.size()),
                                        [](char c) { return AnsiCodePage::CharacterOf(uchar(c)); });
 }

@@ -18,9 +18,11 @@ public:
     // What the constructor would throw for mask; empty for a valid mask.
     static QString Problem(const QString& mask);
 
-    bool Matches(QStringView text) const;
+    bool Matches(QStringView text) const { return MayMatch(size_t(text.size())) && MatchesText(text); }
     // The same for text in the ANSI code page, a byte for each character.
-    bool MatchesAnsi(QByteArrayView text) const;
+    bool MatchesAnsi(QByteArrayView text) const {
+        return MayMatch(size_t(text.size())) && MatchesAnsiText(text);
+    }
     const QString& Mask() const { return mask_; }
 
 private:
@@ -37,6 +39,11 @@ private:
         std::vector<Range> ranges;
     };
 
+    // Every element but '*' takes one character: a text shorter than that never matches, nor
+    // one of another length when there is no '*'. Most texts a rule meets fail here.
+    bool MayMatch(size_t length) const { return anyRun_ ? length >= minLength_ : length == minLength_; }
+    bool MatchesText(QStringView text) const;
+    bool MatchesAnsiText(QByteArrayView text) const;
     bool ElementMatches(const Element& element, char16_t c) const;
     template <typename Unit, typename CharacterOf>
     bool MatchesUnits(const Unit* s, size_t n, CharacterOf characterOf) const;
@@ -44,6 +51,8 @@ private:
     QString mask_;
     std::vector<Element> elements_;
     bool matchesAll_ = false;
+    size_t minLength_ = 0;
+    bool anyRun_ = false;
 };
 
 bool MatchesMask(QStringView text, const QString& mask);

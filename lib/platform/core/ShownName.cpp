@@ -18,6 +18,9 @@ void AppendByte(QString& out, uchar byte) {
 }  // namespace
 
 QString EscapeName(QByteArrayView name) {
+    // Most names are printable ASCII, which shows as it is: a run lists thousands of them.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; }))
+        return QString::fromLatin1(name);
     const QString text = PathText(name);
     QString out;
     out.reserve(text.size());

@@ -1,0 +1,203 @@
+#include "core/FormUnitMasks.h"
+
+#include <algorithm>
+#include <bit>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUORVANE_AVX2 1
+#endif
+
+namespace {
+
+constexpr int kWord = 64;
+
+bool IsSyntax(char16_t c) {
+    return char16_t(c - u'\'') <= 2 || (c | 0x20) == u'{' || (c | 0x20) == u'}' || (c | 2) == u'>';
+}
+
+// The masks of words of 64 bytes each.
+using MarkWords = void (*)(const uchar* s, int words, FormUnitMasks* masks);
+
+#if !defined(__SSE2__)
+void MarkWordsOneByOne(const uchar* s, int words, FormUnitMasks* masks) {
+    for (int w = 0; w < words; ++w, s += kWord) {
+        FormUnitMasks word{0, 0, 0, 0};
+        for (int k = 0; k < kWord; ++k) {
+            const uchar c = s[k];
+            word.breaks |= quint64(c == '\n' || c == '\r') << k;
+            word.equals |= quint64(c == '=') << k;
+            word.syntax |= quint64(IsSyntax(c)) << k;
+            word.nonBlanks |= quint64(c > 32) << k;
+        }
+        masks[w] = word;
+    }
+}
+#else
+// Quotes and brackets among the 16 bytes c, as a byte of all ones each.
+__m128i SyntaxOf(__m128i c) {
+    // c - "'" <= 2 unsigned: the saturating subtraction of 2 leaves zero.
+    const __m128i quoteOrParen = _mm_cmpeq_epi8(
+        _mm_subs_epu8(_mm_sub_epi8(c, _mm_set1_epi8('\'')), _mm_set1_epi8(2)), _mm_setzero_si128());
+    const __m128i lower = _mm_or_si128(c, _mm_set1_epi8(0x20));
+    const __m128i braces =
+        _mm_or_si128(_mm_cmpeq_epi8(lower, _mm_set1_epi8('{')), _mm_cmpeq_epi8(lower, _mm_set1_epi8('}')));
+    const __m128i angles = _mm_cmpeq_epi8(_mm_or_si128(c, _mm_set1_epi8(2)), _mm_set1_epi8('>'));
+    return _mm_or_si128(quoteOrParen, _mm_or_si128(braces, angles));
+}
+
+void MarkWordsSse2(const uchar* s, int words, FormUnitMasks* masks) {
+    const auto mask = [](__m128i m) { return quint64(quint32(_mm_movemask_epi8(m))); };
+    for (int w = 0; w < words; ++w, s += kWord) {
+        FormUnitMasks word{0, 0, 0, 0};
+        for (int b = 0; b < kWord; b += 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + b));
+            const __m128i breaks =
+                _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\r')));
+            const __m128i blanks = _mm_cmpeq_epi8(_mm_subs_epu8(c, _mm_set1_epi8(32)), _mm_setzero_si128());
+            word.breaks |= mask(breaks) << b;
+            word.equals |= mask(_mm_cmpeq_epi8(c, _mm_set1_epi8('='))) << b;
+            word.syntax |= mask(SyntaxOf(c)) << b;
+            word.nonBlanks |= (~mask(blanks) & 0xFFFF) << b;
+        }
+        masks[w] = word;
+    }
+}
+
+// The quotes and brackets among 16 units, bit k for unit k.
+quint32 SyntaxMask(const char* s) {
+    return quint32(_mm_movemask_epi8(SyntaxOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)))));
+}
+
+quint32 SyntaxMask(const char16_t* s) {
+    // Units above 0xFF are none of them; as bytes, they would be read as their low byte.
+    const auto narrowed = [](const char16_t* half) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(half));
+        const __m128i small =
+            _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
+        return _mm_or_si128(_mm_and_si128(small, units), _mm_andnot_si128(small, _mm_set1_epi16(0xFF)));
+    };
+    return quint32(_mm_movemask_epi8(SyntaxOf(_mm_packus_epi16(narrowed(s), narrowed(s + 8)))));
+}
+#endif
+
+#if defined(QUORVANE_AVX2)
+// 32 bytes at a time, each byte's class looked up by its two halves: the table of each half gives
+// the classes that the characters with that half are in, and a byte is in those of both.
+__attribute__((target("avx2"))) void MarkWordsAvx2(const uchar* s, int words, FormUnitMasks* masks) {
+    // Classes: 1 line breaks (0x0A, 0x0D), 2 "'()" (0x27 to 0x29), 4 "<>" (0x3C, 0x3E),
+    // 8 "[]{}" (0x5B, 0x5D, 0x7B, 0x7D), 16 "=" (0x3D).
+    const __m256i lowTable = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 1, 8, 4, 25, 4, 0,  //
+                                              0, 0, 0, 0, 0, 0, 0, 2, 2, 2, 1, 8, 4, 25, 4, 0);
+    const __m256i highTable = _mm256_setr_epi8(1, 0, 2, 20, 0, 8, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                               1, 0, 2, 20, 0, 8, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i halves = _mm256_set1_epi8(0x0F);
+    const __m256i syntax = _mm256_set1_epi8(2 | 4 | 8);
+    const __m256i blank = _mm256_set1_epi8(32);
+    const __m256i zero = _mm256_setzero_si256();
+    // movemask reads each byte's top bit: a class bit moves there by a shift of the 16-bit lanes,
+    // which does not carry a byte's bits into the top bit of the byte above.
+    const auto top = [](__m256i m) __attribute__((target("avx2"))) {
+        return quint64(quint32(_mm256_movemask_epi8(m)));
+    };
+    const auto notTop = [](__m256i m) __attribute__((target("avx2"))) {
+        return quint64(~quint32(_mm256_movemask_epi8(m)));
+    };
+    for (int w = 0; w < words; ++w, s += kWord) {
+        FormUnitMasks word{0, 0, 0, 0};
+        for (int h = 0; h < kWord; h += 32) {
+            const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + h));
+            const __m256i classes = _mm256_and_si256(
+                _mm256_shuffle_epi8(lowTable, _mm256_and_si256(c, halves)),
+                _mm256_shuffle_epi8(highTable, _mm256_and_si256(_mm256_srli_epi16(c, 4), halves)));
+            word.breaks |= top(_mm256_slli_epi16(classes, 7)) << h;
+            word.equals |= top(_mm256_slli_epi16(classes, 3)) << h;
+            word.syntax |= notTop(_mm256_cmpeq_epi8(_mm256_and_si256(classes, syntax), zero)) << h;
+            word.nonBlanks |= notTop(_mm256_cmpeq_epi8(_mm256_subs_epu8(c, blank), zero)) << h;
+        }
+        masks[w] = word;
+    }
+}
+#endif
+
+MarkWords Marker(FormUnitMarker kind) {
+#if defined(__SSE2__)
+    constexpr MarkWords portable = MarkWordsSse2;
+#else
+    constexpr MarkWords portable = MarkWordsOneByOne;
+#endif
+#if defined(QUORVANE_AVX2)
+    static const MarkWords widest = __builtin_cpu_supports("avx2") ? MarkWordsAvx2 : portable;
+    return kind == FormUnitMarker::Widest ? widest : portable;
+#else
+    Q_UNUSED(kind);
+    return portable;
+#endif
+}
+
+// Marks the word holding the end of the text from a copy: nothing past the end is read.
+void MarkLastWord(MarkWords mark, const uchar* s, qsizetype size, FormUnitMasks& masks) {
+    uchar tail[kWord] = {};
+    std::copy(s, s + size, tail);
+    mark(tail, 1, &masks);
+}
+
+}  // namespace
+
+void MarkFormUnits(const char* text, qsizetype n, qsizetype from, int words, FormUnitMasks* masks,
+                   FormUnitMarker marker) {
+    const MarkWords mark = Marker(marker);
+    const auto* s = reinterpret_cast<const uchar*>(text);
+    const int whole = int(std::min<qsizetype>(words, (n - from) / kWord));
+    mark(s + from, whole, masks);
+    if (whole < words)
+        MarkLastWord(mark, s + from + qsizetype(whole) * kWord, n - from - qsizetype(whole) * kWord,
+                     masks[whole]);
+}
+
+void MarkFormUnits(const char16_t* text, qsizetype n, qsizetype from, int words, FormUnitMasks* masks,
+                   FormUnitMarker marker) {
+    const MarkWords mark = Marker(marker);
+    // Read as bytes, units above 0xFF as 0xFF.
+    uchar bytes[kWord];
+    for (int w = 0; w < words; ++w) {
+        const qsizetype start = from + qsizetype(w) * kWord;
+        const qsizetype size = std::min<qsizetype>(kWord, n - start);
+        for (qsizetype k = 0; k < size; ++k)
+            bytes[k] = uchar(std::min<char16_t>(text[start + k], 0xFF));
+        if (size == kWord)
+            mark(bytes, 1, masks + w);
+        else
+            MarkLastWord(mark, bytes, size, masks[w]);
+    }
+}
+
+namespace {
+
+template <typename Unit>
+qsizetype FindSyntax(const Unit* text, qsizetype from, qsizetype to) {
+    qsizetype i = from;
+#if defined(__SSE2__)
+    for (; to - i >= 16; i += 16)
+        if (const quint32 mask = SyntaxMask(text + i))
+            return i + std::countr_zero(mask);
+#endif
+    for (; i < to; ++i)
+        if (IsSyntax(std::make_unsigned_t<Unit>(text[i])))
+            return i;
+    return to;
+}
+
+}  // namespace
+
+qsizetype FindFormSyntax(const char* text, qsizetype from, qsizetype to) {
+    return FindSyntax(text, from, to);
+}
+
+qsizetype FindFormSyntax(const char16_t* text, qsizetype from, qsizetype to) {
+    return FindSyntax(text, from, to);
+}
