@@ -63,6 +63,20 @@ TEST_F(MainWindowRun, TestRunShowsTheLogTheCommandLinePrintsAndChangesNothing) {
     EXPECT_EQ(out.toStdString(), QString(memo + u'\n').toStdString());
 }
 
+// A run that reports faster than the window shows: every line once and in order, as the log
+// file has it, however many the window takes at a time.
+TEST_F(MainWindowRun, ALongLogShowsEveryLineOnceInOrder) {
+    const QString big = temp_.filePath(QStringLiteral("big"));
+    Replicate(forms_ + QStringLiteral("/MainForm.dfm"), big, 1500);
+    Open();
+    Find<TEdit>("eDir")->SetText(big);
+    TypeRules(kFontRules);
+    RunAndWait("btTest");
+    const QString memo = Find<TLogView>("m")->Text();
+    EXPECT_GT(memo.count(u'\n'), 6000);
+    EXPECT_EQ(ReadFile(OnlyLogFolder(big) + QStringLiteral("/_log.txt")), AsLogFile(memo));
+}
+
 TEST_F(MainWindowRun, UpdateRewritesTheFormsAsTheCommandLineDoes) {
     const QString twin = temp_.filePath(QStringLiteral("twin"));
     CopyTree(forms_, twin);
@@ -167,7 +181,11 @@ TEST_F(MainWindowRun, RestoreARunPutsItsFormsBack) {
                        }));
     QSignalSpy ended(window_.get(), &TMain::RunEnded);
     ClickLink("btRestore");
+    // Works as a run does: the run buttons disabled, its progress and Cancel shown.
+    EXPECT_FALSE(Find<TControl>("btRun")->Enabled());
+    EXPECT_TRUE(Find<TControl>("pnRun")->isVisibleTo(window_.get()));
     ASSERT_TRUE(ended.wait(120000)) << "the restore did not end";
+    EXPECT_TRUE(Find<TControl>("btRun")->Enabled());
 
     ASSERT_EQ(listed.size(), 1);
     EXPECT_TRUE(listed[0].endsWith(QStringLiteral("   ") + counts)) << listed[0].toStdString();

@@ -229,7 +229,8 @@ TEST_F(MainWindow, ScreenshotRendersTheRestoredWindowAndLeavesTheSettingsAlone) 
 TEST_F(MainWindow, WindowOptionsNeedTheirValues) {
     for (const QStringList& arguments :
          {QStringList{"--settings"}, QStringList{"--screenshot", "x.png", "--size", "big"},
-          QStringList{"--size", "10x10"}, QStringList{"--settings", "a.ini", "--frobnicate", "1"},
+          QStringList{"--size", "10x10"}, QStringList{"--size", "800x600"},
+          QStringList{"--settings", "a.ini", "--frobnicate", "1"},
           QStringList{"--screenshot", "x.png", "--size", "30000x30000"},
           QStringList{"--screenshot", "x.png", "--size", "7681x600"},
           QStringList{"--screenshot", "x.png", "--size", "599x600"}}) {
@@ -239,6 +240,9 @@ TEST_F(MainWindow, WindowOptionsNeedTheirValues) {
         EXPECT_EQ(program.exitCode(), 2) << arguments.join(u' ').toStdString();
         const QString error = QString::fromUtf8(program.readAllStandardError());
         EXPECT_EQ(error.count(u'\n'), 1) << error.toStdString();
+        if (arguments == QStringList{"--size", "800x600"}) {
+            EXPECT_EQ(error, "quorvane: --size goes with --screenshot\n");
+        }
         if (arguments.value(3).contains(u'x') && arguments.value(3) != "big") {
             EXPECT_TRUE(
                 error.startsWith(QStringLiteral("quorvane: cannot make a picture of %1 × %2")
