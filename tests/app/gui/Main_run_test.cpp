@@ -120,6 +120,11 @@ TEST_F(MainWindowRun, ControlsAreDisabledWhileARunWorksAndProgressIsShown) {
     EXPECT_FALSE(Find<TControl>("pnRun")->Visible());
     EXPECT_EQ(window_->Rules().size(), 2);
     EXPECT_EQ(Find<TProgressBar>("pbRun")->Position(), Find<TProgressBar>("pbRun")->Max());
+    // The next run's progress starts again from nothing.
+    ClickButton("btTest");
+    EXPECT_EQ(Find<TProgressBar>("pbRun")->Position(), 0);
+    EXPECT_TRUE(Find<TControl>("lbProgress")->property("Caption").toString().isEmpty());
+    ASSERT_TRUE(ended.wait(120000));
 }
 
 TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
