@@ -163,6 +163,11 @@ TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
     EXPECT_EQ(rewritten + untouched, 400) << "every form either as it was or fully rewritten";
     EXPECT_GT(untouched, 0) << "the run stopped early";
     EXPECT_EQ(memo.count(QStringLiteral("MainForm.dfm")), rewritten);
+
+    // The next run can be cancelled again.
+    ClickButton("btTest");
+    EXPECT_TRUE(Find<TControl>("btCancel")->Enabled());
+    ASSERT_TRUE(ended.wait(120000));
 }
 
 // "Restore a run...": the runs with backups listed latest first with their counts; the picked
