@@ -5,7 +5,9 @@
 
 #include "CaseName.h"
 
+#include <QAbstractScrollArea>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -133,7 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Qt::Key_End, kCtrlShift}},
                 {18, 99},
                 "line 98 of the log\nline 99 of the log"},
-        KeyCase{"ShiftUpAtTheTopStaysThere", {4, 0}, {{Qt::Key_Up, kShift}}, {4, 0}, ""}),
+        KeyCase{"ShiftUpAtTheTopStaysThere", {4, 0}, {{Qt::Key_Up, kShift}}, {4, 0}, ""},
+        KeyCase{"HomeGoesToTheLineStart", {9, 5}, {{Qt::Key_Home, kNone}}, {0, 5}, ""},
+        KeyCase{"RightAtALineEndGoesDown", {17, 2}, {{Qt::Key_Right, kNone}}, {0, 3}, ""},
+        KeyCase{"RightAtTheEndStaysThere", {18, 99}, {{Qt::Key_Right, kNone}}, {18, 99}, ""},
+        KeyCase{
+            "CtrlLeftGoesBackByWords", {12, 4}, {{Qt::Key_Left, kCtrl}, {Qt::Key_Left, kCtrl}}, {7, 4}, ""},
+        KeyCase{"CtrlLeftInTheFirstWordGoesToTheLineStart", {3, 4}, {{Qt::Key_Left, kCtrl}}, {0, 4}, ""},
+        KeyCase{"CtrlShiftLeftSelectsAWord", {17, 6}, {{Qt::Key_Left, kCtrlShift}}, {14, 6}, "log"}),
     CaseName());
 
 TEST_F(LogViewTest, PageDownGoesByTheLinesInSightAndCtrlACopiesEverything) {
@@ -148,6 +157,34 @@ TEST_F(LogViewTest, PageDownGoesByTheLinesInSightAndCtrlACopiesEverything) {
     Keys(Qt::Key_X);
     Keys(Qt::Key_Delete);
     EXPECT_EQ(log_->LineCount(), 100) << "read-only";
+}
+
+// Keys in a log without lines keep the caret at the start.
+TEST_F(LogViewTest, KeysInAnEmptyLogStayAtTheStart) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_End, kNone}, std::pair{Qt::Key_Right, kNone}, std::pair{Qt::Key_End, kCtrl},
+          std::pair{Qt::Key_Down, kShift}, std::pair{Qt::Key_Right, kCtrl}}) {
+        Keys(key, modifiers);
+        EXPECT_EQ(log_->CaretPos(), QPoint(0, 0)) << key;
+    }
+    EXPECT_EQ(log_->SelText(), "");
+}
+
+// Every line in sight is drawn, the last one too, and the scroll bar's arrow goes by a line.
+TEST_F(LogViewTest, TheLastLineInSightIsDrawnAndTheArrowScrollsALine) {
+    Fill(100);
+    log_->SetCaretPos({0, 0});
+    const QImage image = log_->grab().toImage();
+    const QRect last = log_->LineRect(log_->TopLine() + log_->VisibleLines() - 1);
+    int ink = 0;
+    for (int x = last.left(); x < last.left() + 120; ++x)
+        for (int y = last.top(); y <= last.bottom(); ++y)
+            ink += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+    EXPECT_GT(ink, 20) << "the text of the last line in sight";
+    auto* area = qobject_cast<QAbstractScrollArea*>(log_->Widget());
+    ASSERT_NE(area, nullptr);
+    area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(log_->TopLine(), 1);
 }
 
 TEST_F(LogViewTest, FollowsTheEndUnlessTheReaderScrolledAway) {
@@ -178,6 +215,27 @@ TEST_F(LogViewTest, TheMouseSelectsAndADoubleClickSelectsAWordAndTellsIt) {
     Click(QPoint(third.left() + 4, third.center().y()), {}, true);
     EXPECT_EQ(clicked, 2);
     EXPECT_EQ(log_->SelText(), "line");
+}
+
+// A click puts the caret at the column boundary nearer to it.
+TEST_F(LogViewTest, AClickTakesTheNearerColumn) {
+    log_->SetText(QStringLiteral("first\nWWWW"));
+    const QRect line = log_->LineRect(1);
+    const int w = log_->Widget()->fontMetrics().horizontalAdvance(u'W');
+    ASSERT_GT(w, 4);
+    const int start = line.left() + 3;  // the view's margin
+    const struct {
+        int x;
+        int column;
+    } cases[] = {{start + w / 4, 0},
+                 {start + w * 3 / 4, 1},
+                 {start + w + w / 4, 1},
+                 {start + w * 15 / 4, 4},
+                 {line.right() - 2, 4}};
+    for (const auto& c : cases) {
+        Click(QPoint(c.x, line.center().y()));
+        EXPECT_EQ(log_->CaretPos(), QPoint(c.column, 1)) << c.x - start;
+    }
 }
 
 TEST_F(LogViewTest, LinesTakeTheColourTheirHandlerGives) {
