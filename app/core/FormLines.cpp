@@ -104,6 +104,12 @@ bool FirstWordIs(const Unit* line, Part text, QLatin1StringView word) {
 }
 
 template <typename Unit>
+bool MayBeHeader(const Unit* line, Part text) {
+    return FirstWordIs(line, text, QLatin1StringView("object")) ||
+           FirstWordIs(line, text, QLatin1StringView("inherited"));
+}
+
+template <typename Unit>
 void ParseHeader(const Unit* line, Part w, std::array<Part, 4>& parts) {
     const int space = IndexOf<u' '>(line, w.begin, w.end);
     parts[0] = TrimmedPart(line, w.begin, space < 0 ? w.end : space);
@@ -147,8 +153,7 @@ Q_NEVER_INLINE void FormLines::Classify(const Unit* units, qsizetype lineStart, 
         return;
     }
     const bool keyword = MayBeKeyword(text, w.begin);
-    if (keyword && (FirstWordIs(text, w, QLatin1StringView("object")) ||
-                    FirstWordIs(text, w, QLatin1StringView("inherited")))) {
+    if (keyword && MayBeHeader(text, w)) {
         line.kind = LineToken::Header;
     } else if (keyword && IsWord(text, w, QLatin1StringView("end"))) {
         line.kind = LineToken::End;
@@ -277,7 +282,9 @@ struct FormLines::Reader {
             return;
         }
         const qsizetype equals = window.Find<&FormUnitMasks::equals>(first, last);
-        if (equals < last && !MayBeKeyword(s, first)) {
+        // A line with "=" is a property unless it is a header ("end" holds no "=").
+        if (equals < last &&
+            !(MayBeKeyword(s, first) && MayBeHeader(s + start, {int(first - start), int(last - start)}))) {
             // Most lines: a property, whose name starts at the line's first unit above a blank
             // (unless that is the "=") and whose value ends at its last.
             const Unit* text = s + start;
@@ -451,21 +458,13 @@ QString FormLines::LineText(int index) const {
     return WithLine(index, [](const auto* units, qsizetype size) { return TextOf(units, size); });
 }
 
-LineToken::Part FormLines::PartOf(int index, int part) const {
-    const Line& line = lines_[size_t(index)];
-    if (line.kind == LineToken::Header || line.kind == LineToken::Inline)
-        return headerParts_[size_t(line.link)][size_t(part)];
-    return line.kind == LineToken::Property && part < 2 ? line.parts[part] : Part();
-}
-
 QString FormLines::PartText(int index, int part) const {
     const LineToken::Part p = PartOf(index, part);
     return WithLine(index,
                     [p](const auto* units, qsizetype) { return TextOf(units + p.begin, p.end - p.begin); });
 }
 
-bool FormLines::PartMatches(int index, int part, const TMask& mask) const {
-    const LineToken::Part p = PartOf(index, part);
+bool FormLines::PartMatchesAt(int index, LineToken::Part p, const TMask& mask) const {
     return WithLine(index, [&](const auto* units, qsizetype) {
         return MaskMatches(mask, units + p.begin, p.end - p.begin);
     });

@@ -71,7 +71,11 @@ public:
 
     QString LineText(int index) const;
     QString PartText(int index, int part) const;
-    bool PartMatches(int index, int part, const TMask& mask) const;
+    bool PartMatches(int index, int part, const TMask& mask) const {
+        // Most parts a rule tests have another length than its mask takes.
+        const LineToken::Part p = PartOf(index, part);
+        return mask.MayMatch(size_t(p.end - p.begin)) && PartMatchesAt(index, p, mask);
+    }
     // Whether the part is word (lower case), without regard to the case of a to z.
     bool PartIs(int index, int part, QLatin1StringView word) const;
     // The line in encoding, without a byte-order mark.
@@ -115,7 +119,13 @@ private:
     template <typename Unit>
     void Classify(const Unit* units, qsizetype lineStart, qsizetype first, qsizetype last, qsizetype equals,
                   int index, Line& line);
-    LineToken::Part PartOf(int index, int part) const;
+    LineToken::Part PartOf(int index, int part) const {
+        const Line& line = lines_[size_t(index)];
+        if (line.kind == LineToken::Header || line.kind == LineToken::Inline)
+            return headerParts_[size_t(line.link)][size_t(part)];
+        return line.kind == LineToken::Property && part < 2 ? line.parts[part] : LineToken::Part();
+    }
+    bool PartMatchesAt(int index, LineToken::Part p, const TMask& mask) const;
     // Calls f(units, length) with the line's units: const char* while single-byte, else
     // const char16_t*.
     template <typename F>

@@ -86,6 +86,10 @@ quint32 SyntaxMask(const char16_t* s) {
 #endif
 
 #if defined(QUORVANE_AVX2)
+quint64 BothHalves(int low, int high) {
+    return quint64(quint32(low)) | quint64(quint32(high)) << 32;
+}
+
 // 32 bytes at a time, each byte's class looked up by its two halves: the table of each half gives
 // the classes that the characters with that half are in, and a byte is in those of both.
 __attribute__((target("avx2"))) void MarkWordsAvx2(const uchar* s, int words, FormUnitMasks* masks) {
@@ -101,24 +105,26 @@ __attribute__((target("avx2"))) void MarkWordsAvx2(const uchar* s, int words, Fo
     const __m256i zero = _mm256_setzero_si256();
     // movemask reads each byte's top bit: a class bit moves there by a shift of the 16-bit lanes,
     // which does not carry a byte's bits into the top bit of the byte above.
-    const auto top = [](__m256i m) __attribute__((target("avx2"))) {
-        return quint64(quint32(_mm256_movemask_epi8(m)));
-    };
-    const auto notTop = [](__m256i m) __attribute__((target("avx2"))) {
-        return quint64(~quint32(_mm256_movemask_epi8(m)));
-    };
     for (int w = 0; w < words; ++w, s += kWord) {
-        FormUnitMasks word{0, 0, 0, 0};
-        for (int h = 0; h < kWord; h += 32) {
-            const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + h));
-            const __m256i classes = _mm256_and_si256(
-                _mm256_shuffle_epi8(lowTable, _mm256_and_si256(c, halves)),
-                _mm256_shuffle_epi8(highTable, _mm256_and_si256(_mm256_srli_epi16(c, 4), halves)));
-            word.breaks |= top(_mm256_slli_epi16(classes, 7)) << h;
-            word.equals |= top(_mm256_slli_epi16(classes, 3)) << h;
-            word.syntax |= notTop(_mm256_cmpeq_epi8(_mm256_and_si256(classes, syntax), zero)) << h;
-            word.nonBlanks |= notTop(_mm256_cmpeq_epi8(_mm256_subs_epu8(c, blank), zero)) << h;
-        }
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32));
+        const __m256i lowClasses = _mm256_and_si256(
+            _mm256_shuffle_epi8(lowTable, _mm256_and_si256(low, halves)),
+            _mm256_shuffle_epi8(highTable, _mm256_and_si256(_mm256_srli_epi16(low, 4), halves)));
+        const __m256i highClasses = _mm256_and_si256(
+            _mm256_shuffle_epi8(lowTable, _mm256_and_si256(high, halves)),
+            _mm256_shuffle_epi8(highTable, _mm256_and_si256(_mm256_srli_epi16(high, 4), halves)));
+        FormUnitMasks word;
+        word.breaks = BothHalves(_mm256_movemask_epi8(_mm256_slli_epi16(lowClasses, 7)),
+                                 _mm256_movemask_epi8(_mm256_slli_epi16(highClasses, 7)));
+        word.equals = BothHalves(_mm256_movemask_epi8(_mm256_slli_epi16(lowClasses, 3)),
+                                 _mm256_movemask_epi8(_mm256_slli_epi16(highClasses, 3)));
+        word.syntax =
+            ~BothHalves(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(lowClasses, syntax), zero)),
+                        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(highClasses, syntax), zero)));
+        word.nonBlanks =
+            ~BothHalves(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_subs_epu8(low, blank), zero)),
+                        _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_subs_epu8(high, blank), zero)));
         masks[w] = word;
     }
 }

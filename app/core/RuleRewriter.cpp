@@ -163,9 +163,13 @@ private:
         return owner.copied ? owner.className : lines_.PartText(owner.header, ClassName);
     }
 
-    void TryProperty(int i, const Owner& owner) {
-        if (!lines_.PartMatches(i, Name, *rule_.propMask))
-            return;
+    // Most property lines fail the name test; the rest is out of line.
+    Q_ALWAYS_INLINE void TryProperty(int i, const Owner& owner) {
+        if (lines_.PartMatches(i, Name, *rule_.propMask))
+            TryMatchedProperty(i, owner);
+    }
+
+    Q_NEVER_INLINE void TryMatchedProperty(int i, const Owner& owner) {
         if (report_.counts)
             ++report_.counts->properties;
         if (rule_.oldValueMask && !lines_.PartMatches(i, Value, *rule_.oldValueMask))

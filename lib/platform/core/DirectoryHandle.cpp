@@ -27,6 +27,12 @@ int ReadAll(int fd, qint64 expectedSize, QByteArray& bytes) {
             return error;
         }
         size += n;
+        // Exactly what the file held, in less than was asked for: its end, without a further
+        // read that returns nothing (a read for each of thousands of small forms).
+        if (size == expectedSize && size < bytes.size()) {
+            bytes.resize(size);
+            return 0;
+        }
     }
 }
 

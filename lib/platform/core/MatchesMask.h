@@ -19,6 +19,8 @@ public:
     static QString Problem(const QString& mask);
 
     bool Matches(QStringView text) const { return MayMatch(size_t(text.size())) && MatchesText(text); }
+    // Whether a text of this length may match: every element but '*' takes one character.
+    bool MayMatch(size_t length) const { return anyRun_ ? length >= minLength_ : length == minLength_; }
     // The same for text in the ANSI code page, a byte for each character.
     bool MatchesAnsi(QByteArrayView text) const {
         return MayMatch(size_t(text.size())) && MatchesAnsiText(text);
@@ -39,9 +41,6 @@ private:
         std::vector<Range> ranges;
     };
 
-    // Every element but '*' takes one character: a text shorter than that never matches, nor
-    // one of another length when there is no '*'. Most texts a rule meets fail here.
-    bool MayMatch(size_t length) const { return anyRun_ ? length >= minLength_ : length == minLength_; }
     bool MatchesText(QStringView text) const;
     bool MatchesAnsiText(QByteArrayView text) const;
     bool ElementMatches(const Element& element, char16_t c) const;
