@@ -30,6 +30,7 @@ class TvURLLabel;
 // a thread of their own while the window shows their progress and log.
 class TMain : public TForm {
     Q_OBJECT
+    // ---- Construction, the components and their directory (Main.cpp)
 public:
     // settingsFile is read now and written when the window is destroyed (or where "Load
     // setting" and "Save setting" point it since). The caller has made sure it is missing or
@@ -37,38 +38,9 @@ public:
     explicit TMain(const QString& settingsFile, TComponent* owner = nullptr);
     ~TMain() override;
 
-    Q_INVOKABLE void FormCreate(QObject* Sender);
     Q_INVOKABLE void btSelDirClick(QObject* Sender);
-    // A test run when Sender is btTest.
-    Q_INVOKABLE void btRunClick(QObject* Sender);
-    Q_INVOKABLE void btCancelClick(QObject* Sender);
-    Q_INVOKABLE void btClearClick(QObject* Sender);
-    Q_INVOKABLE void btLoadClick(QObject* Sender);
-    Q_INVOKABLE void btSaveClick(QObject* Sender);
-    // Picks a run of the directory and restores its forms from their backups.
-    Q_INVOKABLE void btRestoreClick(QObject* Sender);
-    // A double click on the log opens the diff of the form it names.
-    Q_INVOKABLE void mDblClick(QObject* Sender);
-    // The rule under the cursor: a new one before it, it deleted, it moved up or down; the
-    // automatic new row at the end stays where it is (Main_rules.cpp).
-    Q_INVOKABLE void miInsertRuleClick(QObject* Sender);
-    Q_INVOKABLE void miDeleteRuleClick(QObject* Sender);
-    Q_INVOKABLE void miMoveRuleUpClick(QObject* Sender);
-    Q_INVOKABLE void miMoveRuleDownClick(QObject* Sender);
-    // The menu's items say which commands the row under the cursor takes.
-    Q_INVOKABLE void pmRulesPopup(QObject* Sender);
-    Q_INVOKABLE void pmRulesClose(QObject* Sender);
-
-    // From the click on a run button until the run's whole log is in the memo.
-    bool Running() const { return finishing_.has_value() || worker_.Running(); }
     // The rule rows of the grid: every row between the title row and the automatic new row.
     RuleTable Rules() const;
-    // The settings file the window's state goes to at exit.
-    QString SettingsFileName() const;
-
-Q_SIGNALS:
-    // A run has ended, its log complete in the memo (also after an error or a cancel).
-    void RunEnded();
 
 protected:
     // The components exist from here on; FormCreate follows.
@@ -78,6 +50,26 @@ protected:
 private:
     template <typename T>
     T* Component(const char* name) const;
+    // In the library's message box, as every message of the window.
+    void ShowError(const QString& text);
+
+    // ---- Runs and restores, their progress, log and diffs (Main_run.cpp)
+public:
+    // A test run when Sender is btTest.
+    Q_INVOKABLE void btRunClick(QObject* Sender);
+    Q_INVOKABLE void btCancelClick(QObject* Sender);
+    // Picks a run of the directory and restores its forms from their backups.
+    Q_INVOKABLE void btRestoreClick(QObject* Sender);
+    // A double click on the log opens the diff of the form it names.
+    Q_INVOKABLE void mDblClick(QObject* Sender);
+    // From the click on a run button until the run's whole log is in the memo.
+    bool Running() const { return finishing_.has_value() || worker_.Running(); }
+
+Q_SIGNALS:
+    // A run has ended, its log complete in the memo (also after an error or a cancel).
+    void RunEnded();
+
+private:
     // Shows what the run reported since the last time, at most what fits in a frame.
     void ShowReport();
     void ShowLines(qsizetype maxLines);
@@ -86,24 +78,52 @@ private:
     // changes); false when there is none.
     bool ShowFormDiffOf(int line);
     void SetRunning(bool running);
-    // In the library's message box, as every message of the window.
-    void ShowError(const QString& text);
+    // Shows what the worker reports from now on.
+    void FollowWorker();
+
+    // ---- The settings file and the settings commands (Main_settings.cpp)
+public:
+    Q_INVOKABLE void FormCreate(QObject* Sender);
+    Q_INVOKABLE void btClearClick(QObject* Sender);
+    Q_INVOKABLE void btLoadClick(QObject* Sender);
+    Q_INVOKABLE void btSaveClick(QObject* Sender);
+    // The settings file the window's state goes to at exit.
+    QString SettingsFileName() const;
+
+private:
     // The dialog opened in the folder of the settings file in use.
     bool ExecuteInSettingsFolder(TOpenDialog& dialog);
     // The title bar names the settings file the state goes to at exit.
     void ShowSettingsFile();
-    // Shows what the worker reports from now on.
-    void FollowWorker();
-    // The controls the group box's layout lines do not place keep their designed places while
-    // the window is as wide as designed; narrower, they make room for each other from the right
-    // and a help text wraps, so every one stays whole (Main_layout.cpp).
-    void KeepDesignedPlaces();
-    void FitToWidth();
+
+    // ---- Rows of the rule table (Main_rules.cpp)
+public:
+    // The rule under the cursor: a new one before it, it deleted, it moved up or down; the
+    // automatic new row at the end stays where it is.
+    Q_INVOKABLE void miInsertRuleClick(QObject* Sender);
+    Q_INVOKABLE void miDeleteRuleClick(QObject* Sender);
+    Q_INVOKABLE void miMoveRuleUpClick(QObject* Sender);
+    Q_INVOKABLE void miMoveRuleDownClick(QObject* Sender);
+    // The menu's items say which commands the row under the cursor takes.
+    Q_INVOKABLE void pmRulesPopup(QObject* Sender);
+    Q_INVOKABLE void pmRulesClose(QObject* Sender);
+
+private:
     // A row of the grid that holds a rule: neither the title row nor the automatic new row.
     bool IsRuleRow(int row) const;
     // The rule under the cursor by rows up (negative) or down, when there is a rule there.
     void MoveRule(int by);
 
+    // ---- Layout at every width (Main_layout.cpp)
+private:
+    // The controls the group box's layout lines do not place keep their designed places while
+    // the window is as wide as designed; narrower, they make room for each other from the right
+    // and a help text wraps, so every one stays whole.
+    void KeepDesignedPlaces();
+    void FitToWidth();
+
+    // ---- State
+private:
     // The components of the form description.
     TvGroupBox* gbClient;
     TEdit* eDir;

@@ -10,8 +10,8 @@
 class TControl;
 class TForm;
 
-// ---- The information window: one at a time, not modal, with an optional progress bar and an
-// "Abort" link. It lets the application handle its messages at every call, so a click on
+// ---- The information window (vdlg_info.cpp): one at a time, not modal, with an optional
+// progress bar and an "Abort" link. It lets the application handle its messages at every call, so a click on
 // "Abort" reaches OnAbort while the caller goes on working.
 
 // Shows Text (markup) centred over Control (none: over the active form); Percent >= 0 shows
@@ -22,7 +22,7 @@ void ShowInfo(const QString& Text, TControl* Control);
 // The window while it is shown, else null.
 TForm* InfoWindow();
 
-// ---- Modal message and input boxes; they run through the dialog seam.
+// ---- Modal message and input boxes (vdlg_message.cpp); they run through the dialog seam.
 
 // Kind 0 plain, 1 "Information", 2 "Question", 3 "Warning", 4 "Error" (caption and picture).
 // ButtonSet 0 "&Ok"; 1 "&Ok", "&Cancel"; 2 "&Yes", "&No"; 3 "&Yes", "&No", "&Cancel"; 4 and 5
@@ -42,6 +42,8 @@ TModalResult ShowDlgLines(int Kind, int ButtonSet, const QString& Text, const QS
 bool InputDlg(const QString& Caption, const QString& Prompt, QString& Value, bool UseList,
               const QStringList& Items, const QString& PasswordChar, int Width);
 bool InputDlgSimple(const QString& Caption, const QString& Prompt, QString& Value);
+
+// ---- The library's message box for every message (vdlg_presenter.cpp)
 
 // From now on the messages that the layers below ask through the dialog seam (settings files,
 // the grid) show in ShowDlgMessage: the kind from their icon, the buttons from their set, each

@@ -44,6 +44,7 @@ class TvHTMLLabel : public TCustomLabel {
     Q_PROPERTY(bool ShowBeveled READ ShowBeveled WRITE SetShowBeveled)
     Q_PROPERTY(int InnerSpace READ InnerSpace WRITE SetInnerSpace)
     Q_PROPERTY(int TabGridWidth READ TabGridWidth WRITE SetTabGridWidth)
+    // ---- Construction and settings (vHTMLLabel.cpp)
 public:
     explicit TvHTMLLabel(TComponent* owner);
     ~TvHTMLLabel() override;
@@ -74,33 +75,34 @@ public:
     // 0 is stored as 1.
     void SetTabGridWidth(int value);
 
-    // What the last markup paint drew: one record per anchor piece, and the rows.
-    const QVector<TAnchorInfo>& AnchorInfoList() const { return FAnchors; }
-    const QVector<THTMLLabelRow>& Rows() const { return FRows; }
-    // The anchor under the mouse, -1 for none.
-    int ActiveAnchor() const { return FActAnchorItem; }
+    void Loaded() override;
 
+private:
+    void ContentChanged();
+
+    // ---- The text shown: placeholders, line breaks and tabs (vHTMLLabel_text.cpp)
+public:
     // The text after placeholders, line breaks and tabs have been resolved.
     QString GetLabelText() const override;
 
-    void Loaded() override;
-
-    TAnchorClickEvent OnAnchorClick;
-    TGetParameter OnGetParameter;
-
-protected:
-    void DoDrawText(TRect& rect, TTextFormats flags) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
-    void Click() override;
-    void leaveEvent(QEvent* event) override;
-
 private:
-    struct RenderState;
-
     QString SourceText() const;
     // The text holds <NOWORDWRAP>.
     bool WantsNoWordWrap() const;
     QString ResolvePlaceholders(QString text) const;
+
+    // ---- Drawing and laying out rows (vHTMLLabel_layout.cpp)
+public:
+    // What the last markup paint drew: one record per anchor piece, and the rows.
+    const QVector<TAnchorInfo>& AnchorInfoList() const { return FAnchors; }
+    const QVector<THTMLLabelRow>& Rows() const { return FRows; }
+
+protected:
+    void DoDrawText(TRect& rect, TTextFormats flags) override;
+
+private:
+    struct RenderState;
+
     bool HasMarkup(const QString& text) const;
     void DrawBevel();
     void DrawPlain(TRect& rect, TTextFormats flags, const QString& text);
@@ -112,15 +114,36 @@ private:
                         bool wrap, QString& carry);
     // Renders one run of text without tags; returns how much of it fitted.
     qsizetype RenderPiece(RenderState& state, QStringView text, TRect& r, bool measuring, bool wrap);
+    TColor DefaultTextColor() const;
+
+    // ---- Tags of the markup (vHTMLLabel_markup.cpp)
+private:
     // Applies the tag that starts at text[at] and moves at past it and its parameter.
     void ApplyTag(RenderState& state, THTMLTag tag, QStringView text, qsizetype& at, TRect& r,
                   bool measuring);
     void OpenAnchor(RenderState& state, const QString& tagText, const QString& param, bool measuring);
     void CloseAnchor(RenderState& state, bool measuring);
-    TColor DefaultTextColor() const;
-    void SetActiveAnchor(int index);
-    void ContentChanged();
 
+    // ---- The mouse over anchors (vHTMLLabel_mouse.cpp)
+public:
+    // The anchor under the mouse, -1 for none.
+    int ActiveAnchor() const { return FActAnchorItem; }
+
+protected:
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void Click() override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void SetActiveAnchor(int index);
+
+    // ---- Events (raised by the sections above)
+public:
+    TAnchorClickEvent OnAnchorClick;
+    TGetParameter OnGetParameter;
+
+    // ---- State
+private:
     TStrings* FCaptionStrings;
     bool FCaptionSkipEnter = false;
     bool FCaptionSimpleText = false;
