@@ -11,8 +11,8 @@ class TControl;
 class TForm;
 
 // ---- The information window (vdlg_info.cpp): one at a time, not modal, with an optional
-// progress bar and an "Abort" link. It lets the application handle its messages at every call, so a click on
-// "Abort" reaches OnAbort while the caller goes on working.
+// progress bar and an "Abort" link. It lets the application handle its messages at every
+// call, so a click on "Abort" reaches OnAbort while the caller goes on working.
 
 // Shows Text (markup) centred over Control (none: over the active form); Percent >= 0 shows
 // the bar at that position; OnAbort, when set, shows the "Abort" link. An empty Text closes
