@@ -15,9 +15,9 @@ DiskSyncs::~DiskSyncs() {
         thread.join();
 }
 
-std::future<int> DiskSyncs::Start(std::function<int()> call) {
-    std::packaged_task<int()> task(std::move(call));
-    std::future<int> result = task.get_future();
+std::future<void> DiskSyncs::Start(std::function<void()> call) {
+    std::packaged_task<void()> task(std::move(call));
+    std::future<void> result = task.get_future();
     {
         const std::lock_guard lock(mutex_);
         calls_.push_back(std::move(task));
@@ -28,7 +28,7 @@ std::future<int> DiskSyncs::Start(std::function<int()> call) {
 
 void DiskSyncs::Serve() {
     for (;;) {
-        std::packaged_task<int()> task;
+        std::packaged_task<void()> task;
         {
             std::unique_lock lock(mutex_);
             asked_.wait(lock, [this] { return stop_ || !calls_.empty(); });

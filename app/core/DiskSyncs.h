@@ -8,26 +8,26 @@
 #include <thread>
 #include <vector>
 
-// A few threads that put files on the disk while the run goes on. A sync mostly waits for the
-// device, so the syncs of a form's copy, its new file and the list of backups, asked for at
-// once, overlap instead of taking their turns.
+// A few threads that write files and put them on the disk while the run goes on. A sync mostly
+// waits for the device, so the files of several forms, asked for at once, overlap instead of
+// taking their turns, and the run's own thread is left to name and rename them.
 class DiskSyncs {
 public:
     explicit DiskSyncs(int threads = 4);
-    // Does the syncs asked for, then ends its threads.
+    // Does what was asked for, then ends its threads.
     ~DiskSyncs();
     DiskSyncs(const DiskSyncs&) = delete;
     DiskSyncs& operator=(const DiskSyncs&) = delete;
 
-    // call: a sync that returns errno or 0.
-    std::future<int> Start(std::function<int()> call);
+    // call: writing files, putting them on the disk.
+    std::future<void> Start(std::function<void()> call);
 
 private:
     void Serve();
 
     std::mutex mutex_;
     std::condition_variable asked_;
-    std::deque<std::packaged_task<int()>> calls_;
+    std::deque<std::packaged_task<void()>> calls_;
     bool stop_ = false;
     std::vector<std::thread> threads_;
 };

@@ -12,6 +12,7 @@
 #include "platform/core/DirectoryWalk.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/FreeSpace.h"
 #include "platform/core/MatchesMask.h"
 #include "platform/core/PathBytes.h"
 #include "platform/core/ShownName.h"
@@ -23,12 +24,22 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <cerrno>
+#include <deque>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kMaxBackupFoldersPerSecond = 1000;
+// Changed forms a real run lists in its journal under one sync: enough for the sync to cost
+// little per form, few enough to keep memory and open files low, as twice as many are written
+// ahead. At most so many bytes of those, and so many forms in all, are ahead of their turn.
+constexpr int kGroupCommit = 32;
+constexpr qint64 kWriteAheadBytes = qint64(8) << 20;
+constexpr size_t kFormsAhead = 256;
+// Writing ahead takes room that a run taking one form after another would not need yet: it
+// writes ahead only while the disk has this much to spare, and four times what is ahead.
+constexpr qint64 kRoomToSpare = qint64(64) << 20;
 
 // Calls f with each line of text, the lines being separated by CR LF.
 template <typename F>
@@ -72,6 +83,18 @@ void CheckWritableToAnsiForms(const RuleTable& rules) {
     }
 }
 
+// Whether the folders' file systems have room to spare for writing more forms ahead, so that
+// on a nearly full disk the run fails where, and saying what, a run taking one form after
+// another does. A file system that cannot tell has room.
+bool RoomToWriteAhead(std::initializer_list<const DirectoryHandle*> folders, qint64 bytesAhead) {
+    for (const DirectoryHandle* folder : folders) {
+        const qint64 free = folder->IsOpen() ? FreeSpace(folder->Fd()) : -1;
+        if (free >= 0 && free < kRoomToSpare + 4 * bytesAhead)
+            return false;
+    }
+    return true;
+}
+
 // The text of an error that stops a run; Exception carries the design's message.
 QString ErrorText(const std::exception& error) {
     const auto* own = dynamic_cast<const Exception*>(&error);
@@ -83,8 +106,7 @@ QString ErrorText(const std::exception& error) {
 void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const RunOptions& options) {
     Log.Clear();
     logFile_.reset();
-    backupList_.reset();
-    backupNames_.Clear();
+    journal_.reset();
     UpdFiles = UpdProps = BinarySkipped = Skipped = 0;
     Cancelled = false;
     const QString dir = AddTrailingBackslash(directory);
@@ -112,8 +134,10 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         logFile_ =
             std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
                                          shownBackupFolder_ + QStringLiteral("_log.txt"), backupFolderError_);
-    backupList_ = std::make_unique<BackupListFile>(
-        backupFolder_, shownBackupFolder_ + QString::fromLatin1(BackupManifest::FileName));
+    const int group = options.GroupCommit > 0 ? options.GroupCommit : kGroupCommit;
+    if (!options.TestRun && options.CreateBackup)
+        journal_ =
+            std::make_unique<BackupJournal>(backupFolder_, shownBackupFolder_, backupFolderError_, group);
 
     std::vector<FormEntry> entries = FindForms(root, dir, !options.TestRun);
     const size_t entryCount = entries.size();
@@ -122,41 +146,59 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         root, std::move(entries), [this, testRun](ProcessedForm& processed) { Work(processed, testRun); },
         options.Threads > 0 ? options.Threads : FormPipeline::DefaultThreads(),
         options.ByteBudget > 0 ? options.ByteBudget : FormPipeline::kDefaultByteBudget);
-    // Each form is committed once the next one is staged: the syncs of the next one's files
-    // overlap with this one's.
     DiskSyncs syncs;
     syncs_ = &syncs;
     const auto forgetSyncs = qScopeGuard([this] { syncs_ = nullptr; });
-    std::optional<FormInHand> inHand;
+    // A real run writes changed forms ahead of their turn, so that their files go to the disk
+    // together, and their copies into the journal with the form in hand: those of a group are
+    // written while the group before it is committed.
+    const int writeAhead = 2 * group;
+    const size_t formsAhead = testRun ? 1 : kFormsAhead;
+    std::deque<FormInHand> ahead;  // in list order, the next form in hand first
+    int rewritesAhead = 0;
+    qint64 bytesAhead = 0;
+    // However the run ends, the journal keeps only the forms whose turn came; an error too.
+    const auto takeBackAhead = qScopeGuard([this] {
+        if (journal_)
+            journal_->TakeBackAhead();
+    });
+    size_t staged = 0;
+    const auto stageAhead = [&] {
+        while (staged < entryCount &&
+               (ahead.empty() || (ahead.size() < formsAhead && rewritesAhead < writeAhead &&
+                                  bytesAhead < kWriteAheadBytes &&
+                                  RoomToWriteAhead({&root, &backupFolder_}, bytesAhead)))) {
+            ahead.push_back(Stage(pipeline.Next(), testRun));
+            ++staged;
+            rewritesAhead += ahead.back().rewrite ? 1 : 0;
+            bytesAhead += ahead.back().processed.form.bytes.size();
+        }
+    };
     int done = 0;
-    const auto commitInHand = [&](StagedRewrite* next) {
-        FormInHand form = std::move(*inHand);
-        inHand.reset();
+    while (staged < entryCount || !ahead.empty()) {
+        Cancelled = CancelRequested && CancelRequested();
+        if (Cancelled)
+            break;
+        stageAhead();
+        FormInHand form = std::move(ahead.front());
+        ahead.pop_front();
+        rewritesAhead -= form.rewrite ? 1 : 0;
+        bytesAhead -= form.processed.form.bytes.size();
         const bool file = !form.processed.form.unreadableFolder;
         const QString fileName = form.processed.form.fileName;
         if (file && OnProgress)
             OnProgress(done, mFList.Count(), fileName);
         try {
-            Commit(std::move(form), testRun, next);
+            Commit(std::move(form), testRun);
         } catch (const std::exception& stop) {
             // Not a clean-up: the log must say why the run stopped before the error goes on.
             EndLogOfStoppedRun(done, fileName, ErrorText(stop));
             throw;
         }
         done += file ? 1 : 0;
-    };
-    for (size_t i = 0; i < entryCount; ++i) {
-        Cancelled = CancelRequested && CancelRequested();
-        if (Cancelled)
-            break;
-        FormInHand next = Stage(pipeline.Next(), testRun);
-        if (inHand)
-            commitInHand(next.rewrite.get());
-        inHand = std::move(next);
     }
-    // The form in hand is finished also when the run is cancelled.
-    if (inHand)
-        commitInHand(nullptr);
+    if (journal_)
+        journal_->TakeBackAhead();
     if (OnProgress)
         OnProgress(done, mFList.Count(), QString());
 
@@ -279,6 +321,8 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
     ProcessedForm processed;
     processed.form = PrepareForm(fileName);
     Work(processed, testRun);
+    if (!testRun && options_.CreateBackup && !journal_)
+        journal_ = std::make_unique<BackupJournal>(backupFolder_, shownBackupFolder_, backupFolderError_, 1);
     Commit(Stage(std::move(processed), testRun), testRun);
 }
 
@@ -300,26 +344,24 @@ void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
         form.bytes.clear();
 }
 
-TFormUpdater::FormInHand TFormUpdater::Stage(ProcessedForm processed, bool testRun) const {
+TFormUpdater::FormInHand TFormUpdater::Stage(ProcessedForm processed, bool testRun) {
     FormInHand inHand;
     const PreparedForm& form = processed.form;
     const bool rewritten = !testRun && !processed.error && form.skipReason.isEmpty() &&
                            (!form.binary || options_.UpdateBinary) && processed.outcome.changes > 0;
-    if (rewritten)
-        inHand.rewrite = std::make_unique<StagedRewrite>(form, processed.outcome.newBytes,
-                                                         options_.CreateBackup ? &backupFolder_ : nullptr);
+    if (rewritten) {
+        FormOutcome& outcome = processed.outcome;
+        inHand.rewrite =
+            std::make_unique<StagedRewrite>(form, std::exchange(outcome.newBytes, {}), outcome.newHash,
+                                            options_.CreateBackup ? &backupFolder_ : nullptr, syncs_);
+        if (journal_)
+            journal_->Expect(*inHand.rewrite);
+    }
     inHand.processed = std::move(processed);
     return inHand;
 }
 
-void TFormUpdater::Commit(FormInHand inHand, bool testRun, StagedRewrite* next) {
-    // The next form's files go to the disk with this form's journal, or as soon as this form
-    // has none to write.
-    const auto startNext = [this, next] {
-        if (next)
-            next->StartSyncs(syncs_);
-    };
-    auto startNextAtTheEnd = qScopeGuard(startNext);
+void TFormUpdater::Commit(FormInHand inHand, bool testRun) {
     ProcessedForm& processed = inHand.processed;
     if (processed.error)
         std::rethrow_exception(processed.error);
@@ -352,10 +394,8 @@ void TFormUpdater::Commit(FormInHand inHand, bool testRun, StagedRewrite* next) 
     ++UpdFiles;
     if (!testRun) {
         StagedRewrite& rewrite = *inHand.rewrite;
-        rewrite.StartSyncs(syncs_);  // the first form's, which had no form before it
         if (options_.CreateBackup)
-            WriteBackup(form, outcome.newHash, rewrite, startNext);
-        startNext();
+            journal_->Backup(rewrite);
         // The log on disk names the form before it changes.
         if (logFile_)
             logFile_->Flush();
@@ -378,23 +418,3 @@ void TFormUpdater::AddLog(const QString& line) {
         OnLogLine(text);
 }
 
-// The first free name of «name.df_bak», «name_2.df_bak», ... so that no backup is overwritten:
-// the copy, written ahead, gets its name only once it is whole and on the disk, and its line in
-// the list follows.
-void TFormUpdater::WriteBackup(const PreparedForm& form, const QByteArray& newHash, StagedRewrite& rewrite,
-                               const std::function<void()>& alongsideList) {
-    QByteArray name = BackupNames::NameFor(form.name, 1);
-    int error = rewrite.CopyOnDisk();
-    if (error == 0)
-        error = backupNames_.Place(
-            form.name, [&rewrite](const QByteArray& candidate) { return rewrite.Copy().LinkAs(candidate); },
-            name);
-    if (error != 0) {
-        const QString reason = backupFolder_.IsOpen() ? SystemErrorText(error) : backupFolderError_;
-        throw Exception(FileAccess::CreateErrorText(shownBackupFolder_ + EscapeName(name), reason));
-    }
-    // A copy the list does not name could never be matched to its form.
-    auto removeCopy = qScopeGuard([&] { ::unlinkat(backupFolder_.Fd(), name.constData(), 0); });
-    backupList_->Append({name, form.path, newHash}, alongsideList);
-    removeCopy.dismiss();
-}

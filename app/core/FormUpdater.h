@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/BackupListFile.h"
-#include "core/BackupNames.h"
+#include "core/BackupJournal.h"
 #include "core/FormDiff.h"
 #include "core/FormPipeline.h"
 #include "core/RuleRewriter.h"
@@ -28,6 +27,9 @@ struct RunOptions {
     int Threads = 0;
     // How many bytes of form files may be read ahead of the form in hand; 0: the default.
     qint64 ByteBudget = 0;
+    // How many changed forms of a real run go into its journal under one sync (it writes twice
+    // as many ahead of their turn); 0: the default, 1: one form after another.
+    int GroupCommit = 0;
     // False for a check, with TestRun: a run that writes nothing at all, neither a run folder
     // nor a log file (BkDir stays empty).
     bool WritesRunFolder = true;
@@ -113,16 +115,13 @@ private:
         ProcessedForm processed;
         std::unique_ptr<StagedRewrite> rewrite;  // a changed form of a real run
     };
-    // Writes ahead, without names, what a real run writes for a changed form.
-    FormInHand Stage(ProcessedForm processed, bool testRun) const;
+    // Starts writing ahead, without names, what a real run writes for a changed form.
+    FormInHand Stage(ProcessedForm processed, bool testRun);
     // What a sequential run does with the form, in list order: log, counts, backup, rewrite.
-    // The files staged for the next form start for the disk with this one's list of backups.
-    void Commit(FormInHand inHand, bool testRun, StagedRewrite* next = nullptr);
+    void Commit(FormInHand inHand, bool testRun);
     // Ends the log of a run that an error stops at the form file in hand.
     void EndLogOfStoppedRun(int done, const QString& formInHand, const QString& reason);
     void AddLog(const QString& text);
-    void WriteBackup(const PreparedForm& form, const QByteArray& newHash, StagedRewrite& rewrite,
-                     const std::function<void()>& alongsideList);
 
     std::vector<CompiledRule> rules_;
     std::vector<TMask> formMasks_;
@@ -131,7 +130,6 @@ private:
     DirectoryHandle backupFolder_;
     QString shownBackupFolder_;                                        // BkDir as messages show it
     QString backupFolderError_ = QStringLiteral("No backup folder.");  // why backupFolder_ is not open
-    std::unique_ptr<BackupListFile> backupList_;
-    DiskSyncs* syncs_ = nullptr;  // while a run works
-    BackupNames backupNames_;
+    std::unique_ptr<BackupJournal> journal_;  // of a real run with backups
+    DiskSyncs* syncs_ = nullptr;              // while a run works
 };

@@ -62,3 +62,12 @@ int AppendFile::Sync() {
     }
     return 0;
 }
+
+int AppendFile::CutBackTo(qint64 size) {
+    if (!fd_.IsValid())
+        return EBADF;
+    if (::ftruncate(fd_.Get(), size) != 0)
+        return errno;
+    size_ = size;
+    return ::fdatasync(fd_.Get()) == 0 ? 0 : errno;
+}

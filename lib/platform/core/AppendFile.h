@@ -27,6 +27,8 @@ public:
     // syncs that one commit of the file system can serve).
     int Append(QByteArrayView bytes, bool sync, const std::function<void()>& beforeSync = {});
     int Sync();
+    // Cuts the file back to its first size bytes, on the disk when it returns.
+    int CutBackTo(qint64 size);
 
 private:
     const DirectoryHandle* folder_ = nullptr;

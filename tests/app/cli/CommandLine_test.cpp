@@ -100,11 +100,19 @@ void WriteFontForms(const QString& dir, int count) {
     }
 }
 
+// When a run is signalled: once so many bytes of its diff are read, and then, unless told
+// otherwise, once it waits for room in the pipe.
+struct SignalMoment {
+    qint64 diffBytes = 512;
+    bool whileItWaits = true;
+};
+
 // A real run whose diff goes into a pipe that the test reads: once its first bytes are in, the
 // test waits until the run waits for room in the pipe, and signals it there, with at least one
 // form rewritten and the run unable to go on before the test reads on. Each signal is sent once
 // the one before it was handled.
-SignalledRun RunAndSignal(QStringList arguments, const QString& scratch, const std::vector<int>& signals) {
+SignalledRun RunAndSignal(QStringList arguments, const QString& scratch, const std::vector<int>& signals,
+                          const SignalMoment& moment = {}) {
     const QString fifo = scratch + "/diff.fifo";
     QFile::remove(fifo);
     EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -116,14 +124,15 @@ SignalledRun RunAndSignal(QStringList arguments, const QString& scratch, const s
     EXPECT_GE(diff, 0);
     char buffer[4096];
     qint64 read = 0;
-    while (read < 512) {
-        const ssize_t n = ::read(diff, buffer, 512 - size_t(read));
+    while (read < moment.diffBytes) {
+        const ssize_t n = ::read(diff, buffer, size_t(std::min<qint64>(moment.diffBytes - read, sizeof buffer)));
         if (n <= 0)
             break;
         read += n;
     }
-    EXPECT_EQ(read, 512) << "the run ended before the test could read its diff";
-    for (int polls = 0; polls < 10000 && !WaitsToWriteToAPipe(process.processId()); ++polls)
+    EXPECT_EQ(read, moment.diffBytes) << "the run ended before the test could read its diff";
+    for (int polls = 0; moment.whileItWaits && polls < 10000 && !WaitsToWriteToAPipe(process.processId());
+         ++polls)
         QThread::usleep(1000);
     for (const int signal : signals) {
         ::kill(pid_t(process.processId()), signal);
@@ -639,6 +648,38 @@ TEST_F(CommandLineRun, KilledRunCanBeRestored) {
         EXPECT_TRUE(restore.out.startsWith("The run did not finish")) << restore.out.toStdString();
         QDir(tree + "/_backup_log").removeRecursively();
         EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << c.name;
+    }
+}
+
+// SIGKILL at any moment, not only while the run waits: right after more or less of its diff is
+// read, so that it dies while it lists a group of forms, names a copy, replaces a form or
+// writes its log. Every copy there is is whole, every listed one is there, and restore puts
+// back the tree, leaving alone the forms listed ahead that were not replaced yet.
+TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
+    const QString tree = temp_.path() + "/many";
+    WriteFontForms(tree, 30);
+    const QString before = temp_.path() + "/before";
+    CopyTree(tree, before);
+    const QByteArray original = ReadFile(before + "/form00/Main.dfm");
+    for (int trial = 0; trial < 12; ++trial) {
+        // Some 30 KB of diff a form: the kills fall on forms 0 to 25 or so.
+        const SignalMoment moment{1 + trial * 70001, false};
+        const SignalledRun run =
+            RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {SIGKILL}, moment);
+        EXPECT_EQ(run.exitStatus, QProcess::CrashExit) << trial;
+        const QString runFolder = OnlyLogFolder(tree);
+        const QList<QByteArray> list = ReadFile(runFolder + "/_backups.txt").split('\n');
+        for (qsizetype i = 0; i + 1 < list.size(); ++i)
+            EXPECT_EQ(ReadFile(runFolder + u'/' + QString::fromUtf8(list[i].left(list[i].indexOf('\t')))), original)
+                << trial << " " << list[i].toStdString();
+        for (const QString& copy : QDir(runFolder).entryList({"*.df_bak"}, QDir::Files | QDir::Hidden))
+            EXPECT_EQ(ReadFile(runFolder + u'/' + copy), original) << trial << " " << copy.toStdString();
+
+        const Result restore = RunQuorvane({"restore", runFolder});
+        EXPECT_EQ(restore.status, 0) << trial << restore.out.toStdString() << restore.err.toStdString();
+        EXPECT_TRUE(restore.out.startsWith("The run did not finish")) << restore.out.toStdString();
+        QDir(tree + "/_backup_log").removeRecursively();
+        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << trial;
     }
 }
 

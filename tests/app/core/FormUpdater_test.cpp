@@ -477,21 +477,52 @@ TEST_F(UpdateRunTest, FormEditedWhileALargeFormAheadIsWorkedOnKeepsTheEdit) {
 }
 
 // At the moment a form is replaced, its backup copy is whole in the run folder, the list names
-// it, and the log file names the form: a run that ends there can be restored and audited.
+// it and every form before it, and the log file names the form: a run that ends there can be
+// restored and audited. Forms go into the list one by one or a group under one sync; a form
+// listed ahead of its turn still is as it was read, holding its copy, so restore leaves it be.
 TEST_F(UpdateRunTest, JournalIsWrittenBeforeEachFormIsReplaced) {
-    Write("a.dfm", kButtonForm);
-    Write("sub/a.dfm", kButtonForm + "object Second: TForm\r\nend\r\n");
-    int checked = 0;
-    updater_.BeforeRewrite = [&](const QString& path) {
-        const QString copy = BackupDir() + (checked == 0 ? "a.df_bak" : "a_2.df_bak");
-        EXPECT_EQ(Read(copy), Read(path)) << path.toStdString();
-        EXPECT_EQ(Read(BackupDir() + "_backups.txt").count("\r\n"), checked + 1);
-        EXPECT_TRUE(
-            Read(BackupDir() + "_log.txt").contains(QByteArray(QFile::encodeName(path) + "\r\nLine ")));
-        ++checked;
+    constexpr int kForms = 5;
+    const auto original = [](int i) -> QByteArray {
+        return kButtonForm + "object Form" + QByteArray::number(i) + ": TForm\r\nend\r\n";
     };
-    Run({Rule("TButton", "Tag", "2")}, false);
-    EXPECT_EQ(checked, 2);
+    // A group's forms are listed in the turn of its first.
+    const struct {
+        const char* name;
+        int group;
+        int size;
+    } cases[] = {
+        {"one form after another", 1, 1},
+        {"in groups of two", 2, 2},
+        {"all in one group", 0, kForms},
+    };
+    for (const auto& c : cases) {
+        QDir(dir_).removeRecursively();
+        for (int i = 0; i < kForms; ++i)
+            Write(QStringLiteral("f%1/a.dfm").arg(i), original(i));
+        int turn = 0;
+        updater_.BeforeRewrite = [&](const QString& path) {
+            ASSERT_EQ(path, Path(QStringLiteral("f%1/a.dfm").arg(turn)));
+            const QList<QByteArray> lines = Read(BackupDir() + "_backups.txt").split('\n');
+            ASSERT_EQ(lines.size() - 1, std::min(kForms, (turn / c.size + 1) * c.size)) << c.name << " " << turn;
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                const QByteArray copy = i == 0 ? QByteArray("a.df_bak") : "a_" + QByteArray::number(i + 1) + ".df_bak";
+                EXPECT_TRUE(lines[i].startsWith(QByteArray(copy + "\tf" + QByteArray::number(i) + "/a.dfm\t")))
+                    << c.name << " " << lines[i].toStdString();
+                EXPECT_EQ(Read(BackupDir() + QString::fromLatin1(copy)), original(i)) << c.name << " " << i;
+                if (i >= turn) {
+                    EXPECT_EQ(Read(Path(QStringLiteral("f%1/a.dfm").arg(i))), original(i)) << c.name << " " << i;
+                }
+            }
+            EXPECT_TRUE(
+                Read(BackupDir() + "_log.txt").contains(QByteArray(QFile::encodeName(path) + "\r\nLine ")));
+            ++turn;
+        };
+        RunOptions options;
+        options.GroupCommit = c.group;
+        updater_.Run(dir_, {Rule("TButton", "Tag", "2")}, options);
+        EXPECT_EQ(turn, kForms) << c.name;
+        EXPECT_EQ(Read(BackupDir() + "_backups.txt").count("\r\n"), kForms) << c.name;
+    }
 }
 
 // A name as long as the file system allows: the temporary file needs no longer one, and the
@@ -713,18 +744,30 @@ struct RunOutcome {
     QMap<QString, QByteArray> tree;
 };
 
-RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const QString& failAt,
-                          qint64 byteBudget = 0) {
+// How a run takes its forms: threads, bytes that may be read ahead and forms listed under one
+// sync (0: the defaults).
+struct RunPace {
+    int threads = 0;
+    qint64 byteBudget = 0;
+    int group = 0;
+};
+
+// cancelAfter: forms after which the run is cancelled (0: never).
+RunOutcome RunWithThreads(const QString& dir, const RunPace& pace, bool testRun, const QString& failAt,
+                          int cancelAfter = 0) {
     TFormUpdater updater;
     updater.Clock = [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); };
     updater.BeforeRewrite = [&](const QString& fileName) {
         if (!failAt.isEmpty() && fileName.endsWith(failAt))
             throw Exception(QStringLiteral("stopped at ") + failAt);
     };
+    int asked = 0;
+    updater.CancelRequested = [&] { return cancelAfter > 0 && ++asked > cancelAfter; };
     RunOptions options;
     options.TestRun = testRun;
-    options.Threads = threads;
-    options.ByteBudget = byteBudget;
+    options.Threads = pace.threads;
+    options.ByteBudget = pace.byteBudget;
+    options.GroupCommit = pace.group;
     RunOutcome outcome;
     try {
         updater.Run(dir, {Rule("TButton", "Tag", "2"), Rule("TForm", "Tag", "", true)}, options);
@@ -737,35 +780,37 @@ RunOutcome RunWithThreads(const QString& dir, int threads, bool testRun, const Q
     return outcome;
 }
 
-// However many forms are worked on at once, the run does what a sequential one does: the same
-// log, the same files written with the same backups, and an error stops it at the same form;
-// also when the bytes read ahead are bounded to less than one form, so forms go one by one.
+// However many forms are worked on at once, and however many go into the journal together, the
+// run does what a sequential one does: the same log, the same files written with the same
+// backups and list, and an error or a cancel stops it at the same form; also when the bytes
+// read ahead are bounded to less than one form, so forms go one by one.
 TEST(ParallelRun, IsIndistinguishableFromASequentialOne) {
     const struct {
         const char* name;
         bool testRun;
         QString failAt;
+        int cancelAfter = 0;
     } cases[] = {
         {"real run", false, {}},
         {"test run", true, {}},
         {"error in the middle", false, QStringLiteral("/2/form042.dfm")},
+        {"cancelled in the middle", false, {}, 50},
     };
     for (const auto& c : cases) {
         std::vector<RunOutcome> outcomes;
-        // Threads, and bytes that may be read ahead (0: the default).
-        const std::pair<int, qint64> runs[] = {{1, 0}, {2, 0}, {5, 0}, {5, 1}, {3, 300}};
-        for (const auto& [threads, byteBudget] : runs) {
+        const RunPace paces[] = {{1, 0, 1}, {1, 0, 0}, {2, 0, 0}, {5, 0, 0}, {5, 1, 0}, {3, 300, 3}, {2, 0, 7}};
+        for (const RunPace& pace : paces) {
             QTemporaryDir temp;
             const QString dir = temp.path() + QStringLiteral("/forms");
             WriteGeneratedTree(dir, 120);
-            outcomes.push_back(RunWithThreads(dir, threads, c.testRun, c.failAt, byteBudget));
+            outcomes.push_back(RunWithThreads(dir, pace, c.testRun, c.failAt, c.cancelAfter));
         }
         EXPECT_EQ(outcomes[0].error, c.failAt.isEmpty() ? QString() : "stopped at " + c.failAt) << c.name;
         EXPECT_GT(outcomes[0].log.size(), 100) << c.name;
         for (size_t k = 1; k < outcomes.size(); ++k) {
             EXPECT_EQ(outcomes[k].error, outcomes[0].error) << c.name;
             EXPECT_EQ(outcomes[k].log, outcomes[0].log) << c.name;
-            EXPECT_TRUE(outcomes[k].tree == outcomes[0].tree) << c.name;
+            EXPECT_TRUE(outcomes[k].tree == outcomes[0].tree) << c.name << " " << k;
         }
     }
 }

@@ -13,6 +13,14 @@
 
 namespace {
 
+// The forms of a tree as they are, without the run folders.
+QMap<QString, QByteArray> FormsOf(const QString& dir) {
+    QMap<QString, QByteArray> forms = TestFiles::TreeBytes(dir);
+    for (auto it = forms.begin(); it != forms.end();)
+        it = it.key().startsWith("_backup_log/") ? forms.erase(it) : std::next(it);
+    return forms;
+}
+
 TEST(BackupManifest, EveryNameReadsBackAsItWasWritten) {
     const QByteArray hash(32, '\xAB');
     const std::vector<BackupManifest::Entry> written = {
@@ -190,10 +198,48 @@ TEST_F(RestoreOfARun, RunThatDidNotFinishIsListedAndRestored) {
               "The run did not finish: its list of backups names the forms it replaced before it stopped.");
     EXPECT_EQ(result.Restored, 5);
     EXPECT_EQ(result.Failed, 0);
-    QMap<QString, QByteArray> after = TestFiles::TreeBytes(dir_);
-    for (auto it = after.begin(); it != after.end();)
-        it = it.key().startsWith("_backup_log/") ? after.erase(it) : std::next(it);
-    EXPECT_EQ(after, before_);
+    EXPECT_EQ(FormsOf(dir_), before_);
+}
+
+// Whatever moment a run is killed at, restore puts back every form it replaced. What a kill
+// leaves at each replacement (the forms and the run folder as they are then; what has no name
+// yet goes with the process) is restored to the tree before the run, also with forms listed
+// ahead of their turn in a group, which still hold their copies and are left alone.
+TEST(RunRestore, ARunKilledAtAnyReplacementIsRestored) {
+    constexpr int kForms = 7;
+    for (const int group : {1, 3, 0}) {
+        QTemporaryDir temp;
+        const QString dir = temp.filePath(QStringLiteral("forms"));
+        for (int i = 0; i < kForms; ++i) {
+            QDir().mkpath(dir + QStringLiteral("/f%1").arg(i));
+            QFile file(dir + QStringLiteral("/f%1/Main.dfm").arg(i));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("object F" + QByteArray::number(i) + ": TForm\r\n  Tag = 1\r\nend\r\n");
+        }
+        const QMap<QString, QByteArray> before = TestFiles::TreeBytes(dir);
+        QStringList killed;
+        TFormUpdater updater;
+        updater.BeforeRewrite = [&](const QString&) {
+            killed.append(temp.filePath(QStringLiteral("killed%1").arg(killed.size())));
+            TestFiles::CopyTree(dir, killed.last());
+        };
+        RunOptions options;
+        options.GroupCommit = group;
+        updater.Run(dir, {{"TForm", "Tag", "", "2", false, "", ""}}, options);
+        ASSERT_EQ(killed.size(), kForms);
+        for (int k = 0; k < kForms; ++k) {
+            QStringList lines;
+            const RestoreResult result = RestoreRun(TestFiles::OnlyLogFolder(killed[k]), {},
+                                                    [&](const QString& line) { lines.append(line); });
+            EXPECT_EQ(lines.value(0),
+                      "The run did not finish: its list of backups names the forms it replaced before it "
+                      "stopped.");
+            EXPECT_EQ(result.Restored, k) << group;
+            EXPECT_GE(result.Unchanged, 1) << group << " " << k << " the form in hand";
+            EXPECT_EQ(result.Refused + result.Failed, 0) << lines.join(u'\n').toStdString();
+            EXPECT_EQ(FormsOf(killed[k]), before) << group << " " << k;
+        }
+    }
 }
 
 TEST(RunRestore, OnlyRealRunsWithBackupsAreListedLatestFirst) {

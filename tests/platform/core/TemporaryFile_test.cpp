@@ -124,6 +124,12 @@ TEST_F(TemporaryFileTest, AppendWritesWholePiecesOnly) {
     EXPECT_EQ(again.Size(), 15);
     ASSERT_EQ(again.Append("third\r\n", true), 0);
     EXPECT_EQ(Read("journal"), "first\r\nsecond\r\nthird\r\n");
+
+    // Pieces taken back again: the next one follows the last piece kept.
+    ASSERT_EQ(again.CutBackTo(7), 0);
+    EXPECT_EQ(again.Size(), 7);
+    ASSERT_EQ(again.Append("fourth\r\n", true), 0);
+    EXPECT_EQ(Read("journal"), "first\r\nfourth\r\n");
 }
 
 }  // namespace
