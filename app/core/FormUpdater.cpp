@@ -23,9 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +97,16 @@ bool RoomToWriteAhead(std::initializer_list<const DirectoryHandle*> folders, qin
     return true;
 }
 
+// How many forms may be ahead of their turn: each may hold three files open (its folder, its
+// copy and its new file), and those ahead take at most a tenth of what the process may open,
+// the pipeline's forms in work and the rest needing theirs.
+size_t FormsAheadThatOpenFilesAllow() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return kFormsAhead;
+    return std::clamp<size_t>(size_t(limit.rlim_cur) / 32, 1, kFormsAhead);
+}
+
 // The text of an error that stops a run; Exception carries the design's message.
 QString ErrorText(const std::exception& error) {
     const auto* own = dynamic_cast<const Exception*>(&error);
@@ -134,7 +146,13 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
         logFile_ =
             std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
                                          shownBackupFolder_ + QStringLiteral("_log.txt"), backupFolderError_);
-    const int group = options.GroupCommit > 0 ? options.GroupCommit : kGroupCommit;
+    // A real run writes changed forms ahead of their turn, so that their files go to the disk
+    // together, and their copies into the journal with the form in hand: those of a group are
+    // written while the group before it is committed.
+    const size_t formsAhead = options.TestRun ? 1 : FormsAheadThatOpenFilesAllow();
+    const int group = options.GroupCommit > 0 ? options.GroupCommit
+                                              : std::clamp(int(formsAhead / 2), 1, kGroupCommit);
+    const int writeAhead = int(std::min<size_t>(2 * size_t(group), formsAhead));
     if (!options.TestRun && options.CreateBackup)
         journal_ =
             std::make_unique<BackupJournal>(backupFolder_, shownBackupFolder_, backupFolderError_, group);
@@ -149,11 +167,6 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     DiskSyncs syncs;
     syncs_ = &syncs;
     const auto forgetSyncs = qScopeGuard([this] { syncs_ = nullptr; });
-    // A real run writes changed forms ahead of their turn, so that their files go to the disk
-    // together, and their copies into the journal with the form in hand: those of a group are
-    // written while the group before it is committed.
-    const int writeAhead = 2 * group;
-    const size_t formsAhead = testRun ? 1 : kFormsAhead;
     std::deque<FormInHand> ahead;  // in list order, the next form in hand first
     int rewritesAhead = 0;
     qint64 bytesAhead = 0;

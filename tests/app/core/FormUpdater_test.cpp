@@ -493,7 +493,7 @@ TEST_F(UpdateRunTest, JournalIsWrittenBeforeEachFormIsReplaced) {
     } cases[] = {
         {"one form after another", 1, 1},
         {"in groups of two", 2, 2},
-        {"all in one group", 0, kForms},
+        {"all in one group", 8, kForms},
     };
     for (const auto& c : cases) {
         QDir(dir_).removeRecursively();
