@@ -3,6 +3,7 @@
 #include "core/AnsiFormText.h"
 #include "core/BinaryFormRewrite.h"
 #include "core/FormFileMasks.h"
+#include "core/LeftoverFiles.h"
 #include "core/RuleMasks.h"
 #include "core/RunLock.h"
 #include "core/RunLogEnd.h"
@@ -17,7 +18,6 @@
 #include "platform/core/PathBytes.h"
 #include "platform/core/ShownName.h"
 #include "platform/core/SystemError.h"
-#include "platform/core/TemporaryFile.h"
 #include "platform/core/TextEncoding.h"
 
 #include <QDir>
@@ -280,19 +280,14 @@ std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, cons
     std::vector<FormEntry> entries;
     const QByteArray dirBytes = PathBytes(dir);
     const auto leftover = [removeLeftovers](const QString& name) {
-        return removeLeftovers && TemporaryFile::IsTemporaryName(name.toLatin1());
+        return removeLeftovers && LeftoverFiles::MayBeOne(name);
     };
     int removed = 0;
     WalkDirectory(
         root, [&](const QString& name) { return MatchesAnyFormMask(formMasks_, name) || leftover(name); },
         [&](const WalkEntry& found) {
             if (leftover(found.name)) {
-                const qsizetype slash = found.path.lastIndexOf('/');
-                int error = 0;
-                const DirectoryHandle folder =
-                    root.OpenBeneath(slash < 0 ? QByteArray() : found.path.left(slash), error);
-                removed += found.kind == WalkEntry::File && error == 0 &&
-                           TemporaryFile::RemoveLeftover(folder, found.path.mid(slash + 1));
+                removed += LeftoverFiles::Remove(root, found) ? 1 : 0;
                 return;
             }
             FormEntry entry;
@@ -313,10 +308,7 @@ std::vector<FormEntry> TFormUpdater::FindForms(const DirectoryHandle& root, cons
             entries.push_back(std::move(entry));
         });
     if (removed > 0 && OnNotice)
-        OnNotice(
-            removed == 1
-                ? QStringLiteral("Removed 1 temporary file that an interrupted run left.")
-                : QStringLiteral("Removed %1 temporary files that an interrupted run left.").arg(removed));
+        OnNotice(LeftoverFiles::Notice(removed));
     return entries;
 }
 

@@ -1,6 +1,7 @@
 #include "core/RunRestore.h"
 
 #include "core/BackupManifest.h"
+#include "core/LeftoverFiles.h"
 #include "core/RunLock.h"
 #include "core/RunLogEnd.h"
 #include "platform/core/AtomicFileWriter.h"
@@ -137,6 +138,11 @@ public:
                                "before it stopped."));
         for (const BackupManifest::Entry& entry : manifest.Entries())
             RestoreFormOnItsOwn(entry);
+        // A run killed as it replaced a form may have left its new file under a temporary name.
+        if (!options_.TestRun) {
+            if (const int removed = LeftoverFiles::RemoveAll(root_); removed > 0 && onNotice)
+                onNotice(LeftoverFiles::Notice(removed));
+        }
         QString summary =
             QStringLiteral(
                 "Forms %1: %2; already as before the run: %3; changed since the run and left "

@@ -654,7 +654,8 @@ TEST_F(CommandLineRun, KilledRunCanBeRestored) {
 // SIGKILL at any moment, not only while the run waits: right after more or less of its diff is
 // read, so that it dies while it lists a group of forms, names a copy, replaces a form or
 // writes its log. Every copy there is is whole, every listed one is there, and restore puts
-// back the tree, leaving alone the forms listed ahead that were not replaced yet.
+// back the tree, leaving alone the forms listed ahead that were not replaced yet, and removing
+// a new file left under its temporary name by a kill in the moment of its rename.
 TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
     const QString tree = temp_.path() + "/many";
     WriteFontForms(tree, 30);

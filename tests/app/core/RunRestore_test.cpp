@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,6 +176,31 @@ TEST_F(RestoreOfARun, SaysEachFormRestoredOnceItIs) {
             << line.toStdString();
     });
     EXPECT_EQ(said, 5);
+}
+
+// A run killed in the moment it renamed a form's new file, which then had a temporary name:
+// restore removes what no living process holds, as the next real run would; a test restore
+// touches nothing.
+TEST_F(RestoreOfARun, RemovesTemporaryFilesAKilledRunLeft) {
+    const QString folder = QFileInfo(Form("b")).path();
+    for (const char* name : {".quorvane-Killed01.tmp", ".quorvane-InUse001.tmp", ".quorvane-NotOurs.tmp"}) {
+        QFile file(folder + u'/' + QLatin1StringView(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("new bytes");
+    }
+    const int holder = ::open(QFile::encodeName(folder + "/.quorvane-InUse001.tmp").constData(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const auto closeHolder = qScopeGuard([holder] { ::close(holder); });
+    QStringList notices;
+    const auto notice = [&](const QString& text) { notices.append(text); };
+    RestoreOptions test;
+    test.TestRun = true;
+    RestoreRun(runFolder_, test, {}, notice);
+    EXPECT_TRUE(QFile::exists(folder + "/.quorvane-Killed01.tmp"));
+    RestoreRun(runFolder_, {}, {}, notice);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({".quorvane-InUse001.tmp", ".quorvane-NotOurs.tmp", "b.dfm"}));
+    EXPECT_EQ(notices, QStringList{"Removed 1 temporary file that an interrupted run left."});
 }
 
 // A run that ended without the last line of its log (killed, or the machine went down), its
