@@ -373,7 +373,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     reports->Attach(updater);
     if (patch)
         updater.OnFormDiff = [&](const QString&, const QByteArray& path, const FormDiff& diff) {
-            patch->Write(diff.PatchSection(path));
+            diff.WritePatchSection(path, [&](QByteArrayView bytes) { patch->Write(bytes); });
         };
     updater.OnNotice = [&](const QString& text) {
         progress.Clear();

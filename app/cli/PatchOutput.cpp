@@ -15,6 +15,13 @@ PatchOutput::PatchOutput(const QString& target, std::function<void(QByteArrayVie
     file_ = std::make_unique<OutputFile>(path, ShownPath(target));
 }
 
+namespace {
+
+// What a file is written in at least, as a stream's buffer would.
+constexpr qsizetype kPieceBytes = 64 << 10;
+
+}  // namespace
+
 void PatchOutput::Write(QByteArrayView bytes) {
     if (!error_.isEmpty())
         return;
@@ -22,14 +29,30 @@ void PatchOutput::Write(QByteArrayView bytes) {
         standardOutput_(bytes);
         return;
     }
+    if (pending_.size() + bytes.size() < kPieceBytes) {
+        pending_ += bytes;
+        return;
+    }
+    WriteToFile(pending_);
+    pending_.resize(0);
+    if (bytes.size() < kPieceBytes)
+        pending_ += bytes;
+    else
+        WriteToFile(bytes);
+}
+
+void PatchOutput::WriteToFile(QByteArrayView bytes) {
     try {
-        file_->Write(bytes);
+        if (!bytes.isEmpty())
+            file_->Write(bytes);
     } catch (const Exception& e) {
         error_ = e.Message();
     }
 }
 
 void PatchOutput::Finish() {
+    if (file_ && error_.isEmpty())
+        WriteToFile(pending_);
     if (!error_.isEmpty())
         throw Exception(error_);
     if (file_)

@@ -18,12 +18,16 @@ public:
     // Whether the diff goes to standard output, which the log must then leave to it.
     bool ToStandardOutput() const { return !file_; }
     // A failure is kept for Finish: the run goes on, since its forms matter more than their diff.
+    // A file gets small pieces a few at a time, as a stream would.
     void Write(QByteArrayView bytes);
     // Puts the file in place; throws Exception when that or any Write failed.
     void Finish();
 
 private:
+    void WriteToFile(QByteArrayView bytes);
+
     std::function<void(QByteArrayView)> standardOutput_;
     std::unique_ptr<OutputFile> file_;
+    QByteArray pending_;  // small pieces not yet written to the file
     QString error_;
 };

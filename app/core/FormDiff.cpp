@@ -4,6 +4,7 @@
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/CharBlock.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -34,6 +35,25 @@ std::vector<ByteLine> SplitLines(QByteArrayView bytes) {
         lines.push_back({start, n, n});
     return lines;
 }
+
+// Bytes kept for views of them: copied into blocks that never grow past what they reserved, so
+// the views stay valid, a few allocations for a whole form.
+class NewSide {
+public:
+    QByteArrayView Keep(QByteArrayView bytes, QByteArrayView more = {}) {
+        const qsizetype size = bytes.size() + more.size();
+        if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size)
+            blocks_.emplace_back().reserve(std::max(size, kBlockBytes));
+        QByteArray& block = blocks_.back();
+        const qsizetype start = block.size();
+        block.append(bytes).append(more);
+        return QByteArrayView(block).sliced(start);
+    }
+
+private:
+    static constexpr qsizetype kBlockBytes = 64 << 10;
+    std::deque<QByteArray> blocks_;
+};
 
 QByteArray Commented(const QByteArray& text) {
     QByteArray out;
@@ -85,7 +105,8 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     // The new side of a line: left out when empty; otherwise its text (its old bytes unless it
     // was rewritten, in the same encoding) ending in CR LF. Most lines keep text and line end;
     // only the others get bytes of their own, kept where the views of the diff find them.
-    std::deque<QByteArray> written;
+    NewSide written;
+    QByteArray scratch;  // the new side of the lines in hand
     const auto unchanged = [&](size_t i) {
         const ByteLine line = lineAt(i);
         return !lines.IsReplaced(int(i)) && line.textEnd > line.start && line.end - line.textEnd == 2;
@@ -121,23 +142,39 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
             ++last;
         const qsizetype beforeStart = lineAt(first).start;
         QByteArrayView before = oldView.sliced(beforeStart, lineAt(last).end - beforeStart);
+        const ByteLine firstLine = lineAt(first);
         if (first == last && unchanged(first) && !bomToPlace) {
-            unified.Same(before);
+            // Most lines: a run of them the same on both sides.
+            size_t end = first + 1;
+            while (end < count && unchanged(end))
+                ++end;
+            unified.SameLines(end - first, [&](size_t k) {
+                const ByteLine same = lineAt(first + k);
+                return oldView.sliced(same.start, same.end - same.start);
+            });
+            last = end - 1;
+        } else if (first == last && !bomToPlace && !lines.IsReplaced(int(first)) &&
+                   firstLine.textEnd > firstLine.start && firstLine.end - firstLine.textEnd == 1 &&
+                   oldView[firstLine.textEnd] == '\n') {
+            // A line that only gets CR LF for its LF, as every line of a form with LF line ends.
+            unified.Removed(before);
+            unified.Added(written.Keep(before.first(before.size() - 1), "\r\n"));
         } else {
-            QByteArray& after = written.emplace_back();
-            after.reserve(before.size() + 64);  // a rewritten line is mostly about as long
+            // Built where it is reused, and kept only when it differs: a form whose lines all
+            // change their line end (LF to CR LF) would otherwise take a buffer for every line.
+            scratch.resize(0);
             if (bomToPlace) {
-                before = written.emplace_back(bom.toByteArray() + before);
-                after += bom;
+                before = written.Keep(QByteArray(bom.toByteArray() + before));
+                scratch += bom;
                 bomToPlace = false;
             }
             for (size_t i = first; i <= last; ++i)
-                appendNew(after, i);
-            if (before == after) {
+                appendNew(scratch, i);
+            if (before == scratch) {
                 forEachLine(before, [&](QByteArrayView line) { unified.Same(line); });
             } else {
                 forEachLine(before, [&](QByteArrayView line) { unified.Removed(line); });
-                forEachLine(after, [&](QByteArrayView line) { unified.Added(line); });
+                forEachLine(written.Keep(scratch), [&](QByteArrayView line) { unified.Added(line); });
             }
         }
         first = last + 1;
@@ -146,16 +183,29 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
     return diff;
 }
 
-QByteArray FormDiff::PatchSection(const QByteArray& path) const {
-    const QByteArray section =
-        "--- " + DiffHeaderPath("a/" + path) + "\n+++ " + DiffHeaderPath("b/" + path) + '\n' + hunks;
-    if (appliesToFile)
-        return section;
+void FormDiff::WritePatchSection(const QByteArray& path,
+                                 const std::function<void(QByteArrayView)>& write) const {
+    const QByteArray headers =
+        "--- " + DiffHeaderPath("a/" + path) + "\n+++ " + DiffHeaderPath("b/" + path) + '\n';
+    if (appliesToFile) {
+        // The hunks as they are: a form whose every line changed has hunks as large as itself.
+        write(headers);
+        write(hunks);
+        return;
+    }
     const QByteArrayView shown =
         binaryForm ? QByteArrayView(" is a binary form file: its changes are shown in its text form")
                    : QByteArrayView(" is UTF-16 text: its changes are shown in UTF-8");
-    return "# " + DiffHeaderPath("a/" + path) + shown +
-           " and commented out, as patch tools cannot apply them.\n" + Commented(section);
+    const QByteArray commented = "# " + DiffHeaderPath("a/" + path) + shown +
+                                 " and commented out, as patch tools cannot apply them.\n" +
+                                 Commented(headers + hunks);
+    write(commented);
+}
+
+QByteArray FormDiff::PatchSection(const QByteArray& path) const {
+    QByteArray section;
+    WritePatchSection(path, [&section](QByteArrayView bytes) { section += bytes; });
+    return section;
 }
 
 QString FormDiff::Text() const {

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 // The change a run makes to one form file, as a unified diff of its bytes: what is on disk
 // against what the run writes. Forms in the ANSI code page and in UTF-8 are compared byte for
@@ -22,6 +23,8 @@ struct FormDiff {
     // "a/PATH" and "b/PATH". A form that the diff does not apply to gets a note, and every line
     // of its section is commented out with "# ", so patch tools pass over it.
     QByteArray PatchSection(const QByteArray& path) const;
+    // The same, given to write a piece at a time, so large hunks are not copied.
+    void WritePatchSection(const QByteArray& path, const std::function<void(QByteArrayView)>& write) const;
     // The hunks as text to show.
     QString Text() const;
 };

@@ -15,6 +15,19 @@ public:
     explicit UnifiedDiff(int context = 3) : context_(context), leading_(size_t(context)) {}
 
     void Same(QByteArrayView line);
+    // count same lines, line k being lineAt(k): only those an open hunk shows and the last ones,
+    // which may lead the next hunk, are looked at.
+    template <typename LineAt>
+    void SameLines(size_t count, LineAt lineAt) {
+        size_t k = 0;
+        while (k < count && !hunk_.empty())
+            Same(lineAt(k++));
+        const size_t skipped = count - k > size_t(context_) ? count - k - size_t(context_) : 0;
+        oldLine_ += int(skipped);
+        newLine_ += int(skipped);
+        for (k += skipped; k < count; ++k)
+            Same(lineAt(k));
+    }
     void Removed(QByteArrayView line) { Change(Op::Removed, line); }
     void Added(QByteArrayView line) { Change(Op::Added, line); }
 

@@ -124,6 +124,47 @@ TEST(UnifiedDiff, ChangesCloserThanTwiceTheContextShareAHunk) {
     }
 }
 
+// Runs of same lines given at once give the hunks that the lines give one by one: the ends of
+// open hunks, the context that leads the next, and the line numbers after a long run.
+TEST(UnifiedDiff, RunsOfSameLinesGiveWhatLinesOneByOneGive) {
+    const QByteArray patterns[] = {"x======x",     "x=======x",    "==x==",
+                                   "===========x", "x===========", "x=x",
+                                   "=====",        "-==========+", "x" + QByteArray(20, '=') + "x",
+                                   "=x===x======x"};
+    for (const int context : {0, 1, 3}) {
+        for (const QByteArray& pattern : patterns) {
+            // The diff keeps views of the lines until it writes their hunk.
+            std::vector<QByteArray> lines;
+            std::vector<QByteArray> newLines;
+            for (qsizetype i = 0; i < pattern.size(); ++i) {
+                lines.push_back("line " + QByteArray::number(i) + '\n');
+                newLines.push_back("new " + lines.back());
+            }
+            UnifiedDiff single(context);
+            UnifiedDiff runs(context);
+            for (qsizetype i = 0; i < pattern.size();) {
+                if (pattern[i] == '=') {
+                    const qsizetype start = i;
+                    while (i < pattern.size() && pattern[i] == '=')
+                        single.Same(lines[size_t(i++)]);
+                    runs.SameLines(size_t(i - start),
+                                   [&](size_t k) { return QByteArrayView(lines[size_t(start) + k]); });
+                    continue;
+                }
+                for (UnifiedDiff* diff : {&single, &runs}) {
+                    if (pattern[i] != '+')
+                        diff->Removed(lines[size_t(i)]);
+                    if (pattern[i] != '-')
+                        diff->Added(newLines[size_t(i)]);
+                }
+                ++i;
+            }
+            EXPECT_EQ(runs.Hunks().toStdString(), single.Hunks().toStdString())
+                << pattern.toStdString() << " context " << context;
+        }
+    }
+}
+
 TEST(FormDiff, Utf16FormsAreShownInUtf8AndCommentedOut) {
     const QString text = QStringLiteral("object F: TForm\r\n  Caption = '\u0436'\r\n  Tag = 1\r\nend\r\n");
     const Rewritten r = Rewrite(EncodeText(text, TEncoding::Unicode()), {Rule("TForm", "Tag", "2")});
@@ -150,6 +191,11 @@ const RoundTripCase kRoundTrips[] = {
      "object F: TForm\r\n\r\n  Tag = 1\r\n\r\n  object B: TButton\r\n    Tag = 1\r\n  end\r\nend\r\n",
      {Rule("T*", "Tag", "2")}},
     {"lf only", "object F: TForm\n  Left = 1\n  Tag = 1\nend\n", {Rule("TForm", "Tag", "2")}},
+    // Same lines far more than the context apart, between and after the changes.
+    {"changes far apart",
+     "object F: TForm\r\n  Tag = 1\r\n" + QByteArray("  Left = 1\r\n").repeated(25) + "  Tag = 1\r\n" +
+         QByteArray("  Top = 1\r\n").repeated(9) + "end\r\n",
+     {Rule("TForm", "Tag", "2")}},
     {"cr only", "object F: TForm\r  Left = 1\r  Tag = 1\rend\r", {Rule("TForm", "Tag", "2")}},
     {"mixed ends, no final line end",
      "object F: TForm\r\n  Left = 1\r  Tag = 1\nend",
