@@ -262,10 +262,15 @@ int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) 
     RestoreOptions options;
     options.TestRun = command.testRun;
     options.Force = command.force;
+    const InterruptSignals interrupts;
     try {
         const RestoreResult result = RestoreRun(
             command.runFolder, options, [&](const QString& line) { console.out(line + u'\n'); },
-            [&](const QString& text) { console.err(QStringLiteral("quorvane: %1\n").arg(text)); });
+            [&](const QString& text) { console.err(QStringLiteral("quorvane: %1\n").arg(text)); },
+            [] {
+                const int signal = InterruptSignals::Received();
+                return signal != 0 ? InterruptSignals::Name(signal) : QString();
+            });
         if (result.Refused > 0)
             console.err(QStringLiteral("quorvane: %1 forms changed since the run were left as they are "
                                        "(--force restores them)\n")
@@ -273,6 +278,8 @@ int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) 
         if (result.Failed > 0)
             console.err(
                 QStringLiteral("quorvane: %1 forms could not be restored (see above)\n").arg(result.Failed));
+        if (result.Interrupted)
+            return kKilledBySignal + InterruptSignals::Received();
         if (result.Refused > 0 || result.Failed > 0)
             return kRunError;
     } catch (const Exception& e) {
@@ -399,6 +406,9 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         finishPatch(e.Message());
         return kRunError;
     }
+    // Interrupted before it began: no diff, no reports, nothing written.
+    if (updater.CancelledWhileWaiting)
+        return kKilledBySignal + InterruptSignals::Received();
     if (!finishPatch())
         return kRunError;
     progress.Clear();

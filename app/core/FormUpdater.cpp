@@ -120,7 +120,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     logFile_.reset();
     journal_.reset();
     UpdFiles = UpdProps = BinarySkipped = Skipped = 0;
-    Cancelled = false;
+    Cancelled = CancelledWhileWaiting = false;
     const QString dir = AddTrailingBackslash(directory);
     if (dir.isEmpty())
         throw Exception(
@@ -139,7 +139,11 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     if (error != 0)
         throw Exception(
             QStringLiteral("Cannot open directory \"%1\". %2").arg(shownDir, SystemErrorText(error)));
-    LockRunDirectory(root, shownDir, OnNotice);
+    if (!LockRunDirectory(root, shownDir, OnNotice, CancelRequested)) {
+        Cancelled = CancelledWhileWaiting = true;
+        AddLog(RunLogEnd::EndedWhileWaiting(Interruption ? Interruption() : QString(), shownDir));
+        return;
+    }
     MakeBackupFolder(root, dir);
     // A log that cannot be written is reported at the end, once every form is done.
     if (options.WritesRunFolder)

@@ -70,15 +70,19 @@ public:
     std::function<void(int done, int total, const QString& fileName)> OnProgress;
     // Each line as it is added to the log.
     std::function<void(const QString& line)> OnLogLine;
-    // Asked before each form file; true ends the run there, between two forms, so every form
-    // stays either as it was or fully rewritten. The log then ends with the counts so far and
-    // a line saying the run was cancelled, and is written like any other.
+    // Asked before each form file, and while the run waits for another run on the directory;
+    // true ends the run there, between two forms, so every form stays either as it was or
+    // fully rewritten. The log then ends with the counts so far and a line saying the run was
+    // cancelled, and is written like any other.
     std::function<bool()> CancelRequested;
     // Set: what cancelled the run ("SIGINT"), for the log's last line, which then says the run
     // was interrupted by it.
     std::function<QString()> Interruption;
     // Whether the last run ended on a cancel request.
     bool Cancelled = false;
+    // Whether that came while the run waited for another run on the directory: it wrote
+    // nothing, and its log is the one line that says so.
+    bool CancelledWhileWaiting = false;
     // What the user should know that is not part of the log (waiting for another run).
     std::function<void(const QString& text)> OnNotice;
     // Called between reading a changed form and replacing it; tests use it to change the file.

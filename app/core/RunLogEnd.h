@@ -11,6 +11,9 @@ QString Finished();
 QString Cancelled(int done, int total);
 // what: what interrupted the run ("SIGINT").
 QString Interrupted(const QString& what, int done, int total);
+// The run ended while it waited for another run on dir, before it changed anything; what:
+// what interrupted it ("SIGINT"), empty when the user cancelled it.
+QString EndedWhileWaiting(const QString& what, const QString& dir);
 // An error stopped the run before the form file in hand was saved.
 QString Stopped(int done, int total, const QString& formInHand, const QString& reason);
 

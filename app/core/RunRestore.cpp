@@ -89,7 +89,9 @@ public:
             const std::function<void(const QString&)>& onLine)
         : runFolder_(runFolder), shownRunFolder_(ShownPath(runFolder)), options_(options), onLine_(onLine) {}
 
-    RestoreResult Run(const std::function<void(const QString&)>& onNotice) {
+    RestoreResult Run(const std::function<void(const QString&)>& onNotice,
+                      const std::function<QString()>& interruption) {
+        const auto interrupted = [&] { return interruption ? interruption() : QString(); };
         const QFileInfo run(runFolder_);
         const QFileInfo runs(run.path());
         const QString runsFolder = QString::fromLatin1(BackupManifest::RunsFolder);
@@ -103,7 +105,11 @@ public:
         if (error != 0)
             throw Exception(
                 QStringLiteral("Cannot open directory \"%1\". %2").arg(shownDir_, SystemErrorText(error)));
-        LockRunDirectory(root_, shownDir_, onNotice);
+        if (!LockRunDirectory(root_, shownDir_, onNotice, [&] { return !interrupted().isEmpty(); })) {
+            result_.Interrupted = true;
+            Say(RunLogEnd::EndedWhileWaiting(interrupted(), shownDir_));
+            return result_;
+        }
         const QByteArray runPath = BackupManifest::RunsFolder + '/' + PathBytes(run.fileName());
         backups_ = root_.OpenBeneath(runPath, error);
         // Nothing is followed out of the directory, so a link is named as what it is.
@@ -136,10 +142,16 @@ public:
             Say(
                 QStringLiteral("The run did not finish: its list of backups names the forms it replaced "
                                "before it stopped."));
-        for (const BackupManifest::Entry& entry : manifest.Entries())
+        int done = 0;
+        for (const BackupManifest::Entry& entry : manifest.Entries()) {
+            result_.Interrupted = !interrupted().isEmpty();
+            if (result_.Interrupted)
+                break;
             RestoreFormOnItsOwn(entry);
+            ++done;
+        }
         // A run killed as it replaced a form may have left its new file under a temporary name.
-        if (!options_.TestRun) {
+        if (!options_.TestRun && !result_.Interrupted) {
             if (const int removed = LeftoverFiles::RemoveAll(root_); removed > 0 && onNotice)
                 onNotice(LeftoverFiles::Notice(removed));
         }
@@ -154,6 +166,8 @@ public:
         if (result_.Failed > 0)
             summary += QStringLiteral("; could not be restored: %1").arg(result_.Failed);
         Say(summary);
+        if (result_.Interrupted)
+            Say(RunLogEnd::Interrupted(interrupted(), done, int(manifest.Entries().size())));
         return result_;
     }
 
@@ -243,10 +257,11 @@ private:
 
 RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
                          const std::function<void(const QString& line)>& onLine,
-                         const std::function<void(const QString& text)>& onNotice) {
+                         const std::function<void(const QString& text)>& onNotice,
+                         const std::function<QString()>& interruption) {
     // Absolute, so that a run folder named from inside "_backup_log" is known as one.
     const QString folder = QDir::cleanPath(QFileInfo(runFolder).absoluteFilePath());
-    return Restore(folder, options, onLine).Run(onNotice);
+    return Restore(folder, options, onLine).Run(onNotice, interruption);
 }
 
 std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {

@@ -19,15 +19,19 @@ struct RestoreResult {
     int Unchanged = 0;  // already as before the run
     int Refused = 0;    // changed since the run, left as they are
     int Failed = 0;     // could not be restored: a copy missing, a form now a link, a write failed
+    bool Interrupted = false;  // ended before every form of the list was done
 };
 
 // Says each form's outcome through onLine once it is done, in the order of the list, then a
 // summary line. A run folder that cannot be read, or whose list names a file outside its
 // directory, raises Exception before anything is written. Takes turns with runs on the same
-// directory.
+// directory. interruption, asked before each form and while the restore waits for its turn,
+// tells what interrupted it ("SIGINT"; empty: nothing): the restore ends there, between two
+// forms, its last line saying so after the summary, and a restore run again does the rest.
 RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
                          const std::function<void(const QString& line)>& onLine,
-                         const std::function<void(const QString& text)>& onNotice = {});
+                         const std::function<void(const QString& text)>& onNotice = {},
+                         const std::function<QString()>& interruption = {});
 
 // A real run of a directory that can be restored: its folder, when it ran and what its log
 // counted.

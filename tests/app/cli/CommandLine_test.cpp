@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QFile>
 #include <QProcess>
@@ -45,6 +46,7 @@ Result RunQuorvane(const QStringList& arguments, const std::function<void(QProce
 }
 
 using TestFiles::CopyTree;
+using TestFiles::ReplicateForm;
 using TestFiles::ReadFile;
 
 using TestFiles::OnlyLogFolder;
@@ -100,11 +102,13 @@ void WriteFontForms(const QString& dir, int count) {
     }
 }
 
-// When a run is signalled: once so many bytes of its diff are read, and then, unless told
-// otherwise, once it waits for room in the pipe.
+// How the run is signalled: once so many bytes of what it writes into the pipe are read, and
+// then, unless told otherwise, once it waits for room in the pipe. The pipe takes its diff, or
+// its standard output (the lines of a restore).
 struct SignalMoment {
-    qint64 diffBytes = 512;
+    qint64 pipedBytes = 512;
     bool whileItWaits = true;
+    bool standardOutput = false;
 };
 
 // A real run whose diff goes into a pipe that the test reads: once its first bytes are in, the
@@ -113,24 +117,36 @@ struct SignalMoment {
 // the one before it was handled.
 SignalledRun RunAndSignal(QStringList arguments, const QString& scratch, const std::vector<int>& signals,
                           const SignalMoment& moment = {}) {
-    const QString fifo = scratch + "/diff.fifo";
+    const QString fifo = scratch + "/pipe.fifo";
     QFile::remove(fifo);
     EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QProcess process;
-    process.setStandardOutputFile(scratch + "/out.txt");
     process.setStandardErrorFile(scratch + "/err.txt");
-    process.start(QStringLiteral(QUORVANE_CLI_PATH), arguments << "--diff" << fifo);
-    const int diff = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_CLOEXEC);
-    EXPECT_GE(diff, 0);
+    int pipe = -1;
+    if (moment.standardOutput) {
+        // QProcess opens the file before it starts the program, which waits for a reader.
+        pipe = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        process.setStandardOutputFile(fifo);
+    } else {
+        process.setStandardOutputFile(scratch + "/out.txt");
+        arguments << "--diff" << fifo;
+    }
+    process.start(QStringLiteral(QUORVANE_CLI_PATH), arguments);
+    if (pipe >= 0)
+        ::fcntl(pipe, F_SETFL, ::fcntl(pipe, F_GETFL) & ~O_NONBLOCK);
+    else
+        pipe = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(pipe, 0);
     char buffer[4096];
-    qint64 read = 0;
-    while (read < moment.diffBytes) {
-        const ssize_t n = ::read(diff, buffer, size_t(std::min<qint64>(moment.diffBytes - read, sizeof buffer)));
+    QByteArray piped;
+    while (piped.size() < moment.pipedBytes) {
+        const ssize_t n =
+            ::read(pipe, buffer, size_t(std::min<qint64>(moment.pipedBytes - piped.size(), sizeof buffer)));
         if (n <= 0)
             break;
-        read += n;
+        piped.append(buffer, n);
     }
-    EXPECT_EQ(read, moment.diffBytes) << "the run ended before the test could read its diff";
+    EXPECT_EQ(piped.size(), moment.pipedBytes) << "the run ended before the test could read from it";
     for (int polls = 0; moment.whileItWaits && polls < 10000 && !WaitsToWriteToAPipe(process.processId());
          ++polls)
         QThread::usleep(1000);
@@ -139,11 +155,12 @@ SignalledRun RunAndSignal(QStringList arguments, const QString& scratch, const s
         for (int polls = 0; polls < 10000 && SignalPending(process.processId(), signal); ++polls)
             QThread::usleep(1000);
     }
-    while (::read(diff, buffer, sizeof buffer) > 0) {
-    }
-    ::close(diff);
+    for (ssize_t n; (n = ::read(pipe, buffer, sizeof buffer)) > 0;)
+        piped.append(buffer, n);
+    ::close(pipe);
     process.waitForFinished(60000);
-    return {process.exitCode(), process.exitStatus(), QString::fromUtf8(ReadFile(scratch + "/out.txt")),
+    return {process.exitCode(), process.exitStatus(),
+            QString::fromUtf8(moment.standardOutput ? piped : ReadFile(scratch + "/out.txt")),
             QString::fromUtf8(ReadFile(scratch + "/err.txt"))};
 }
 
@@ -664,7 +681,7 @@ TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
     const QByteArray original = ReadFile(before + "/form00/Main.dfm");
     for (int trial = 0; trial < 12; ++trial) {
         // Some 30 KB of diff a form: the kills fall on forms 0 to 25 or so.
-        const SignalMoment moment{1 + trial * 70001, false};
+        const SignalMoment moment{1 + trial * 70001, false, false};
         const SignalledRun run =
             RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {SIGKILL}, moment);
         EXPECT_EQ(run.exitStatus, QProcess::CrashExit) << trial;
@@ -681,6 +698,98 @@ TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
         EXPECT_TRUE(restore.out.startsWith("The run did not finish")) << restore.out.toStdString();
         QDir(tree + "/_backup_log").removeRecursively();
         EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << trial;
+    }
+}
+
+// Ctrl+C while a run or a restore waits for another run on the directory ends the wait at once:
+// exit 130, one line saying so, and nothing written: no run folder, no diff, no form changed.
+TEST_F(CommandLineRun, InterruptedWhileWaitingForAnotherRunChangesNothing) {
+    const Result first = RunQuorvane({"run", forms_, "--rules", Rules("cleanup.ini"), "--backup"});
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QString runFolder = OnlyLogFolder(forms_);
+    const QMap<QString, QByteArray> before = TreeBytes(forms_);
+    const QString patch = temp_.path() + "/run.diff";
+    const struct {
+        const char* name;
+        QStringList arguments;
+    } cases[] = {
+        {"run", {"run", forms_, "--rules", Rules("fonts.ini"), "--backup", "--diff", patch}},
+        {"restore", {"restore", runFolder}},
+    };
+    const int otherRun = ::open(QFile::encodeName(forms_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
+    const auto endOtherRun = qScopeGuard([otherRun] { ::close(otherRun); });
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setStandardOutputFile(temp_.path() + "/out.txt");
+        process.setStandardErrorFile(temp_.path() + "/err.txt");
+        process.start(QStringLiteral(QUORVANE_CLI_PATH), c.arguments);
+        for (int polls = 0; polls < 10000 && !ReadFile(temp_.path() + "/err.txt").contains("Waiting"); ++polls)
+            QThread::usleep(1000);
+        ::kill(pid_t(process.processId()), SIGINT);
+        ASSERT_TRUE(process.waitForFinished(60000)) << c.name;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << c.name;
+        EXPECT_EQ(process.exitCode(), 130) << c.name;
+        EXPECT_EQ(ReadFile(temp_.path() + "/err.txt"),
+                  "quorvane: Waiting for another run on \"" + forms_.toUtf8() + "\" to finish.\n")
+            << c.name;
+        EXPECT_EQ(ReadFile(temp_.path() + "/out.txt"),
+                  "INTERRUPTED by SIGINT while waiting for another run on \"" + forms_.toUtf8() +
+                      "\" to finish: nothing was changed.\n")
+            << c.name;
+        EXPECT_EQ(TreeBytes(forms_), before) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(patch)) << c.name;
+    }
+}
+
+// A restore interrupted (Ctrl+C, SIGTERM, SIGHUP) restores the form in hand, ends with its
+// summary and a line saying so, and exits with 128 + the signal; restored again, it puts back
+// the rest.
+TEST_F(CommandLineRun, InterruptedRestoreEndsAfterTheFormInHand) {
+    const QString tree = temp_.path() + "/many";
+    // Enough lines to fill the pipe the restore writes them into.
+    ReplicateForm(forms_ + "/MainForm.dfm", tree, 1500);
+    const QString before = temp_.path() + "/before";
+    CopyTree(tree, before);
+    const struct {
+        int signal;
+        const char* name;
+        int status;
+    } cases[] = {{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
+    for (const auto& c : cases) {
+        const Result run = RunQuorvane({"run", tree, "--rules", Rules("fonts.ini"), "--backup"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString runFolder = OnlyLogFolder(tree);
+        SignalMoment moment;
+        moment.standardOutput = true;
+        const SignalledRun restore = RunAndSignal({"restore", runFolder}, temp_.path(), {c.signal}, moment);
+        EXPECT_EQ(restore.exitStatus, QProcess::NormalExit) << c.name;
+        EXPECT_EQ(restore.exitCode, c.status) << c.name << restore.err.toStdString();
+        const QStringList lines = restore.out.split(u'\n');
+        ASSERT_GE(lines.size(), 3) << c.name;
+        const QString last = lines[lines.size() - 2];
+        EXPECT_TRUE(last.startsWith(QStringLiteral("INTERRUPTED by %1 after ").arg(c.name)) &&
+                    last.endsWith(" of 1500 form files."))
+            << last.toStdString();
+        const int done = last.section(u' ', 4, 4).toInt();
+        EXPECT_GT(done, 0) << c.name;
+        EXPECT_LT(done, 1500) << c.name;
+        EXPECT_EQ(lines[lines.size() - 3],
+                  QStringLiteral("Forms restored: %1; already as before the run: 0; changed since the run "
+                                 "and left as they are: 0")
+                      .arg(done))
+            << c.name;
+        EXPECT_EQ(restore.out.count(" >> RESTORED FROM "), done) << c.name;
+
+        const Result again = RunQuorvane({"restore", runFolder});
+        EXPECT_EQ(again.status, 0) << c.name << again.err.toStdString();
+        EXPECT_TRUE(again.out.endsWith(QStringLiteral("Forms restored: %1; already as before the run: %2; "
+                                                      "changed since the run and left as they are: 0\n")
+                                           .arg(1500 - done)
+                                           .arg(done)))
+            << again.out.right(200).toStdString();
+        QDir(tree + "/_backup_log").removeRecursively();
+        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << c.name;
     }
 }
 

@@ -628,6 +628,40 @@ TEST_F(UpdateRunTest, ASecondRunWaitsForTheFirstToFinish) {
     EXPECT_TRUE(Read(Path("a.dfm")).contains("Tag = 2"));
 }
 
+// A cancel or a signal while the run waits for another run on the directory ends the wait:
+// nothing is written, not even a run folder, and the log is the one line that says so.
+TEST_F(UpdateRunTest, AWaitForAnotherRunEndsOnACancel) {
+    const struct {
+        const char* name;
+        QString interruption;
+        QString line;
+    } cases[] = {
+        {"the window's Cancel", {}, "CANCELLED while waiting for another run on \"" + dir_ +
+                                        "\" to finish: nothing was changed."},
+        {"SIGTERM", "SIGTERM", "INTERRUPTED by SIGTERM while waiting for another run on \"" + dir_ +
+                                   "\" to finish: nothing was changed."},
+    };
+    Write("a.dfm", kButtonForm);
+    int error = 0;
+    const DirectoryHandle otherRun = DirectoryHandle::Open(QFile::encodeName(dir_), error);
+    ASSERT_EQ(otherRun.Lock(false), 0);
+    for (const auto& c : cases) {
+        bool waiting = false;
+        updater_.OnNotice = [&](const QString& text) { waiting = text.startsWith("Waiting for another run"); };
+        updater_.CancelRequested = [&] { return waiting; };
+        updater_.Interruption = [&] { return c.interruption; };
+        Run({Rule("TButton", "Tag", "2")}, false);
+        EXPECT_TRUE(updater_.Cancelled) << c.name;
+        EXPECT_TRUE(updater_.CancelledWhileWaiting) << c.name;
+        EXPECT_EQ(updater_.Log.Lines(), QStringList{c.line}) << c.name;
+        EXPECT_EQ(updater_.BkDir, QString()) << c.name;
+        EXPECT_EQ(QDir(dir_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"a.dfm"})
+            << c.name;
+        EXPECT_EQ(Read(Path("a.dfm")), kButtonForm) << c.name;
+    }
+}
+
 // Lines no rule changed keep their bytes, also bytes that are not valid in the file's encoding.
 TEST_F(UpdateRunTest, UnchangedLinesKeepTheirBytes) {
     const QString loneSurrogate =

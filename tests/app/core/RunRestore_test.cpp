@@ -178,6 +178,44 @@ TEST_F(RestoreOfARun, SaysEachFormRestoredOnceItIs) {
     EXPECT_EQ(said, 5);
 }
 
+// A restore interrupted (a signal) ends after the form in hand, its last line saying so after
+// the summary; restored again, it puts back the rest. Interrupted while it waits for another
+// run on the directory, it changes nothing.
+TEST_F(RestoreOfARun, InterruptedEndsAfterTheFormInHandAndAgainDoesTheRest) {
+    QStringList lines;
+    int asked = 0;
+    RestoreResult result = RestoreRun(
+        runFolder_, {}, [&](const QString& line) { lines.append(line); }, {},
+        [&] { return ++asked > 2 ? QStringLiteral("SIGINT") : QString(); });
+    EXPECT_TRUE(result.Interrupted);
+    EXPECT_EQ(lines, QStringList({Form("a") + "  >> RESTORED FROM a.df_bak", Form("b") + "  >> RESTORED FROM b.df_bak",
+                                  "Forms restored: 2; already as before the run: 0; changed since the run and left "
+                                  "as they are: 0",
+                                  "INTERRUPTED by SIGINT after 2 of 5 form files."}));
+    EXPECT_EQ(TestFiles::ReadFile(Form("b")), before_.value("b/b.dfm"));
+    EXPECT_NE(TestFiles::ReadFile(Form("c")), before_.value("c/c.dfm")) << "never reached";
+
+    lines.clear();
+    result = Restore(lines);
+    EXPECT_FALSE(result.Interrupted);
+    EXPECT_EQ(result.Unchanged, 2);
+    EXPECT_EQ(result.Restored, 3);
+    EXPECT_EQ(FormsOf(dir_), before_);
+
+    int error = 0;
+    const DirectoryHandle otherRun = DirectoryHandle::Open(QFile::encodeName(dir_), error);
+    ASSERT_EQ(otherRun.Lock(false), 0);
+    bool waiting = false;
+    lines.clear();
+    result = RestoreRun(
+        runFolder_, {}, [&](const QString& line) { lines.append(line); },
+        [&](const QString& text) { waiting = text.startsWith("Waiting for another run"); },
+        [&] { return waiting ? QStringLiteral("SIGHUP") : QString(); });
+    EXPECT_TRUE(result.Interrupted);
+    EXPECT_EQ(lines, QStringList{"INTERRUPTED by SIGHUP while waiting for another run on \"" + dir_ +
+                                 "\" to finish: nothing was changed."});
+}
+
 // A run killed in the moment it renamed a form's new file, which then had a temporary name:
 // restore removes what no living process holds, as the next real run would; a test restore
 // touches nothing.
