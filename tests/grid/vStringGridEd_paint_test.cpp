@@ -379,6 +379,53 @@ TEST_F(GridPaintTest, LineBreaksAndTabsStayOnTheOneLineOfACellThatDoesNotWrap) {
     EXPECT_EQ(Count(image, {lastInk - 2, cell.Top, lastInk + 1, middle - 2}, Dark), 0) << "an ellipsis";
 }
 
+// A tab in a cell that does not wrap is room up to the next stop of 8 average characters: the
+// text after it shows there whole, where a tab measured as Qt's own wider stop put the end
+// ellipsis at the tab and cut the rest off.
+struct TabCase {
+    const char* name;
+    const char* before;
+    const char* after;
+    int columnWidth;
+};
+
+class TabsInACell : public GridPaintTest, public ::testing::WithParamInterface<TabCase> {
+protected:
+    // The x offsets from the cell's left edge of the columns that hold ink.
+    std::set<int> InkColumnsOf(const QString& text) {
+        grid->SetCells(1, 3, text);
+        const QImage image = Shot();
+        const TRect cell = Cell(1, 3);
+        std::set<int> columns;
+        for (int x = cell.Left; x < cell.Right; ++x)
+            for (int y = cell.Top; y < cell.Bottom; ++y)
+                if (Dark(image.pixelColor(x, y)))
+                    columns.insert(x - cell.Left);
+        return columns;
+    }
+};
+
+TEST_P(TabsInACell, TheTextAfterATabStartsAtTheNextStop) {
+    const TabCase& c = GetParam();
+    grid->SetColWidths(1, c.columnWidth);
+    const QFontMetrics metrics(grid->Font()->ToQFont());
+    const int tab = 8 * metrics.averageCharWidth();
+    const int stop = (metrics.horizontalAdvance(QString(c.before)) / tab + 1) * tab;
+    ASSERT_LT(stop + metrics.horizontalAdvance(QString(c.after)), c.columnWidth - 8)
+        << "the case fits its cell";
+
+    std::set<int> expected = InkColumnsOf(c.before);
+    for (const int x : InkColumnsOf(c.after))
+        expected.insert(x + stop);
+    EXPECT_EQ(InkColumnsOf(QString(c.before) + u'\t' + c.after), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(CellPainting, TabsInACell,
+                         ::testing::Values(TabCase{"TextBeforeAndAfter", "ab", "cd", 90},
+                                           TabCase{"LeadingTab", "", "cd", 90},
+                                           TabCase{"PastTheFirstStop", "abcdefghijkl", "xy", 200}),
+                         CaseName());
+
 TEST_F(GridPaintTest, WrappedTextSitsInTheMiddleOfItsCell) {
     Column(2)->SetWordWrap(true);
     grid->SetRowHeights(3, 60);
