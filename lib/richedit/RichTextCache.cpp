@@ -24,22 +24,22 @@ int TextKilobytes(const QString& text) {
 }  // namespace
 
 TRichTextCache::TRichTextCache(int maxDocumentKilobytes, int maxPictureKilobytes)
-    : documents_(maxDocumentKilobytes), pictures_(maxPictureKilobytes) {}
+    : FDocuments(maxDocumentKilobytes), FPictures(maxPictureKilobytes) {}
 
 TRichTextCache::DocumentKey TRichTextCache::KeyOf(const QString& text, const QFont& font) {
-    if (lastFontKey_.isEmpty() || !(font == lastFont_) || font.resolveMask() != lastFont_.resolveMask()) {
-        lastFont_ = font;
-        lastFontKey_ = font.key();
+    if (FLastFontKey.isEmpty() || !(font == FLastFont) || font.resolveMask() != FLastFont.resolveMask()) {
+        FLastFont = font;
+        FLastFontKey = font.key();
     }
-    return DocumentKey{text, lastFontKey_};
+    return DocumentKey{text, FLastFontKey};
 }
 
 TRichTextCache::Entry& TRichTextCache::EntryOf(const QString& text, const QFont& font) {
     const DocumentKey key = KeyOf(text, font);
-    if (Entry* entry = documents_.object(key))
+    if (Entry* entry = FDocuments.object(key))
         return *entry;
-    if (oversized_ && oversizedKey_ == key)
-        return *oversized_;
+    if (FOversized && FOversizedKey == key)
+        return *FOversized;
     auto entry = std::make_unique<Entry>();
     QTextDocument& document = entry->document;
     document.setUndoRedoEnabled(false);
@@ -51,13 +51,13 @@ TRichTextCache::Entry& TRichTextCache::EntryOf(const QString& text, const QFont&
         document.setPlainText(text);
     const int cost = TextKilobytes(text) + Kilobytes(document.characterCount() * DocumentBytesPerCharacter);
     // A text larger than the whole cache is kept alone, until another such text comes.
-    if (cost > documents_.maxCost()) {
-        oversized_ = std::move(entry);
-        oversizedKey_ = key;
-        return *oversized_;
+    if (cost > FDocuments.maxCost()) {
+        FOversized = std::move(entry);
+        FOversizedKey = key;
+        return *FOversized;
     }
     Entry& kept = *entry;
-    documents_.insert(key, entry.release(), cost);
+    FDocuments.insert(key, entry.release(), cost);
     return kept;
 }
 
@@ -81,12 +81,12 @@ QImage TRichTextCache::Render(const QString& text, const QFont& font,
     const PictureKey key{KeyOf(text, font),       picture.width,       picture.height,
                          picture.offsetX,         picture.offsetY,     picture.background.rgb(),
                          picture.fontColor.rgb(), picture.showEllipsis};
-    if (const QImage* image = pictures_.object(key))
+    if (const QImage* image = FPictures.object(key))
         return *image;
     QImage image = RichTextRender::Render(Document(text, font), picture);
     // The key holds the text too.
     const int kilobytes = Kilobytes(image.sizeInBytes()) + TextKilobytes(text);
-    if (kilobytes < pictures_.maxCost() / 4)
-        pictures_.insert(key, new QImage(image), kilobytes);
+    if (kilobytes < FPictures.maxCost() / 4)
+        FPictures.insert(key, new QImage(image), kilobytes);
     return image;
 }

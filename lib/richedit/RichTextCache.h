@@ -23,8 +23,8 @@ public:
     int TextHeight(const QString& text, const QFont& font, int width);
     QImage Render(const QString& text, const QFont& font, const RichTextRender::Picture& picture);
     // What the kept documents and pictures are reckoned to take, texts included.
-    int DocumentKilobytes() const { return documents_.totalCost(); }
-    int PictureKilobytes() const { return pictures_.totalCost(); }
+    int DocumentKilobytes() const { return FDocuments.totalCost(); }
+    int PictureKilobytes() const { return FPictures.totalCost(); }
 
 private:
     struct DocumentKey {
@@ -55,10 +55,10 @@ private:
     DocumentKey KeyOf(const QString& text, const QFont& font);
     Entry& EntryOf(const QString& text, const QFont& font);
 
-    QFont lastFont_;
-    QString lastFontKey_;
-    QCache<DocumentKey, Entry> documents_;
-    std::unique_ptr<Entry> oversized_;
-    DocumentKey oversizedKey_;
-    QCache<PictureKey, QImage> pictures_;
+    QFont FLastFont;
+    QString FLastFontKey;
+    QCache<DocumentKey, Entry> FDocuments;
+    std::unique_ptr<Entry> FOversized;
+    DocumentKey FOversizedKey;
+    QCache<PictureKey, QImage> FPictures;
 };

@@ -60,9 +60,9 @@ std::unique_ptr<QStringDecoder> MakeDecoder(int codePage) {
 QString CodePageDecoder::Decode(int codePage, const QByteArray& bytes) {
     if (codePage == AnsiCodePageNumber || codePage <= 0)
         return AnsiCodePage::Decode(bytes);
-    auto found = decoders_.find(codePage);
-    if (found == decoders_.end())
-        found = decoders_.emplace(codePage, MakeDecoder(codePage)).first;
+    auto found = FDecoders.find(codePage);
+    if (found == FDecoders.end())
+        found = FDecoders.emplace(codePage, MakeDecoder(codePage)).first;
     if (!found->second)
         return AnsiCodePage::Decode(bytes);
     return found->second->decode(bytes);

@@ -25,7 +25,7 @@ public:
     QString Decode(int codePage, const QByteArray& bytes);
 
 private:
-    std::map<int, std::unique_ptr<QStringDecoder>> decoders_;
+    std::map<int, std::unique_ptr<QStringDecoder>> FDecoders;
 };
 
 }  // namespace Rtf

@@ -95,9 +95,9 @@ QString NameText(QStringView text) {
 }
 
 void Reader::Read(QStringView rtf) {
-    cursor_.beginEditBlock();
+    FCursor.beginEditBlock();
     Tokenizer tokenizer(rtf);
-    for (Token token = tokenizer.Next(); token.kind != TokenKind::End && !finished_;
+    for (Token token = tokenizer.Next(); token.kind != TokenKind::End && !FFinished;
          token = tokenizer.Next()) {
         if (token.kind != TokenKind::HexByte && token.kind != TokenKind::Text)
             FlushBytes();
@@ -123,58 +123,58 @@ void Reader::Read(QStringView rtf) {
         case TokenKind::End: break;
         }
     }
-    if (!finished_ && !stack_.empty())
+    if (!FFinished && !FStack.empty())
         Finish();
-    cursor_.endEditBlock();
+    FCursor.endEditBlock();
 }
 
 bool Reader::SkipFallback(QStringView* text) {
-    if (unicodeSkipLeft_ <= 0)
+    if (FUnicodeSkipLeft <= 0)
         return false;
     if (!text) {
-        --unicodeSkipLeft_;
+        --FUnicodeSkipLeft;
         return true;
     }
-    const qsizetype skipped = std::min<qsizetype>(unicodeSkipLeft_, text->size());
-    unicodeSkipLeft_ -= int(skipped);
+    const qsizetype skipped = std::min<qsizetype>(FUnicodeSkipLeft, text->size());
+    FUnicodeSkipLeft -= int(skipped);
     *text = text->mid(skipped);
     return text->isEmpty();
 }
 
 void Reader::OpenGroup() {
-    unicodeSkipLeft_ = 0;
-    if (excessDepth_ > 0 || int(stack_.size()) >= MaxGroupDepth) {
-        ++excessDepth_;
+    FUnicodeSkipLeft = 0;
+    if (FExcessDepth > 0 || int(FStack.size()) >= MaxGroupDepth) {
+        ++FExcessDepth;
         return;
     }
-    if (stack_.empty()) {
-        stack_.emplace_back();
+    if (FStack.empty()) {
+        FStack.emplace_back();
         return;
     }
-    Group group = stack_.back();
+    Group group = FStack.back();
     group.opensDest = false;
     group.ignorable = false;
-    stack_.push_back(std::move(group));
+    FStack.push_back(std::move(group));
 }
 
 void Reader::CloseGroup() {
-    unicodeSkipLeft_ = 0;
-    if (excessDepth_ > 0) {
-        --excessDepth_;
+    FUnicodeSkipLeft = 0;
+    if (FExcessDepth > 0) {
+        --FExcessDepth;
         return;
     }
-    if (stack_.empty())
+    if (FStack.empty())
         return;
-    if (stack_.size() == 1) {
+    if (FStack.size() == 1) {
         // The end of the outermost group is the end of the document.
         Finish();
-        finished_ = true;
+        FFinished = true;
         return;
     }
-    Group closed = std::move(stack_.back());
-    stack_.pop_back();
+    Group closed = std::move(FStack.back());
+    FStack.pop_back();
     if (closed.opensDest)
-        FinishDestination(closed, stack_.back());
+        FinishDestination(closed, FStack.back());
     else if (closed.dest == Dest::FontTable)
         CommitFont();  // the end of a font entry in braces
 }
@@ -183,7 +183,7 @@ void Reader::FinishDestination(const Group& closed, Group& parent) {
     switch (closed.dest) {
     case Dest::FontTable: CommitFont(); break;
     case Dest::StyleDef: {
-        QHash<int, StyleDef>& styles = closed.characterStyle ? characterStyles_ : paragraphStyles_;
+        QHash<int, StyleDef>& styles = closed.characterStyle ? FCharacterStyles : FParagraphStyles;
         if (styles.size() < MaxTableEntries)
             styles.insert(closed.styleNumber, StyleDef{closed.chars, closed.para});
         break;
@@ -191,11 +191,11 @@ void Reader::FinishDestination(const Group& closed, Group& parent) {
     case Dest::Picture:
         if (parent.dest == Dest::Body)
             InsertPicture();
-        picture_ = PictureDef{};
+        FPicture = PictureDef{};
         break;
     case Dest::FieldInstruction:
-        parent.fieldHref = HyperlinkTarget(collected_.back());
-        collected_.pop_back();
+        parent.fieldHref = HyperlinkTarget(FCollected.back());
+        FCollected.pop_back();
         break;
     case Dest::Numbering:
         parent.para.numbering = closed.para.numbering;
@@ -204,24 +204,24 @@ void Reader::FinishDestination(const Group& closed, Group& parent) {
     case Dest::NumberingText:
         // At most what a list level's text holds beside its number.
         (closed.numberingBefore ? parent.para.numbering.before : parent.para.numbering.after) =
-            NameText(collected_.back()).left(MaxNumberingText);
-        collected_.pop_back();
+            NameText(FCollected.back()).left(MaxNumberingText);
+        FCollected.pop_back();
         break;
     case Dest::LevelText:
-        pendingLevel_.text = collected_.back();
-        collected_.pop_back();
+        FPendingLevel.text = FCollected.back();
+        FCollected.pop_back();
         break;
     case Dest::ListLevel:
-        if (pendingList_.levels.size() < size_t(MaxListLevels))
-            pendingList_.levels.push_back(pendingLevel_);
+        if (FPendingList.levels.size() < size_t(MaxListLevels))
+            FPendingList.levels.push_back(FPendingLevel);
         break;
     case Dest::ListDef:
-        if (pendingListHasId_ && listDefs_.size() < MaxTableEntries)
-            listDefs_.insert(pendingListId_, pendingList_);
+        if (FPendingListHasId && FListDefs.size() < MaxTableEntries)
+            FListDefs.insert(FPendingListId, FPendingList);
         break;
     case Dest::ListOverride:
-        if (overrides_.size() < MaxTableEntries)
-            overrides_.insert(pendingOverrideIndex_, pendingOverrideList_);
+        if (FOverrides.size() < MaxTableEntries)
+            FOverrides.insert(FPendingOverrideIndex, FPendingOverrideList);
         break;
     default: break;
     }
@@ -231,32 +231,32 @@ void Reader::OpenDestination(Dest dest) {
     Group& group = Current();
     // A second destination word in the same group replaces the first, and its text.
     if (group.opensDest && Collects(group.dest))
-        collected_.pop_back();
+        FCollected.pop_back();
     group.dest = dest;
     group.opensDest = true;
     if (Collects(dest))
-        collected_.emplace_back();
+        FCollected.emplace_back();
     switch (dest) {
     case Dest::Numbering: group.para.numbering = Numbering{}; break;
     case Dest::ListDef:
-        pendingList_ = ListDef{};
-        pendingListHasId_ = false;
+        FPendingList = ListDef{};
+        FPendingListHasId = false;
         break;
-    case Dest::ListLevel: pendingLevel_ = ListLevelDef{}; break;
+    case Dest::ListLevel: FPendingLevel = ListLevelDef{}; break;
     case Dest::ListOverride:
-        pendingOverrideList_ = 0;
-        pendingOverrideIndex_ = 0;
+        FPendingOverrideList = 0;
+        FPendingOverrideIndex = 0;
         break;
     case Dest::FontTable:
-        fontNumber_ = -1;
-        fontName_.clear();
+        FFontNumber = -1;
+        FFontName.clear();
         break;
     default: break;
     }
 }
 
 void Reader::Collect(QStringView text) {
-    QString& target = collected_.back();
+    QString& target = FCollected.back();
     target += text.left(std::max<qsizetype>(0, MaxCollectedText - target.size()));
 }
 
@@ -328,7 +328,7 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
         return;
     case Word::Picture:
         OpenDestination(Dest::Picture);
-        picture_ = PictureDef{};
+        FPicture = PictureDef{};
         return;
     case Word::PictureGroup: return;
     case Word::OlderForm: OpenDestination(Dest::OlderForm); return;
@@ -344,20 +344,20 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
         return;
     }
     switch (word) {
-    case Word::Ansi: documentCodePage_ = AnsiCodePageNumber; return;
-    case Word::Mac: documentCodePage_ = 10000; return;
-    case Word::Pc: documentCodePage_ = 437; return;
-    case Word::Pca: documentCodePage_ = 850; return;
+    case Word::Ansi: FDocumentCodePage = AnsiCodePageNumber; return;
+    case Word::Mac: FDocumentCodePage = 10000; return;
+    case Word::Pc: FDocumentCodePage = 437; return;
+    case Word::Pca: FDocumentCodePage = 850; return;
     case Word::AnsiCodePage:
         if (value > 0)
-            documentCodePage_ = value;
+            FDocumentCodePage = value;
         return;
-    case Word::DefaultFont: defaultFont_ = value; return;
+    case Word::DefaultFont: FDefaultFont = value; return;
     case Word::DefaultTab:
         if (value > 0) {
-            QTextOption option = cursor_.document()->defaultTextOption();
+            QTextOption option = FCursor.document()->defaultTextOption();
             option.setTabStopDistance(TwipsToPixels(std::min(value, MaxTwips)));
-            cursor_.document()->setDefaultTextOption(option);
+            FCursor.document()->setDefaultTextOption(option);
         }
         return;
     case Word::UnicodeSkip: group.unicodeSkip = std::clamp(value, 0, MaxUnicodeSkip); return;
@@ -371,38 +371,38 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     case Dest::FontTable:
         if (word == Word::Font) {
             CommitFont();
-            fontNumber_ = value;
+            FFontNumber = value;
         } else if (word == Word::FontCharset) {
-            fontCodePage_ = CodePageOfCharset(value);
+            FFontCodePage = CodePageOfCharset(value);
         } else if (word == Word::FontCodePage) {
-            fontCodePage_ = value;
+            FFontCodePage = value;
         }
         return;
     case Dest::ColorTable:
         if (word == Word::Red)
-            red_ = std::clamp(value, 0, 255);
+            FRed = std::clamp(value, 0, 255);
         else if (word == Word::Green)
-            green_ = std::clamp(value, 0, 255);
+            FGreen = std::clamp(value, 0, 255);
         else if (word == Word::Blue)
-            blue_ = std::clamp(value, 0, 255);
+            FBlue = std::clamp(value, 0, 255);
         return;
     case Dest::ListDef:
         if (word == Word::ListId) {
-            pendingListId_ = value;
-            pendingListHasId_ = true;
+            FPendingListId = value;
+            FPendingListHasId = true;
         }
         return;
     case Dest::ListLevel:
         if (word == Word::LevelNumberFormat)
-            pendingLevel_.numberFormat = value;
+            FPendingLevel.numberFormat = value;
         else if (word == Word::LevelStartAt)
-            pendingLevel_.start = std::clamp(value, 0, 32767);
+            FPendingLevel.start = std::clamp(value, 0, 32767);
         return;
     case Dest::ListOverride:
         if (word == Word::ListId)
-            pendingOverrideList_ = value;
+            FPendingOverrideList = value;
         else if (word == Word::ListOverrideIndex)
-            pendingOverrideIndex_ = value;
+            FPendingOverrideIndex = value;
         return;
     case Dest::Numbering: ApplyNumberingWord(word, value); return;
     case Dest::StyleSheet:
@@ -417,13 +417,13 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
         return;
     case Dest::Picture:
         switch (word) {
-        case Word::PictureKind: picture_.kind = found->character; break;
-        case Word::PictureWidth: picture_.width = value; break;
-        case Word::PictureHeight: picture_.height = value; break;
-        case Word::PictureGoalWidth: picture_.goalWidth = value; break;
-        case Word::PictureGoalHeight: picture_.goalHeight = value; break;
-        case Word::PictureScaleX: picture_.scaleX = value; break;
-        case Word::PictureScaleY: picture_.scaleY = value; break;
+        case Word::PictureKind: FPicture.kind = found->character; break;
+        case Word::PictureWidth: FPicture.width = value; break;
+        case Word::PictureHeight: FPicture.height = value; break;
+        case Word::PictureGoalWidth: FPicture.goalWidth = value; break;
+        case Word::PictureGoalHeight: FPicture.goalHeight = value; break;
+        case Word::PictureScaleX: FPicture.scaleX = value; break;
+        case Word::PictureScaleY: FPicture.scaleY = value; break;
         default: break;
         }
         return;
@@ -433,19 +433,19 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
     switch (word) {
     case Word::CellEnd: EndCell(); return;
     case Word::RowEnd: EndRow(); return;
-    case Word::RowDefaults: rowCellEdges_.clear(); return;
+    case Word::RowDefaults: FRowCellEdges.clear(); return;
     case Word::CellBoundary:
-        if (rowCellEdges_.size() < size_t(MaxTableColumns))
-            rowCellEdges_.push_back(std::clamp(value, 0, MaxTwips));
+        if (FRowCellEdges.size() < size_t(MaxTableColumns))
+            FRowCellEdges.push_back(std::clamp(value, 0, MaxTwips));
         return;
     case Word::ParagraphEnd: EndParagraph(); return;
     case Word::SectionEnd:
         // A section ends its paragraph; right after a paragraph mark it adds none.
         FlushBytes();
-        if (!needBlock_ || !runText_.isEmpty())
+        if (!FNeedBlock || !FRunText.isEmpty())
             EndParagraph();
         return;
-    case Word::FootnoteMark: AppendBody(QString::number(++footnotes_)); return;
+    case Word::FootnoteMark: AppendBody(QString::number(++FFootnotes)); return;
     case Word::LineBreak: AppendBody(u"\u2028"); return;
     case Word::Tab: AppendBody(u"\t"); return;
     case Word::Character: {
@@ -464,8 +464,8 @@ void Reader::ControlWord(QStringView name, bool hasParam, int param) {
 void Reader::ApplyStyle(bool characterStyle, int number) {
     Group& group = Current();
     if (!characterStyle) {
-        const auto style = paragraphStyles_.constFind(number);
-        if (style == paragraphStyles_.constEnd())
+        const auto style = FParagraphStyles.constFind(number);
+        if (style == FParagraphStyles.constEnd())
             return;
         const bool inTable = group.para.inTable;
         group.para = style->para;
@@ -475,8 +475,8 @@ void Reader::ApplyStyle(bool characterStyle, int number) {
         group.chars.href = href;
         return;
     }
-    const auto style = characterStyles_.constFind(number);
-    if (style == characterStyles_.constEnd())
+    const auto style = FCharacterStyles.constFind(number);
+    if (style == FCharacterStyles.constEnd())
         return;
     const CharProps plain;
     const CharProps& given = style->chars;
@@ -617,9 +617,9 @@ void Reader::HexByte(uchar byte) {
     if (Skipping())
         return;
     switch (Current().dest) {
-    case Dest::Body: pendingBytes_.append(char(byte)); return;
+    case Dest::Body: FPendingBytes.append(char(byte)); return;
     case Dest::LevelText: Collect(QString(QChar(byte))); return;
-    case Dest::FontTable: fontNameBytes_.append(char(byte)); return;
+    case Dest::FontTable: FFontNameBytes.append(char(byte)); return;
     default: {
         const char raw = char(byte);
         Text(AnsiCodePage::Decode(QByteArrayView(&raw, 1)));
@@ -638,7 +638,7 @@ void Reader::UnicodeCharacter(int value) {
         else
             Text(QStringView(&character, 1));
     }
-    unicodeSkipLeft_ = Current().unicodeSkip;
+    FUnicodeSkipLeft = Current().unicodeSkip;
 }
 
 void Reader::Text(QStringView text) {
@@ -653,8 +653,8 @@ void Reader::Text(QStringView text) {
         for (QChar c : text) {
             if (c == u';')
                 CommitFont();
-            else if (fontName_.size() < MaxFontNameLength && IsNameText(c.unicode()))
-                fontName_ += c;
+            else if (FFontName.size() < MaxFontNameLength && IsNameText(c.unicode()))
+                FFontName += c;
         }
         return;
     case Dest::ColorTable:
@@ -667,23 +667,23 @@ void Reader::Text(QStringView text) {
     case Dest::LevelText: Collect(text); return;
     case Dest::Picture:
         for (QChar c : text)
-            if (picture_.hex.size() < MaxPictureDigits && std::isxdigit(c.unicode() < 0x80 ? c.unicode() : 0))
-                picture_.hex.append(char(c.unicode()));
+            if (FPicture.hex.size() < MaxPictureDigits && std::isxdigit(c.unicode() < 0x80 ? c.unicode() : 0))
+                FPicture.hex.append(char(c.unicode()));
         return;
     default: return;
     }
     const int codePage = CodePage();
-    if (codePage == AnsiCodePageNumber && pendingBytes_.isEmpty()) {
+    if (codePage == AnsiCodePageNumber && FPendingBytes.isEmpty()) {
         AppendBody(text);
         return;
     }
     // Another code page: characters that stand for bytes join the pending bytes, so that the
     // whole sequence decodes at once (a double-byte character may be split over \'hh and text).
     for (QChar c : text) {
-        const bool trailByte = !pendingBytes_.isEmpty() && c.unicode() < 0x80 &&
-                               IsLeadByte(codePage, uchar(pendingBytes_.back()));
+        const bool trailByte = !FPendingBytes.isEmpty() && c.unicode() < 0x80 &&
+                               IsLeadByte(codePage, uchar(FPendingBytes.back()));
         if (trailByte || (c.unicode() >= 0x80 && AnsiCodePage::CanEncode(QStringView(&c, 1)))) {
-            pendingBytes_.append(AnsiCodePage::Encode(QStringView(&c, 1)));
+            FPendingBytes.append(AnsiCodePage::Encode(QStringView(&c, 1)));
         } else {
             FlushBytes();
             AppendBody(QStringView(&c, 1));
@@ -692,46 +692,46 @@ void Reader::Text(QStringView text) {
 }
 
 void Reader::FlushFontNameBytes() {
-    if (fontNameBytes_.isEmpty())
+    if (FFontNameBytes.isEmpty())
         return;
     const QString name =
-        decoder_.Decode(fontCodePage_ > 0 ? fontCodePage_ : documentCodePage_, fontNameBytes_);
-    fontNameBytes_.clear();
+        FDecoder.Decode(FFontCodePage > 0 ? FFontCodePage : FDocumentCodePage, FFontNameBytes);
+    FFontNameBytes.clear();
     for (QChar c : name)
-        if (fontName_.size() < MaxFontNameLength && IsNameText(c.unicode()))
-            fontName_ += c;
+        if (FFontName.size() < MaxFontNameLength && IsNameText(c.unicode()))
+            FFontName += c;
 }
 
 void Reader::CommitFont() {
     FlushFontNameBytes();
-    if (fontNumber_ >= 0 && fonts_.size() < MaxTableEntries)
-        fonts_.insert(fontNumber_, FontDef{fontName_.trimmed(), fontCodePage_});
-    fontNumber_ = -1;
-    fontCodePage_ = 0;
-    fontName_.clear();
+    if (FFontNumber >= 0 && FFonts.size() < MaxTableEntries)
+        FFonts.insert(FFontNumber, FontDef{FFontName.trimmed(), FFontCodePage});
+    FFontNumber = -1;
+    FFontCodePage = 0;
+    FFontName.clear();
 }
 
 void Reader::CommitColor() {
-    if (colors_.size() >= size_t(MaxTableEntries))
+    if (FColors.size() >= size_t(MaxTableEntries))
         return;
-    const bool given = red_ >= 0 || green_ >= 0 || blue_ >= 0;
-    colors_.push_back(given ? QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)) : QColor());
-    red_ = green_ = blue_ = -1;
+    const bool given = FRed >= 0 || FGreen >= 0 || FBlue >= 0;
+    FColors.push_back(given ? QColor(std::max(FRed, 0), std::max(FGreen, 0), std::max(FBlue, 0)) : QColor());
+    FRed = FGreen = FBlue = -1;
 }
 
 int Reader::CodePage() {
-    const int font = Current().chars.font >= 0 ? Current().chars.font : defaultFont_;
-    const auto found = fonts_.constFind(font);
-    if (found != fonts_.constEnd() && found->codePage > 0)
+    const int font = Current().chars.font >= 0 ? Current().chars.font : FDefaultFont;
+    const auto found = FFonts.constFind(font);
+    if (found != FFonts.constEnd() && found->codePage > 0)
         return found->codePage;
-    return documentCodePage_;
+    return FDocumentCodePage;
 }
 
 void Reader::FlushBytes() {
-    if (pendingBytes_.isEmpty() || stack_.empty())
+    if (FPendingBytes.isEmpty() || FStack.empty())
         return;
-    const QString text = decoder_.Decode(CodePage(), pendingBytes_);
-    pendingBytes_.clear();
+    const QString text = FDecoder.Decode(CodePage(), FPendingBytes);
+    FPendingBytes.clear();
     AppendBody(text);
 }
 

@@ -179,13 +179,14 @@ QString NameText(QStringView text);
 
 class Reader {
 public:
-    explicit Reader(QTextDocument& document) : cursor_(&document), indentWidth_(document.indentWidth()) {}
+    explicit Reader(QTextDocument& document) : FCursor(&document), FIndentWidth(document.indentWidth()) {}
 
     void Read(QStringView rtf);
 
 private:
-    Group& Current() { return stack_.back(); }
-    bool Skipping() const { return excessDepth_ > 0 || stack_.empty() || stack_.back().dest == Dest::Skip; }
+    // ---- Reading the stream: groups, control words, text, destinations (RtfReader.cpp)
+    Group& Current() { return FStack.back(); }
+    bool Skipping() const { return FExcessDepth > 0 || FStack.empty() || FStack.back().dest == Dest::Skip; }
 
     void OpenGroup();
     void CloseGroup();
@@ -203,12 +204,6 @@ private:
     void CommitFont();
     // Bytes of a font's name, in the font's own character set.
     void FlushFontNameBytes();
-    void InsertPicture();
-    // Puts the cursor where the paragraph's content goes: into a table (opened, or its next cell
-    // or row), or after the table the paragraph leaves.
-    void PlaceInTable();
-    void EndCell();
-    void EndRow();
     void CommitColor();
     void ApplyCharWord(Word word, bool hasParam, int param);
     void ApplyStyle(bool characterStyle, int number);
@@ -217,12 +212,20 @@ private:
 
     int CodePage();
     void FlushBytes();
+
+    // ---- Building the document: runs, paragraphs, tables, pictures, lists (RtfReader_document.cpp)
     void AppendBody(QStringView text);
     void FlushRun();
     void EnsureBlock();
     QTextCharFormat CharFormat(const CharProps& props);
     void EndParagraph();
     void FormatParagraph(const ParagraphProps& props);
+    void InsertPicture();
+    // Puts the cursor where the paragraph's content goes: into a table (opened, or its next cell
+    // or row), or after the table the paragraph leaves.
+    void PlaceInTable();
+    void EndCell();
+    void EndRow();
     enum class ListKind { None, Override, Numbered };
     // The list a paragraph joins: an existing one, or a new one of the format.
     struct ListChoice {
@@ -231,7 +234,7 @@ private:
         QPointer<QTextList> existing;
         QTextListFormat format;
         QPair<int, int> overrideKey;
-        // Index into numberedLists_, -1 for a new list.
+        // Index into FNumberedLists, -1 for a new list.
         int numbered = -1;
     };
     ListChoice OverrideList(int override, int level);
@@ -240,67 +243,68 @@ private:
     void AddToNumberedList(int index);
     void Finish();
 
-    QTextCursor cursor_;
-    qreal indentWidth_;
-    std::vector<Group> stack_;
-    int excessDepth_ = 0;
-    bool finished_ = false;
-    int unicodeSkipLeft_ = 0;
+    // ---- State
+    QTextCursor FCursor;
+    qreal FIndentWidth;
+    std::vector<Group> FStack;
+    int FExcessDepth = 0;
+    bool FFinished = false;
+    int FUnicodeSkipLeft = 0;
 
-    int documentCodePage_ = AnsiCodePageNumber;
-    int defaultFont_ = -1;
-    CodePageDecoder decoder_;
-    QByteArray pendingBytes_;
+    int FDocumentCodePage = AnsiCodePageNumber;
+    int FDefaultFont = -1;
+    CodePageDecoder FDecoder;
+    QByteArray FPendingBytes;
 
-    QHash<int, FontDef> fonts_;
-    int fontNumber_ = -1;
-    int fontCodePage_ = 0;
-    QString fontName_;
-    QByteArray fontNameBytes_;
-    std::vector<QColor> colors_;
-    int red_ = -1, green_ = -1, blue_ = -1;
+    QHash<int, FontDef> FFonts;
+    int FFontNumber = -1;
+    int FFontCodePage = 0;
+    QString FFontName;
+    QByteArray FFontNameBytes;
+    std::vector<QColor> FColors;
+    int FRed = -1, FGreen = -1, FBlue = -1;
 
     // Text of destinations that are read as a whole: field instructions, numbering texts.
-    std::vector<QString> collected_;
+    std::vector<QString> FCollected;
 
-    QHash<int, ListDef> listDefs_;
-    ListDef pendingList_;
-    int pendingListId_ = 0;
-    bool pendingListHasId_ = false;
-    ListLevelDef pendingLevel_;
-    QHash<int, int> overrides_;
-    int pendingOverrideList_ = 0;
-    int pendingOverrideIndex_ = 0;
-    QHash<QPair<int, int>, QPointer<QTextList>> overrideLists_;
+    QHash<int, ListDef> FListDefs;
+    ListDef FPendingList;
+    int FPendingListId = 0;
+    bool FPendingListHasId = false;
+    ListLevelDef FPendingLevel;
+    QHash<int, int> FOverrides;
+    int FPendingOverrideList = 0;
+    int FPendingOverrideIndex = 0;
+    QHash<QPair<int, int>, QPointer<QTextList>> FOverrideLists;
 
-    std::vector<NumberedList> numberedLists_;
-    // Format key -> last number shown -> indices into numberedLists_, to resume a list by its next
+    std::vector<NumberedList> FNumberedLists;
+    // Format key -> last number shown -> indices into FNumberedLists, to resume a list by its next
     // number.
-    QHash<QString, std::map<int, std::set<int>>> numberedByCount_;
-    int previousNumberedList_ = -1;
+    QHash<QString, std::map<int, std::set<int>>> FNumberedByCount;
+    int FPreviousNumberedList = -1;
 
-    CharProps runProps_;
-    QString runText_;
-    bool runFormatValid_ = false;
-    CharProps formatProps_;
-    QTextCharFormat format_;
+    CharProps FRunProps;
+    QString FRunText;
+    bool FRunFormatValid = false;
+    CharProps FFormatProps;
+    QTextCharFormat FFormat;
     // A paragraph ended; the next one's block is made when it gets content or ends.
-    bool needBlock_ = false;
-    bool blockHasText_ = false;
+    bool FNeedBlock = false;
+    bool FBlockHasText = false;
     // Footnote marks (\chftn) so far, numbered from 1.
-    int footnotes_ = 0;
-    PictureDef picture_;
-    int pictures_ = 0;
-    QHash<int, StyleDef> paragraphStyles_;
-    QHash<int, StyleDef> characterStyles_;
+    int FFootnotes = 0;
+    PictureDef FPicture;
+    int FPictures = 0;
+    QHash<int, StyleDef> FParagraphStyles;
+    QHash<int, StyleDef> FCharacterStyles;
     // The table being read: the cell the cursor is in; a cell or row that ended moves the cursor
     // on only when content comes, so the last cell of a row and the last row make none.
-    QTextTable* table_ = nullptr;
-    int tableRow_ = 0;
-    int tableColumn_ = 0;
-    bool cellEnded_ = false;
-    bool rowEnded_ = false;
-    std::vector<int> rowCellEdges_;
+    QTextTable* FTable = nullptr;
+    int FTableRow = 0;
+    int FTableColumn = 0;
+    bool FCellEnded = false;
+    bool FRowEnded = false;
+    std::vector<int> FRowCellEdges;
 };
 
 }  // namespace Rtf::Reading

@@ -65,69 +65,69 @@ QString LevelTextPart(QStringView part) {
 }  // namespace
 
 void Reader::AppendBody(QStringView text) {
-    if (stack_.empty() || Current().dest != Dest::Body)
+    if (FStack.empty() || Current().dest != Dest::Body)
         return;
     const CharProps& props = Current().chars;
     if (props.hidden)
         return;
     EnsureBlock();
-    if (!(props == runProps_)) {
+    if (!(props == FRunProps)) {
         FlushRun();
-        runProps_ = props;
+        FRunProps = props;
     }
-    runText_.reserve(runText_.size() + text.size());
+    FRunText.reserve(FRunText.size() + text.size());
     // A paragraph separator inside a paragraph can only be a line break.
     for (QChar c : text)
         if (IsText(c.unicode()))
-            runText_ += c.unicode() == 0x2029 ? QChar(0x2028) : c;
+            FRunText += c.unicode() == 0x2029 ? QChar(0x2028) : c;
 }
 
 void Reader::PlaceInTable() {
     const bool inTable = Current().para.inTable;
-    if (!table_) {
+    if (!FTable) {
         if (!inTable)
             return;
         FlushRun();
         // A table stands between two paragraphs of its own: after a paragraph mark it needs none.
-        needBlock_ = false;
+        FNeedBlock = false;
         QTextTableFormat format;
         format.setCellPadding(2);
         format.setBorder(1);
-        table_ = cursor_.insertTable(1, 1, format);
-        tableRow_ = tableColumn_ = 0;
-        cellEnded_ = rowEnded_ = false;
-        blockHasText_ = false;
+        FTable = FCursor.insertTable(1, 1, format);
+        FTableRow = FTableColumn = 0;
+        FCellEnded = FRowEnded = false;
+        FBlockHasText = false;
         return;
     }
     if (!inTable) {
         // The paragraph after the table.
         FlushRun();
-        cursor_ = table_->lastCursorPosition();
-        cursor_.movePosition(QTextCursor::NextBlock);
-        table_ = nullptr;
-        needBlock_ = false;
-        blockHasText_ = false;
+        FCursor = FTable->lastCursorPosition();
+        FCursor.movePosition(QTextCursor::NextBlock);
+        FTable = nullptr;
+        FNeedBlock = false;
+        FBlockHasText = false;
         return;
     }
     // Past the bounds, the text goes on in the last cell.
-    const int rows = table_->rows();
-    const int columns = table_->columns();
-    if (rowEnded_ && (rows + 1) * columns <= MaxTableCells) {
-        table_->appendRows(1);
-        ++tableRow_;
-        tableColumn_ = 0;
-    } else if (cellEnded_ && !rowEnded_ && tableColumn_ + 1 < MaxTableColumns &&
-               (tableColumn_ + 1 < columns || rows * (columns + 1) <= MaxTableCells)) {
-        if (++tableColumn_ >= columns)
-            table_->appendColumns(1);
+    const int rows = FTable->rows();
+    const int columns = FTable->columns();
+    if (FRowEnded && (rows + 1) * columns <= MaxTableCells) {
+        FTable->appendRows(1);
+        ++FTableRow;
+        FTableColumn = 0;
+    } else if (FCellEnded && !FRowEnded && FTableColumn + 1 < MaxTableColumns &&
+               (FTableColumn + 1 < columns || rows * (columns + 1) <= MaxTableCells)) {
+        if (++FTableColumn >= columns)
+            FTable->appendColumns(1);
     } else {
-        rowEnded_ = cellEnded_ = false;
+        FRowEnded = FCellEnded = false;
         return;
     }
-    rowEnded_ = cellEnded_ = false;
-    cursor_ = table_->cellAt(tableRow_, tableColumn_).firstCursorPosition();
-    needBlock_ = false;
-    blockHasText_ = false;
+    FRowEnded = FCellEnded = false;
+    FCursor = FTable->cellAt(FTableRow, FTableColumn).firstCursorPosition();
+    FNeedBlock = false;
+    FBlockHasText = false;
 }
 
 // The end of a cell puts its paragraph in a table, whatever \intbl said.
@@ -135,50 +135,50 @@ void Reader::EndCell() {
     Current().para.inTable = true;
     PlaceInTable();
     // After a paragraph mark the cell ends with an empty paragraph of its own.
-    if (table_ && needBlock_)
+    if (FTable && FNeedBlock)
         EnsureBlock();
     FlushRun();
-    if (table_) {
+    if (FTable) {
         FormatParagraph(Current().para);
         // An empty cell is as high as the font of its mark, as an empty paragraph is.
-        if (!blockHasText_)
-            cursor_.setBlockCharFormat(CharFormat(Current().chars));
-        cellEnded_ = true;
+        if (!FBlockHasText)
+            FCursor.setBlockCharFormat(CharFormat(Current().chars));
+        FCellEnded = true;
     }
 }
 
 // A row's cells take the widths its cell edges give (twips from the row's left edge).
 void Reader::EndRow() {
-    if (!table_)
+    if (!FTable)
         return;
     FlushRun();
-    if (rowCellEdges_.size() == size_t(table_->columns())) {
+    if (FRowCellEdges.size() == size_t(FTable->columns())) {
         QList<QTextLength> widths;
         int left = 0;
-        for (int edge : rowCellEdges_) {
+        for (int edge : FRowCellEdges) {
             widths.append(QTextLength(QTextLength::FixedLength, TwipsToPixels(std::max(edge - left, 0))));
             left = std::max(left, edge);
         }
-        QTextTableFormat format = table_->format();
+        QTextTableFormat format = FTable->format();
         format.setColumnWidthConstraints(widths);
-        table_->setFormat(format);
+        FTable->setFormat(format);
     }
-    rowEnded_ = true;
-    cellEnded_ = false;
+    FRowEnded = true;
+    FCellEnded = false;
 }
 
 void Reader::EnsureBlock() {
     PlaceInTable();
-    if (!needBlock_)
+    if (!FNeedBlock)
         return;
-    needBlock_ = false;
-    cursor_.insertBlock(QTextBlockFormat(), CharFormat(Current().chars));
-    blockHasText_ = false;
+    FNeedBlock = false;
+    FCursor.insertBlock(QTextBlockFormat(), CharFormat(Current().chars));
+    FBlockHasText = false;
 }
 
 QTextCharFormat Reader::CharFormat(const CharProps& props) {
-    if (runFormatValid_ && props == formatProps_)
-        return format_;
+    if (FRunFormatValid && props == FFormatProps)
+        return FFormat;
     QTextCharFormat format;
     format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(props.italic);
@@ -186,79 +186,79 @@ QTextCharFormat Reader::CharFormat(const CharProps& props) {
     format.setFontStrikeOut(props.strike);
     if (props.vertical != QTextCharFormat::AlignNormal)
         format.setVerticalAlignment(props.vertical);
-    const auto font = fonts_.constFind(props.font >= 0 ? props.font : defaultFont_);
-    if (font != fonts_.constEnd() && !font->name.isEmpty())
+    const auto font = FFonts.constFind(props.font >= 0 ? props.font : FDefaultFont);
+    if (font != FFonts.constEnd() && !font->name.isEmpty())
         format.setFontFamilies(QStringList{font->name});
     if (props.halfPoints > 0)
         format.setFontPointSize(props.halfPoints / 2.0);
-    if (props.color > 0 && size_t(props.color) < colors_.size() && colors_[props.color].isValid())
-        format.setForeground(colors_[props.color]);
-    if (props.highlight > 0 && size_t(props.highlight) < colors_.size() && colors_[props.highlight].isValid())
-        format.setBackground(colors_[props.highlight]);
+    if (props.color > 0 && size_t(props.color) < FColors.size() && FColors[props.color].isValid())
+        format.setForeground(FColors[props.color]);
+    if (props.highlight > 0 && size_t(props.highlight) < FColors.size() && FColors[props.highlight].isValid())
+        format.setBackground(FColors[props.highlight]);
     if (!props.href.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(props.href);
     }
-    formatProps_ = props;
-    format_ = format;
-    runFormatValid_ = true;
+    FFormatProps = props;
+    FFormat = format;
+    FRunFormatValid = true;
     return format;
 }
 
 // A PNG or JPEG picture goes into the document as an image at its goal size; other kinds
 // (metafiles, device bitmaps) and pictures that do not decode show nothing.
 void Reader::InsertPicture() {
-    if (picture_.kind == 0 || picture_.hex.isEmpty())
+    if (FPicture.kind == 0 || FPicture.hex.isEmpty())
         return;
-    QByteArray bytes = QByteArray::fromHex(picture_.hex);
+    QByteArray bytes = QByteArray::fromHex(FPicture.hex);
     QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, picture_.kind == u'p' ? "png" : "jpeg");
+    QImageReader reader(&buffer, FPicture.kind == u'p' ? "png" : "jpeg");
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
         return;
     const QImage image = reader.read();
     if (image.isNull())
         return;
-    const QUrl name(QStringLiteral("rtf-picture:%1").arg(++pictures_));
-    cursor_.document()->addResource(QTextDocument::ImageResource, name, image);
+    const QUrl name(QStringLiteral("rtf-picture:%1").arg(++FPictures));
+    FCursor.document()->addResource(QTextDocument::ImageResource, name, image);
     const auto shown = [](int goalTwips, int pixels, int scale) {
         const qreal width = goalTwips > 0 ? TwipsToPixels(std::min(goalTwips, MaxTwips)) : qreal(pixels);
         return width * std::clamp(scale, 1, 1000) / 100;
     };
     QTextImageFormat format;
     format.setName(name.toString());
-    format.setWidth(shown(picture_.goalWidth, image.width(), picture_.scaleX));
-    format.setHeight(shown(picture_.goalHeight, image.height(), picture_.scaleY));
+    format.setWidth(shown(FPicture.goalWidth, image.width(), FPicture.scaleX));
+    format.setHeight(shown(FPicture.goalHeight, image.height(), FPicture.scaleY));
     FlushBytes();
     FlushRun();
     EnsureBlock();
-    cursor_.insertImage(format);
-    blockHasText_ = true;
+    FCursor.insertImage(format);
+    FBlockHasText = true;
 }
 
 void Reader::FlushRun() {
-    if (runText_.isEmpty())
+    if (FRunText.isEmpty())
         return;
     // Surrogates that do not pair up are no characters.
-    for (qsizetype i = 0; i < runText_.size(); ++i) {
-        if (runText_[i].isHighSurrogate() && i + 1 < runText_.size() && runText_[i + 1].isLowSurrogate())
+    for (qsizetype i = 0; i < FRunText.size(); ++i) {
+        if (FRunText[i].isHighSurrogate() && i + 1 < FRunText.size() && FRunText[i + 1].isLowSurrogate())
             ++i;
-        else if (runText_[i].isSurrogate())
-            runText_[i] = QChar::ReplacementCharacter;
+        else if (FRunText[i].isSurrogate())
+            FRunText[i] = QChar::ReplacementCharacter;
     }
-    cursor_.insertText(runText_, CharFormat(runProps_));
-    runText_.clear();
-    blockHasText_ = true;
+    FCursor.insertText(FRunText, CharFormat(FRunProps));
+    FRunText.clear();
+    FBlockHasText = true;
 }
 
 void Reader::EndParagraph() {
     FlushRun();
     EnsureBlock();
     FormatParagraph(Current().para);
-    if (!blockHasText_)
-        cursor_.setBlockCharFormat(CharFormat(Current().chars));
+    if (!FBlockHasText)
+        FCursor.setBlockCharFormat(CharFormat(Current().chars));
     Current().para.numbering.fresh = false;
-    needBlock_ = true;
+    FNeedBlock = true;
 }
 
 void Reader::Finish() {
@@ -266,7 +266,7 @@ void Reader::Finish() {
     FlushRun();
     // Text after the last paragraph mark is a paragraph of its own; nothing after it is none,
     // and a cell or row that ended has formatted its paragraph already.
-    if (!needBlock_ && !(table_ && (cellEnded_ || rowEnded_)))
+    if (!FNeedBlock && !(FTable && (FCellEnded || FRowEnded)))
         FormatParagraph(Current().para);
 }
 
@@ -278,9 +278,9 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
         choice = NumberingList(props.numbering);
     // A list item's number sits in the indent before its text; a nested list's indent steps
     // are part of the paragraph's left indent.
-    const qreal numberWidth = choice.kind == ListKind::None ? 0 : indentWidth_;
+    const qreal numberWidth = choice.kind == ListKind::None ? 0 : FIndentWidth;
     const int listSteps = choice.existing ? choice.existing->format().indent() : choice.format.indent();
-    const qreal listIndent = choice.kind == ListKind::None ? 0 : indentWidth_ * listSteps;
+    const qreal listIndent = choice.kind == ListKind::None ? 0 : FIndentWidth * listSteps;
     QTextBlockFormat format;
     if (props.alignment != Qt::AlignLeft)
         format.setAlignment(props.alignment);
@@ -319,37 +319,37 @@ void Reader::FormatParagraph(const ParagraphProps& props) {
                                          kind == u'd' ? QChar(u'.') : QChar()));
         format.setTabPositions(tabs);
     }
-    cursor_.setBlockFormat(format);
-    previousNumberedList_ = -1;
+    FCursor.setBlockFormat(format);
+    FPreviousNumberedList = -1;
     if (choice.kind == ListKind::None)
         return;
     QTextList* list = choice.existing;
     if (list)
-        list->add(cursor_.block());
+        list->add(FCursor.block());
     else
-        list = cursor_.createList(choice.format);
+        list = FCursor.createList(choice.format);
     // A list the document deleted when it lost its last block goes on in the new one.
-    if (choice.numbered >= 0 && !numberedLists_[choice.numbered].list)
-        numberedLists_[choice.numbered].list = list;
+    if (choice.numbered >= 0 && !FNumberedLists[choice.numbered].list)
+        FNumberedLists[choice.numbered].list = list;
     if (choice.kind == ListKind::Override) {
-        overrideLists_.insert(choice.overrideKey, list);
+        FOverrideLists.insert(choice.overrideKey, list);
         return;
     }
     if (choice.numbered < 0) {
-        choice.numbered = int(numberedLists_.size());
+        choice.numbered = int(FNumberedLists.size());
         const QTextListFormat& created = list->format();
-        numberedLists_.push_back(NumberedList{
+        FNumberedLists.push_back(NumberedList{
             list, FormatKey(choice.format), 0,
             created.hasProperty(ListStartProperty) ? created.intProperty(ListStartProperty) : 1});
     }
     AddToNumberedList(choice.numbered);
-    previousNumberedList_ = choice.numbered;
+    FPreviousNumberedList = choice.numbered;
 }
 
 // The number of the last item of a level's list, in its style, without prefix or suffix; "1"
 // for a level that has no item yet.
 QString Reader::LevelNumber(int override, int level) const {
-    const QTextList* list = overrideLists_.value(QPair<int, int>(override, level));
+    const QTextList* list = FOverrideLists.value(QPair<int, int>(override, level));
     if (!list || list->count() == 0)
         return QStringLiteral("1");
     QTextListFormat bare = list->format();
@@ -362,19 +362,19 @@ QString Reader::LevelNumber(int override, int level) const {
 Reader::ListChoice Reader::OverrideList(int override, int level) {
     // An item of a level ends the lists of the levels below it: their next item starts at 1.
     for (int deeper = level + 1; deeper < MaxListLevels; ++deeper)
-        overrideLists_.remove(QPair<int, int>(override, deeper));
+        FOverrideLists.remove(QPair<int, int>(override, deeper));
     ListChoice choice;
     choice.kind = ListKind::Override;
     choice.overrideKey = QPair<int, int>(override, level);
-    choice.existing = overrideLists_.value(choice.overrideKey);
+    choice.existing = FOverrideLists.value(choice.overrideKey);
     if (choice.existing)
         return choice;
-    if (overrideLists_.size() >= MaxTableEntries)
+    if (FOverrideLists.size() >= MaxTableEntries)
         return ListChoice{};
     // Without a definition: decimal numbers followed by a period.
     ListLevelDef levelDef{0, QString(QChar(2)) + QChar(0) + u'.'};
-    const auto def = listDefs_.constFind(overrides_.value(override, -1));
-    if (def != listDefs_.constEnd() && size_t(level) < def->levels.size())
+    const auto def = FListDefs.constFind(FOverrides.value(override, -1));
+    if (def != FListDefs.constEnd() && size_t(level) < def->levels.size())
         levelDef = def->levels[level];
     if (levelDef.numberFormat == 255)  // a level without numbers
         return ListChoice{};
@@ -435,11 +435,11 @@ Reader::ListChoice Reader::NumberingList(const Numbering& numbering) {
     const QString key = FormatKey(choice.format);
     const bool bullet = IsBullet(numbering.style);
     // Consecutive paragraphs continue a list unless a number says otherwise.
-    if (previousNumberedList_ >= 0) {
-        const NumberedList& previous = numberedLists_[previousNumberedList_];
+    if (FPreviousNumberedList >= 0) {
+        const NumberedList& previous = FNumberedLists[FPreviousNumberedList];
         if (previous.key == key &&
             (!numbering.fresh || bullet || !numbering.hasStart || previous.Last() + 1 == numbering.start)) {
-            choice.numbered = previousNumberedList_;
+            choice.numbered = FPreviousNumberedList;
             choice.existing = previous.list;
             return choice;
         }
@@ -449,12 +449,12 @@ Reader::ListChoice Reader::NumberingList(const Numbering& numbering) {
     if (!bullet && numbering.hasStart && numbering.start != 1)
         choice.format.setProperty(ListStartProperty, std::clamp(numbering.start, 0, 32767));
     if (!bullet && numbering.hasStart && numbering.start > 1) {
-        const auto byCount = numberedByCount_.constFind(key);
-        if (byCount != numberedByCount_.constEnd()) {
+        const auto byCount = FNumberedByCount.constFind(key);
+        if (byCount != FNumberedByCount.constEnd()) {
             const auto lists = byCount->find(numbering.start - 1);
             if (lists != byCount->end() && !lists->second.empty()) {
                 choice.numbered = *lists->second.rbegin();
-                choice.existing = numberedLists_[choice.numbered].list;
+                choice.existing = FNumberedLists[choice.numbered].list;
             }
         }
     }
@@ -462,8 +462,8 @@ Reader::ListChoice Reader::NumberingList(const Numbering& numbering) {
 }
 
 void Reader::AddToNumberedList(int index) {
-    NumberedList& numbered = numberedLists_[index];
-    auto& byCount = numberedByCount_[numbered.key];
+    NumberedList& numbered = FNumberedLists[index];
+    auto& byCount = FNumberedByCount[numbered.key];
     if (numbered.count > 0) {
         auto lists = byCount.find(numbered.Last());
         lists->second.erase(index);

@@ -31,30 +31,30 @@ bool IsSpecial(QChar c) {
 }  // namespace
 
 Token Tokenizer::Next() {
-    while (pos_ < input_.size()) {
-        const QChar c = input_[pos_];
+    while (FPos < FInput.size()) {
+        const QChar c = FInput[FPos];
         if (c == u'\r' || c == u'\n' || c == u'\0') {
-            ++pos_;
+            ++FPos;
             continue;
         }
         Token token;
         if (c == u'{') {
-            ++pos_;
+            ++FPos;
             token.kind = TokenKind::GroupOpen;
             return token;
         }
         if (c == u'}') {
-            ++pos_;
+            ++FPos;
             token.kind = TokenKind::GroupClose;
             return token;
         }
         if (c == u'\\')
             return ReadControl();
-        const qsizetype start = pos_;
-        while (pos_ < input_.size() && !IsSpecial(input_[pos_]))
-            ++pos_;
+        const qsizetype start = FPos;
+        while (FPos < FInput.size() && !IsSpecial(FInput[FPos]))
+            ++FPos;
         token.kind = TokenKind::Text;
-        token.text = input_.mid(start, pos_ - start);
+        token.text = FInput.mid(start, FPos - start);
         return token;
     }
     return Token{};
@@ -62,18 +62,18 @@ Token Tokenizer::Next() {
 
 Token Tokenizer::ReadControl() {
     Token token;
-    ++pos_;  // the backslash
-    if (pos_ >= input_.size())
+    ++FPos;  // the backslash
+    if (FPos >= FInput.size())
         return token;
-    const QChar c = input_[pos_];
+    const QChar c = FInput[FPos];
     if (!IsAsciiLetter(c)) {
-        ++pos_;
+        ++FPos;
         if (c == u'\'') {
-            const int high = pos_ < input_.size() ? HexValue(input_[pos_]) : -1;
-            const int low = pos_ + 1 < input_.size() ? HexValue(input_[pos_ + 1]) : -1;
+            const int high = FPos < FInput.size() ? HexValue(FInput[FPos]) : -1;
+            const int low = FPos + 1 < FInput.size() ? HexValue(FInput[FPos + 1]) : -1;
             if (high < 0 || low < 0)
                 return Next();  // a broken escape is dropped
-            pos_ += 2;
+            FPos += 2;
             token.kind = TokenKind::HexByte;
             token.byte = uchar(high * 16 + low);
             return token;
@@ -81,40 +81,40 @@ Token Tokenizer::ReadControl() {
         // A backslash before a line break is a paragraph mark.
         token.kind = TokenKind::ControlSymbol;
         token.symbol = c == u'\r' ? QChar(u'\n') : c;
-        if (c == u'\r' && pos_ < input_.size() && input_[pos_] == u'\n')
-            ++pos_;
+        if (c == u'\r' && FPos < FInput.size() && FInput[FPos] == u'\n')
+            ++FPos;
         return token;
     }
-    const qsizetype start = pos_;
-    while (pos_ < input_.size() && IsAsciiLetter(input_[pos_]))
-        ++pos_;
+    const qsizetype start = FPos;
+    while (FPos < FInput.size() && IsAsciiLetter(FInput[FPos]))
+        ++FPos;
     token.kind = TokenKind::ControlWord;
-    token.word = input_.mid(start, pos_ - start);
+    token.word = FInput.mid(start, FPos - start);
     bool negative = false;
-    if (pos_ + 1 < input_.size() && input_[pos_] == u'-' && IsDigit(input_[pos_ + 1])) {
+    if (FPos + 1 < FInput.size() && FInput[FPos] == u'-' && IsDigit(FInput[FPos + 1])) {
         negative = true;
-        ++pos_;
+        ++FPos;
     }
-    if (pos_ < input_.size() && IsDigit(input_[pos_])) {
+    if (FPos < FInput.size() && IsDigit(FInput[FPos])) {
         token.hasParam = true;
         constexpr qint64 limit = std::numeric_limits<int>::max();
         qint64 value = 0;
-        while (pos_ < input_.size() && IsDigit(input_[pos_])) {
-            value = std::min(limit, value * 10 + (input_[pos_].unicode() - u'0'));
-            ++pos_;
+        while (FPos < FInput.size() && IsDigit(FInput[FPos])) {
+            value = std::min(limit, value * 10 + (FInput[FPos].unicode() - u'0'));
+            ++FPos;
         }
         token.param = int(negative ? -value : value);
     }
     // One space delimits the word and belongs to it.
-    if (pos_ < input_.size() && input_[pos_] == u' ')
-        ++pos_;
+    if (FPos < FInput.size() && FInput[FPos] == u' ')
+        ++FPos;
     if (token.word == u"bin" && token.hasParam && token.param > 0)
         SkipBinary(token.param);
     return token;
 }
 
 void Tokenizer::SkipBinary(int length) {
-    pos_ += std::min<qsizetype>(length, input_.size() - pos_);
+    FPos += std::min<qsizetype>(length, FInput.size() - FPos);
 }
 
 }  // namespace Rtf

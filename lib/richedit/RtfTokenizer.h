@@ -26,7 +26,7 @@ struct Token {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(QStringView input) : input_(input) {}
+    explicit Tokenizer(QStringView input) : FInput(input) {}
 
     Token Next();
 
@@ -35,8 +35,8 @@ private:
     // Skips the data of \binN: N characters, or the rest of the input when fewer are left.
     void SkipBinary(int length);
 
-    QStringView input_;
-    qsizetype pos_ = 0;
+    QStringView FInput;
+    qsizetype FPos = 0;
 };
 
 }  // namespace Rtf

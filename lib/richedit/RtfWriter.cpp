@@ -85,8 +85,8 @@ QLatin1StringView NumberingStyleWord(QTextListFormat::Style style) {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document) : document_(document), base_(document.defaultFont()) {
-        FontIndex(base_.family(), 0);
+    explicit Writer(const QTextDocument& document) : FDocument(document), FBase(document.defaultFont()) {
+        FontIndex(FBase.family(), 0);
     }
 
     QString Write();
@@ -110,59 +110,59 @@ private:
     // tabs, and line breaks as characters.
     enum class TextWords { All, None };
     void WriteText(QStringView text, QString& out, TextWords words = TextWords::All);
-    void WriteText(QStringView text) { WriteText(text, body_); }
+    void WriteText(QStringView text) { WriteText(text, FBody); }
     void WriteWord(QLatin1StringView word);
     void WriteWord(QLatin1StringView word, int param);
 
-    const QTextDocument& document_;
-    const QFont base_;
-    QString body_;
+    const QTextDocument& FDocument;
+    const QFont FBase;
+    QString FBody;
     // The last thing written was a control word, so literal text needs a space first.
-    bool delimit_ = false;
-    CharState written_;
-    std::vector<std::pair<QString, int>> fonts_;
-    QHash<QString, int> fontIndex_;
-    std::vector<QRgb> colors_;
-    QHash<QRgb, int> colorIndex_;
+    bool FDelimit = false;
+    CharState FWritten;
+    std::vector<std::pair<QString, int>> FFonts;
+    QHash<QString, int> FFontIndex;
+    std::vector<QRgb> FColors;
+    QHash<QRgb, int> FColorIndex;
     // Each list of the document, in the order first met; its number is its index + 1.
-    std::vector<const QTextList*> lists_;
-    QHash<const QTextList*, int> listIndex_;
+    std::vector<const QTextList*> FLists;
+    QHash<const QTextList*, int> FListIndex;
 };
 
 QString Writer::Write() {
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = FDocument.begin(); block.isValid(); block = block.next())
         WriteBlock(block);
     QString header = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1");
     // The spacing of tab stops, where the document has its own.
     static const qreal defaultDistance = QTextDocument().defaultTextOption().tabStopDistance();
-    if (const qreal distance = document_.defaultTextOption().tabStopDistance(); distance != defaultDistance)
+    if (const qreal distance = FDocument.defaultTextOption().tabStopDistance(); distance != defaultDistance)
         header += QStringLiteral("\\deftab%1").arg(PixelsToTwips(distance));
     header += QStringLiteral("{\\fonttbl");
-    for (size_t i = 0; i < fonts_.size(); ++i) {
-        header += QStringLiteral("{\\f%1\\fnil\\fcharset%2 ").arg(i).arg(fonts_[i].second);
-        delimit_ = false;
-        WriteText(fonts_[i].first, header);
+    for (size_t i = 0; i < FFonts.size(); ++i) {
+        header += QStringLiteral("{\\f%1\\fnil\\fcharset%2 ").arg(i).arg(FFonts[i].second);
+        FDelimit = false;
+        WriteText(FFonts[i].first, header);
         header += QStringLiteral(";}");
     }
     header += u'}';
     const QString listTable = ListTable();
-    if (!colors_.empty()) {
+    if (!FColors.empty()) {
         header += QStringLiteral("{\\colortbl ;");
-        for (QRgb rgb : colors_)
+        for (QRgb rgb : FColors)
             header +=
                 QStringLiteral("\\red%1\\green%2\\blue%3;").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb));
         header += u'}';
     }
-    return header + listTable + body_ + u'}';
+    return header + listTable + FBody + u'}';
 }
 
 int Writer::ListIndex(const QTextList& list) {
-    const auto found = listIndex_.constFind(&list);
-    if (found != listIndex_.constEnd())
+    const auto found = FListIndex.constFind(&list);
+    if (found != FListIndex.constEnd())
         return *found;
-    lists_.push_back(&list);
-    const int index = int(lists_.size());
-    listIndex_.insert(&list, index);
+    FLists.push_back(&list);
+    const int index = int(FLists.size());
+    FListIndex.insert(&list, index);
     return index;
 }
 
@@ -170,12 +170,12 @@ int Writer::ListIndex(const QTextList& list) {
 // (the list's indent - 1) with the list's style, prefix and suffix; the other levels as Qt would
 // number them. The old paragraph numbering stays beside it for readers that know only that.
 QString Writer::ListTable() {
-    if (lists_.empty())
+    if (FLists.empty())
         return QString();
     QString table = QStringLiteral("{\\*\\listtable");
     QString overrides = QStringLiteral("{\\*\\listoverridetable");
-    for (size_t i = 0; i < lists_.size(); ++i) {
-        const QTextListFormat format = lists_[i]->format();
+    for (size_t i = 0; i < FLists.size(); ++i) {
+        const QTextListFormat format = FLists[i]->format();
         const int ownLevel = std::clamp(format.indent() - 1, 0, 8);
         const int id = int(i) + 1;
         table += QStringLiteral("{\\list\\listtemplateid%1\\listhybrid").arg(id);
@@ -201,11 +201,11 @@ QString Writer::ListTable() {
                          : format.numberSuffix())
                         .left(127);
                 QString text;
-                delimit_ = false;
+                FDelimit = false;
                 WriteText(prefix, text, TextWords::None);
                 const QString placeholder = QStringLiteral("\\'%1").arg(level, 2, 16, QChar(u'0'));
                 QString after;
-                delimit_ = false;
+                FDelimit = false;
                 WriteText(suffix, after, TextWords::None);
                 const int length = int(prefix.size() + 1 + suffix.size());
                 table +=
@@ -218,7 +218,7 @@ QString Writer::ListTable() {
         table += QStringLiteral("\\listid%1}").arg(id);
         overrides += QStringLiteral("{\\listoverride\\listid%1\\listoverridecount0\\ls%1}").arg(id);
     }
-    delimit_ = false;
+    FDelimit = false;
     return table + u'}' + overrides + u'}';
 }
 
@@ -230,12 +230,12 @@ int Writer::FontIndex(const QString& family, int charset) {
             name += c;
     name = name.trimmed();
     const QString key = QString::number(charset) + u'|' + name;
-    const auto found = fontIndex_.constFind(key);
-    if (found != fontIndex_.constEnd())
+    const auto found = FFontIndex.constFind(key);
+    if (found != FFontIndex.constEnd())
         return *found;
-    const int index = int(fonts_.size());
-    fonts_.emplace_back(name, charset);
-    fontIndex_.insert(key, index);
+    const int index = int(FFonts.size());
+    FFonts.emplace_back(name, charset);
+    FFontIndex.insert(key, index);
     return index;
 }
 
@@ -243,17 +243,17 @@ int Writer::ColorIndex(const QBrush& brush) {
     if (brush.style() == Qt::NoBrush)
         return 0;
     const QRgb rgb = brush.color().rgb() | 0xFF000000u;
-    const auto found = colorIndex_.constFind(rgb);
-    if (found != colorIndex_.constEnd())
+    const auto found = FColorIndex.constFind(rgb);
+    if (found != FColorIndex.constEnd())
         return *found;
-    colors_.push_back(rgb);
-    const int index = int(colors_.size());
-    colorIndex_.insert(rgb, index);
+    FColors.push_back(rgb);
+    const int index = int(FColors.size());
+    FColorIndex.insert(rgb, index);
     return index;
 }
 
 CharState Writer::StateOf(const QTextCharFormat& format) {
-    const QFont font = format.font().resolve(base_);
+    const QFont font = format.font().resolve(FBase);
     CharState state;
     state.font = FontIndex(font.family(), 0);
     qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96;
@@ -275,7 +275,7 @@ CharState Writer::StateOf(const QTextCharFormat& format) {
 }
 
 void Writer::WritePicture(const QTextImageFormat& format) {
-    const QVariant resource = document_.resource(QTextDocument::ImageResource, QUrl(format.name()));
+    const QVariant resource = FDocument.resource(QTextDocument::ImageResource, QUrl(format.name()));
     QImage image = resource.value<QImage>();
     if (image.isNull())
         image = resource.value<QPixmap>().toImage();
@@ -288,16 +288,16 @@ void Writer::WritePicture(const QTextImageFormat& format) {
         return;
     const qreal width = format.width() > 0 ? format.width() : image.width();
     const qreal height = format.height() > 0 ? format.height() : image.height();
-    body_ += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\r\n")
+    FBody += QStringLiteral("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\r\n")
                  .arg(image.width())
                  .arg(image.height())
                  .arg(PixelsToTwips(width))
                  .arg(PixelsToTwips(height));
     const QByteArray hex = png.toHex();
     for (qsizetype at = 0; at < hex.size(); at += 128)
-        body_ += QString::fromLatin1(hex.mid(at, 128)) + QStringLiteral("\r\n");
-    body_ += u'}';
-    delimit_ = false;
+        FBody += QString::fromLatin1(hex.mid(at, 128)) + QStringLiteral("\r\n");
+    FBody += u'}';
+    FDelimit = false;
 }
 
 // A row of a table: the right edge of each cell, from the table's column widths (fixed ones as
@@ -341,9 +341,9 @@ void Writer::WriteBlock(const QTextBlock& block) {
     const auto closeRaised = [&] {
         if (!raisedOpen)
             return;
-        body_ += u'}';
-        delimit_ = false;
-        written_ = outsideRaised;
+        FBody += u'}';
+        FDelimit = false;
+        FWritten = outsideRaised;
         raisedOpen = false;
     };
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -360,20 +360,20 @@ void Writer::WriteBlock(const QTextBlock& block) {
         if (href != openLink) {
             closeRaised();
             if (!openLink.isEmpty()) {
-                body_ += QStringLiteral("}}}");
-                delimit_ = false;
-                written_ = outsideLink;
+                FBody += QStringLiteral("}}}");
+                FDelimit = false;
+                FWritten = outsideLink;
             }
             if (!href.isEmpty()) {
                 // Field codes escape backslashes and quotes with a backslash.
                 QString target = href;
                 target.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-                body_ += QStringLiteral("{\\field{\\*\\fldinst{HYPERLINK \"");
-                delimit_ = false;
-                WriteText(target, body_, TextWords::None);
-                body_ += QStringLiteral("\"}}{\\fldrslt{");
-                delimit_ = false;
-                outsideLink = written_;
+                FBody += QStringLiteral("{\\field{\\*\\fldinst{HYPERLINK \"");
+                FDelimit = false;
+                WriteText(target, FBody, TextWords::None);
+                FBody += QStringLiteral("\"}}{\\fldrslt{");
+                FDelimit = false;
+                outsideLink = FWritten;
             }
             openLink = href;
         }
@@ -386,9 +386,9 @@ void Writer::WriteBlock(const QTextBlock& block) {
         }
         if (!raisedOpen || !(raised == wanted)) {
             closeRaised();
-            outsideRaised = written_;
-            body_ += u'{';
-            delimit_ = false;
+            outsideRaised = FWritten;
+            FBody += u'{';
+            FDelimit = false;
             WriteChars(wanted);
             raised = wanted;
             raisedOpen = true;
@@ -397,9 +397,9 @@ void Writer::WriteBlock(const QTextBlock& block) {
     }
     closeRaised();
     if (!openLink.isEmpty()) {
-        body_ += QStringLiteral("}}}");
-        delimit_ = false;
-        written_ = outsideLink;
+        FBody += QStringLiteral("}}}");
+        FDelimit = false;
+        FWritten = outsideLink;
     }
     // An empty paragraph is as high as the font of its paragraph mark; raised or lowered, its
     // mark is too, without leaving the words on for what follows.
@@ -434,7 +434,7 @@ void Writer::WriteParagraphFormat(const QTextBlock& block) {
         WriteWord(QLatin1StringView("\\qr"));
     const QTextList* list = block.textList();
     // The text of a list item starts after its number, one indent step further in.
-    const qreal indentWidth = document_.indentWidth();
+    const qreal indentWidth = FDocument.indentWidth();
     const qreal listIndent = list ? list->format().indent() * indentWidth : 0;
     const qreal numberWidth = list ? indentWidth : 0;
     if (list) {
@@ -487,10 +487,10 @@ void Writer::WriteNumbering(const QTextBlock& block, const QTextList& list) {
     const QTextListFormat format = list.format();
     if (IsBullet(format.style())) {
         const QString symbol = QString::number(FontIndex(QStringLiteral("Symbol"), SymbolCharset));
-        body_ += QStringLiteral("{\\pntext\\f") + symbol +
+        FBody += QStringLiteral("{\\pntext\\f") + symbol +
                  QStringLiteral("\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf") + symbol +
                  QStringLiteral("\\pnindent0{\\pntxtb\\'b7}}");
-        delimit_ = false;
+        FDelimit = false;
         return;
     }
     // The number a list that starts elsewhere than at 1 shows in other programs.
@@ -501,10 +501,10 @@ void Writer::WriteNumbering(const QTextBlock& block, const QTextList& list) {
             format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
         itemText = format.numberPrefix() + ListNumberText(number, format.style()) + suffix;
     }
-    body_ += QStringLiteral("{\\pntext\\f0 ");
-    delimit_ = false;
+    FBody += QStringLiteral("{\\pntext\\f0 ");
+    FDelimit = false;
     WriteText(itemText);
-    body_ += QStringLiteral("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart") + QString::number(number) +
+    FBody += QStringLiteral("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart") + QString::number(number) +
              NumberingStyleWord(format.style());
     // Qt puts a period after the number when the format names no suffix.
     const QString suffix =
@@ -513,50 +513,50 @@ void Writer::WriteNumbering(const QTextBlock& block, const QTextList& list) {
                                      std::pair{QLatin1StringView("{\\pntxta "), suffix}}) {
         if (text.isEmpty())
             continue;
-        body_ += word;
-        delimit_ = false;
-        WriteText(text, body_, TextWords::None);
-        body_ += u'}';
+        FBody += word;
+        FDelimit = false;
+        WriteText(text, FBody, TextWords::None);
+        FBody += u'}';
     }
-    body_ += u'}';
-    delimit_ = false;
+    FBody += u'}';
+    FDelimit = false;
 }
 
 void Writer::WriteChars(const CharState& wanted) {
-    if (wanted.font != written_.font)
+    if (wanted.font != FWritten.font)
         WriteWord(QLatin1StringView("\\f"), wanted.font);
-    if (wanted.halfPoints != written_.halfPoints)
+    if (wanted.halfPoints != FWritten.halfPoints)
         WriteWord(QLatin1StringView("\\fs"), wanted.halfPoints);
-    if (wanted.bold != written_.bold)
+    if (wanted.bold != FWritten.bold)
         WriteWord(QLatin1StringView(wanted.bold ? "\\b" : "\\b0"));
-    if (wanted.italic != written_.italic)
+    if (wanted.italic != FWritten.italic)
         WriteWord(QLatin1StringView(wanted.italic ? "\\i" : "\\i0"));
-    if (wanted.underline != written_.underline)
+    if (wanted.underline != FWritten.underline)
         WriteWord(QLatin1StringView(wanted.underline ? "\\ul" : "\\ulnone"));
-    if (wanted.strike != written_.strike)
+    if (wanted.strike != FWritten.strike)
         WriteWord(QLatin1StringView(wanted.strike ? "\\strike" : "\\strike0"));
-    if (wanted.color != written_.color)
+    if (wanted.color != FWritten.color)
         WriteWord(QLatin1StringView("\\cf"), wanted.color);
     // Word processors read any background colour from \chcbpat; \highlight is the older word.
-    if (wanted.highlight != written_.highlight) {
+    if (wanted.highlight != FWritten.highlight) {
         WriteWord(QLatin1StringView("\\chcbpat"), wanted.highlight);
         WriteWord(QLatin1StringView("\\highlight"), wanted.highlight);
     }
-    if (wanted.vertical != written_.vertical)
+    if (wanted.vertical != FWritten.vertical)
         WriteWord(QLatin1StringView(wanted.vertical == QTextCharFormat::AlignSuperScript ? "\\super"
                                     : wanted.vertical == QTextCharFormat::AlignSubScript ? "\\sub"
                                                                                          : "\\nosupersub"));
-    written_ = wanted;
+    FWritten = wanted;
 }
 
 void Writer::WriteWord(QLatin1StringView word) {
-    body_ += word;
-    delimit_ = true;
+    FBody += word;
+    FDelimit = true;
 }
 
 void Writer::WriteWord(QLatin1StringView word, int param) {
-    body_ += word + QString::number(param);
-    delimit_ = true;
+    FBody += word + QString::number(param);
+    FDelimit = true;
 }
 
 void Writer::WriteText(QStringView text, QString& out, TextWords words) {
@@ -570,7 +570,7 @@ void Writer::WriteText(QStringView text, QString& out, TextWords words) {
         case u'}':
             out += u'\\';
             out += c;
-            delimit_ = false;
+            FDelimit = false;
             continue;
         case u'\t':
             if (words == TextWords::All)
@@ -587,13 +587,13 @@ void Writer::WriteText(QStringView text, QString& out, TextWords words) {
         }
         if (!word.isEmpty()) {
             out += word;
-            delimit_ = word.size() > 2;  // control symbols end by themselves
+            FDelimit = word.size() > 2;  // control symbols end by themselves
             continue;
         }
         if (!IsText(u) || (words == TextWords::None && u == u'\t'))
             continue;
         if (u < 0x80) {
-            if (delimit_)
+            if (FDelimit)
                 out += u' ';
             out += c;
         } else if (AnsiCodePage::CanEncode(QStringView(&c, 1))) {
@@ -604,7 +604,7 @@ void Writer::WriteText(QStringView text, QString& out, TextWords words) {
         } else {
             out += QStringLiteral("\\u") + QString::number(qint16(u)) + u'?';
         }
-        delimit_ = false;
+        FDelimit = false;
     }
 }
 

@@ -67,24 +67,34 @@ class TvRichEdit : public TCustomRichEdit {
     Q_OBJECT
     Q_PROPERTY(bool SupportURLLink READ SupportURLLink WRITE SetSupportURLLink)
 public:
+    // ---- The editor, its content and files (vRichEdit.cpp)
     explicit TvRichEdit(TComponent* AOwner);
     ~TvRichEdit() override;
 
-    bool SupportURLLink() const { return FSupportURLLink; }
-    void SetSupportURLLink(bool value);
     // The whole content as rich text format. A text that is not rich text format is taken as
     // plain text.
     QString RtfText() const;
     void SetRtfText(const QString& value);
+    // The plain text of a rich text format string, as the editor would show it.
+    QString PlainTextOf(const QString& Rtf);
+    // Rich text format unless PlainText (then files are plain text, which may carry a
+    // byte-order mark).
+    void LoadFromFile(const QString& FileName);
+    void SaveToFile(const QString& FileName);
+    // Lengths of the platform's paragraph attributes and layout rectangles.
+    static int PixelsToTwips(int pixels);
+    static int TwipsToPixels(int twips);
 
-    // The list style of the selected paragraphs: 0 none, 1 bullets, 2 numbers, 3 lower-case
-    // letters, 4 upper-case letters, 5 lower-case and 6 upper-case Roman numerals.
-    int NumberingEx() const;
-    void SetNumberingEx(int value);
+protected:
+    void Change() override;
+    void FontChanged() override;
 
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
-    void ExecuteMenuCommand(int Tag);
+private:
+    void LoadContent(const QString& text, bool rtf);
+    TRichTextCache& Cache();
 
+public:
+    // ---- Character format of the selection (vRichEdit_format.cpp)
     // Attributes of the selection (of its first character), or of what is typed next.
     TFontStyles SelStyle() const;
     void SetSelStyle(TFontStyles value);
@@ -101,6 +111,17 @@ public:
     // The font dialog with the selection's attributes; true when the user confirmed.
     bool SelectFont();
 
+private:
+    QTextCharFormat SelectionCharFormat() const;
+    QFont SelectionFont() const;
+    void MergeSelectionFormat(const QTextCharFormat& format);
+
+public:
+    // ---- Paragraphs and lists (vRichEdit_paragraph.cpp)
+    // The list style of the selected paragraphs: 0 none, 1 bullets, 2 numbers, 3 lower-case
+    // letters, 4 upper-case letters, 5 lower-case and 6 upper-case Roman numerals.
+    int NumberingEx() const;
+    void SetNumberingEx(int value);
     // Paragraph attributes of the first selected paragraph; setting them changes all selected.
     int LeftIndent() const;
     int FirstIndent() const;
@@ -117,6 +138,12 @@ public:
     bool SwitchBulletNumbers();
     bool SwitchBulletLetters();
 
+private:
+    void ApplyNumbering(int value);
+    bool SwitchNumbering(int numbering);
+
+public:
+    // ---- Inserting and finding text (vRichEdit_text.cpp)
     // Appends the text as a paragraph's end and selects it.
     void AddSelectText(const QString& AText);
     // Inserts the text at the selection, replacing it or before or after it, and selects it.
@@ -127,6 +154,36 @@ public:
     bool SearchNext();
     const QString& LastSearchText() const { return FSearchText; }
 
+    // ---- Links: web addresses in the text and hyperlinks, opened by a left click (vRichEdit_links.cpp)
+    bool SupportURLLink() const { return FSupportURLLink; }
+    void SetSupportURLLink(bool value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString LinkAt(QPoint viewportPos) const;
+
+public:
+    // ---- The pop-up menu (vRichEdit_menu.cpp)
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void ExecuteMenuCommand(int Tag);
+
+protected:
+    // Before the menu opens: enables, hides and ticks its items by the editor's state.
+    virtual void PopupMenuPopup(QObject* Sender);
+    void MenuItemClick(QObject* Sender);
+
+private:
+    void BuildMenu();
+    TMenuItem* AddMenuItem(TMenuItem* parent, const QString& caption, int tag, int shortCut);
+    void ToggleWordWrap();
+    void LoadFileFromDialog();
+    void SaveFileFromDialog();
+    void ShowError(const QString& message);
+
+public:
+    // ---- Drawing into a canvas (vRichEdit_render.cpp)
     // Sets R.Bottom so that the formatted text fits R's width; nothing for an empty editor.
     void CalculateTextHeight(TRect& R);
     // Draws the formatted text into R on the canvas, from (OffsetX, OffsetY) inside R, on the
@@ -138,49 +195,15 @@ public:
     void CalculateRtfHeight(const QString& Rtf, TRect& R);
     void DrawRtfToCanvas(const QString& Rtf, const TRect& R, int OffsetX, int OffsetY, TCanvas& ACanvas,
                          bool ShowEllipsis);
-    // The plain text of a rich text format string, as the editor would show it.
-    QString PlainTextOf(const QString& Rtf);
-
-    // Lengths of the platform's paragraph attributes and layout rectangles.
-    static int PixelsToTwips(int pixels);
-    static int TwipsToPixels(int twips);
-
-    // Rich text format unless PlainText (then files are plain text, which may carry a
-    // byte-order mark).
-    void LoadFromFile(const QString& FileName);
-    void SaveToFile(const QString& FileName);
-
-protected:
-    void Change() override;
-    void FontChanged() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // Before the menu opens: enables, hides and ticks its items by the editor's state.
-    virtual void PopupMenuPopup(QObject* Sender);
-    void MenuItemClick(QObject* Sender);
 
 private:
-    void LoadContent(const QString& text, bool rtf);
-    void BuildMenu();
-    TMenuItem* AddMenuItem(TMenuItem* parent, const QString& caption, int tag, int shortCut);
-    QTextCharFormat SelectionCharFormat() const;
-    QFont SelectionFont() const;
-    void MergeSelectionFormat(const QTextCharFormat& format);
-    void ApplyNumbering(int value);
-    bool SwitchNumbering(int numbering);
-    void ToggleWordWrap();
-    void LoadFileFromDialog();
-    void SaveFileFromDialog();
-    void ShowError(const QString& message);
     // The editor's document as it is drawn into a canvas: a copy kept until the text changes.
     QTextDocument& RenderDocument();
     void FormatRange(TRect& R, int OffsetX, int OffsetY, TCanvas* ACanvas, bool ShowEllipsis,
                      bool MeasureOnly);
     RichTextRender::Picture PictureOf(const TRect& R, int OffsetX, int OffsetY, bool ShowEllipsis) const;
-    TRichTextCache& Cache();
-    // Links: web addresses in the text and hyperlinks, opened by a left click.
-    QString LinkAt(QPoint viewportPos) const;
 
+    // ---- State
     TPopupMenu* FPopupMenu;
     bool FSupportURLLink = false;
     QString FSearchText;

@@ -55,19 +55,19 @@ void OpenWebAddress(const QString& address) {
 class TRichEditLinkHighlighter : public QSyntaxHighlighter {
 public:
     TRichEditLinkHighlighter(QTextDocument* document, QColor color) : QSyntaxHighlighter(document) {
-        format_.setFontUnderline(true);
-        format_.setForeground(color);
+        FFormat.setFontUnderline(true);
+        FFormat.setForeground(color);
         rehighlight();
     }
 
 protected:
     void highlightBlock(const QString& text) override {
         for (const WebAddress& address : WebAddressesIn(text))
-            setFormat(address.start, address.length, format_);
+            setFormat(address.start, address.length, FFormat);
     }
 
 private:
-    QTextCharFormat format_;
+    QTextCharFormat FFormat;
 };
 
 void TvRichEdit::SetSupportURLLink(bool value) {
