@@ -49,7 +49,7 @@ std::vector<CompiledRule> LoadRules(const char* fileName) {
     const RunSettings settings =
         ReadRunSettings(QStringLiteral(QUORVANE_BENCH_RULES "/") + QString::fromLatin1(fileName));
     std::vector<CompiledRule> rules;
-    for (const UpdateRule& rule : settings.Rules)
+    for (const UpdateRule& rule : settings.rules)
         rules.emplace_back(rule);
     return rules;
 }

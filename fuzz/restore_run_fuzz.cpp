@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 for (const QChar c : line)
                     Check(c.unicode() >= 0x20 && c.unicode() != 0x7F, "a control character in a line");
             });
-            Check(size_t(result.Restored + result.Unchanged + result.Refused + result.Failed) == entries,
+            Check(size_t(result.restored + result.unchanged + result.refused + result.failed) == entries,
                   "a form without its one outcome");
             Check(size_t(lines) >= entries + 1, "a form or the summary not said");
         } catch (const Exception&) {

@@ -27,8 +27,8 @@ bool SameRule(const UpdateRule& a, const UpdateRule& b) {
 }
 
 bool SameSettings(const RunSettings& a, const RunSettings& b) {
-    return a.Directory == b.Directory && a.CreateBackup == b.CreateBackup && a.LogFiles == b.LogFiles &&
-           std::equal(a.Rules.begin(), a.Rules.end(), b.Rules.begin(), b.Rules.end(), SameRule);
+    return a.directory == b.directory && a.createBackup == b.createBackup && a.logFiles == b.logFiles &&
+           std::equal(a.rules.begin(), a.rules.end(), b.rules.begin(), b.rules.end(), SameRule);
 }
 
 RunSettings Read(const QByteArray& bytes, QString* text = nullptr) {
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         settings = Read(bytes, &text);
         TFormUpdater updater;
-        updater.SetRules(settings.Rules);
+        updater.SetRules(settings.rules);
     } catch (const Exception&) {
         // Not a settings file, or a rule a run would refuse.
         return 0;
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A count stands up to twice the entries present plus 256; compressed input holds at most
     // the inflating limit's worth of entries, which the store's text shows.
     const qsizetype held = text.size() + 1;
-    Check(settings.Rules.size() <= 2 * held + 257, "more rules than the file can hold");
+    Check(settings.rules.size() <= 2 * held + 257, "more rules than the file can hold");
     // The compressed form holds the ANSI code page only.
     if (!AnsiCodePage::CanEncode(text))
         return 0;

@@ -138,7 +138,7 @@ ParsedCommandLine ParseRestore(const QStringList& arguments) {
             parsed.action = ParsedCommandLine::Help;
             return parsed;
         } else if (arg == u"--test") {
-            restore.testRun = true;
+            restore.TestRun = true;
         } else if (arg == u"--force") {
             restore.force = true;
         } else {
@@ -202,7 +202,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
                 return UsageError(QStringLiteral("--rules needs a file name"));
             run.rulesFile = *rules;
         } else if (arg == u"--test") {
-            run.testRun = true;
+            run.TestRun = true;
         } else if (arg == u"--backup" || arg == u"--no-backup") {
             run.createBackup = arg == u"--backup";
         } else if (arg == u"--log-files" || arg == u"--no-log-files") {
@@ -260,8 +260,8 @@ namespace {
 
 int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) {
     RestoreOptions options;
-    options.TestRun = command.testRun;
-    options.Force = command.force;
+    options.TestRun = command.TestRun;
+    options.force = command.force;
     const InterruptSignals interrupts;
     try {
         const RestoreResult result = RestoreRun(
@@ -271,16 +271,16 @@ int ExecuteRestore(const RestoreCommand& command, const ConsoleOutput& console) 
                 const int signal = InterruptSignals::Received();
                 return signal != 0 ? InterruptSignals::Name(signal) : QString();
             });
-        if (result.Refused > 0)
+        if (result.refused > 0)
             console.err(QStringLiteral("quorvane: %1 forms changed since the run were left as they are "
                                        "(--force restores them)\n")
-                            .arg(result.Refused));
-        if (result.Failed > 0)
+                            .arg(result.refused));
+        if (result.failed > 0)
             console.err(
-                QStringLiteral("quorvane: %1 forms could not be restored (see above)\n").arg(result.Failed));
-        if (result.Interrupted)
+                QStringLiteral("quorvane: %1 forms could not be restored (see above)\n").arg(result.failed));
+        if (result.interrupted)
             return kKilledBySignal + InterruptSignals::Received();
-        if (result.Refused > 0 || result.Failed > 0)
+        if (result.refused > 0 || result.failed > 0)
             return kRunError;
     } catch (const Exception& e) {
         console.err(e.Message() + u'\n');
@@ -326,7 +326,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         return kUsageError;
     }
     // DIR as given; the stored one as the window's field gives it, trimmed.
-    const QString directory = command.directory.value_or(TrimText(settings.Directory).toString());
+    const QString directory = command.directory.value_or(TrimText(settings.directory).toString());
     if (directory.isEmpty()) {
         console.err(QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n")
                         .arg(shownSettingsFile));
@@ -334,14 +334,14 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     }
 
     RunOptions options;
-    options.TestRun = command.testRun || command.check;
-    options.WritesRunFolder = !command.check;
-    options.CreateBackup = command.createBackup.value_or(settings.CreateBackup);
-    options.LogFiles = command.logFiles.value_or(settings.LogFiles);
-    options.Scope = command.scope.value_or(settings.Scope);
-    options.UpdateBinary = command.updateBinary.value_or(settings.UpdateBinary);
-    options.FormMasks = command.formMasks.value_or(settings.FormMasks);
-    options.Threads = command.threads;
+    options.TestRun = command.TestRun || command.check;
+    options.writesRunFolder = !command.check;
+    options.createBackup = command.createBackup.value_or(settings.createBackup);
+    options.logFiles = command.logFiles.value_or(settings.logFiles);
+    options.scope = command.scope.value_or(settings.scope);
+    options.updateBinary = command.updateBinary.value_or(settings.updateBinary);
+    options.formMasks = command.formMasks.value_or(settings.formMasks);
+    options.threads = command.threads;
 
     std::optional<PatchOutput> patch;
     if (command.diffFile) {
@@ -354,7 +354,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     }
     std::optional<RunReports> reports;
     try {
-        reports.emplace(settings.Rules, command.jsonFile, command.stats, console.outBytes);
+        reports.emplace(settings.rules, command.jsonFile, command.stats, console.outBytes);
     } catch (const Exception& e) {
         console.err(QStringLiteral("quorvane: %1\n").arg(e.Message()));
         return kRunError;
@@ -399,7 +399,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
         }
     };
     try {
-        updater.Run(directory, settings.Rules, options);
+        updater.Run(directory, settings.rules, options);
     } catch (const Exception& e) {
         progress.Clear();
         console.err(e.Message() + u'\n');

@@ -13,7 +13,7 @@
 struct RunCommand {
     std::optional<QString> directory;
     std::optional<QString> rulesFile;
-    bool testRun = false;
+    bool TestRun = false;
     std::optional<bool> createBackup;
     std::optional<bool> logFiles;
     std::optional<ObjectScope> scope;
@@ -30,7 +30,7 @@ struct RunCommand {
 // The parsed command line of "quorvane restore".
 struct RestoreCommand {
     QString runFolder;
-    bool testRun = false;
+    bool TestRun = false;
     bool force = false;
 };
 

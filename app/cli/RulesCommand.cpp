@@ -30,7 +30,7 @@ int ExecuteRulesCommand(const RulesCommand& command, const ConsoleOutput& consol
         if (!FileAccess::Exists(command.input))
             throw Exception(
                 QStringLiteral("cannot read rules file \"%1\": no such file").arg(ShownPath(command.input)));
-        RuleTable rules = ReadRunSettings(command.input).Rules;
+        RuleTable rules = ReadRunSettings(command.input).rules;
         // The grid's new row is no rule.
         while (!rules.isEmpty() && IsBlank(rules.last()))
             rules.removeLast();

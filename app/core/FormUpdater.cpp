@@ -129,7 +129,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     // Every rule and mask is checked before anything is created or changed.
     SetRules(rules);
     SetOptions(options);
-    formMasks_ = CompileFormMasks(options.FormMasks);
+    formMasks_ = CompileFormMasks(options.formMasks);
 
     const QString shownDir = ShownPath(directory);
     int error = 0;
@@ -146,7 +146,7 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     }
     MakeBackupFolder(root, dir);
     // A log that cannot be written is reported at the end, once every form is done.
-    if (options.WritesRunFolder)
+    if (options.writesRunFolder)
         logFile_ =
             std::make_unique<RunLogFile>(backupFolder_, QByteArrayLiteral("_log.txt"),
                                          shownBackupFolder_ + QStringLiteral("_log.txt"), backupFolderError_);
@@ -154,10 +154,10 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     // together, and their copies into the journal with the form in hand: those of a group are
     // written while the group before it is committed.
     const size_t formsAhead = options.TestRun ? 1 : FormsAheadThatOpenFilesAllow();
-    const int group = options.GroupCommit > 0 ? options.GroupCommit
+    const int group = options.groupCommit > 0 ? options.groupCommit
                                               : std::clamp(int(formsAhead / 2), 1, kGroupCommit);
     const int writeAhead = int(std::min<size_t>(2 * size_t(group), formsAhead));
-    if (!options.TestRun && options.CreateBackup)
+    if (!options.TestRun && options.createBackup)
         journal_ =
             std::make_unique<BackupJournal>(backupFolder_, shownBackupFolder_, backupFolderError_, group);
 
@@ -166,8 +166,8 @@ void TFormUpdater::Run(const QString& directory, const RuleTable& rules, const R
     const bool testRun = options.TestRun;
     FormPipeline pipeline(
         root, std::move(entries), [this, testRun](ProcessedForm& processed) { Work(processed, testRun); },
-        options.Threads > 0 ? options.Threads : FormPipeline::DefaultThreads(),
-        options.ByteBudget > 0 ? options.ByteBudget : FormPipeline::kDefaultByteBudget);
+        options.threads > 0 ? options.threads : FormPipeline::DefaultThreads(),
+        options.byteBudget > 0 ? options.byteBudget : FormPipeline::kDefaultByteBudget);
     DiskSyncs syncs;
     syncs_ = &syncs;
     const auto forgetSyncs = qScopeGuard([this] { syncs_ = nullptr; });
@@ -252,7 +252,7 @@ void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& 
     const QString logRoot = dir + QFile::decodeName(BackupManifest::RunsFolder) + QDir::separator();
     backupFolder_ = DirectoryHandle();
     BkDir.clear();
-    if (!options_.WritesRunFolder)
+    if (!options_.writesRunFolder)
         return;
     int error = root.MakeDirectory(BackupManifest::RunsFolder);
     DirectoryHandle logs;
@@ -270,7 +270,7 @@ void TFormUpdater::MakeBackupFolder(const DirectoryHandle& root, const QString& 
     if (error == 0)
         backupFolder_ = logs.OpenBeneath(QFile::encodeName(name), error);
     // The run folder's name goes to the disk before any copy is named in it.
-    if (error == 0 && !options_.TestRun && options_.CreateBackup && logs.Sync() == 0)
+    if (error == 0 && !options_.TestRun && options_.createBackup && logs.Sync() == 0)
         root.Sync();
     backupFolderError_ = error == 0 ? QString() : SystemErrorText(error);
     // A run writes nothing outside its directory, so a link is named as what it is.
@@ -330,23 +330,23 @@ void TFormUpdater::UpdateFile(const QString& fileName, bool testRun) {
     ProcessedForm processed;
     processed.form = PrepareForm(fileName);
     Work(processed, testRun);
-    if (!testRun && options_.CreateBackup && !journal_)
+    if (!testRun && options_.createBackup && !journal_)
         journal_ = std::make_unique<BackupJournal>(backupFolder_, shownBackupFolder_, backupFolderError_, 1);
     Commit(Stage(std::move(processed), testRun), testRun);
 }
 
 void TFormUpdater::Work(ProcessedForm& processed, bool testRun) const {
     PreparedForm& form = processed.form;
-    if (!form.skipReason.isEmpty() || (form.binary && !options_.UpdateBinary))
+    if (!form.skipReason.isEmpty() || (form.binary && !options_.updateBinary))
         return;
     RewriteNeeds needs;
     needs.bytes = !testRun;
-    needs.hash = !testRun && options_.CreateBackup;
+    needs.hash = !testRun && options_.createBackup;
     needs.diff = bool(OnFormDiff);
     needs.changeRecords = bool(OnChange);
     needs.matchCounts = bool(OnRuleMatches);
-    processed.outcome = form.binary ? RewriteBinaryForm(form, rules_, options_.Scope, needs)
-                                    : RewriteForm(form, rules_, options_.Scope, needs);
+    processed.outcome = form.binary ? RewriteBinaryForm(form, rules_, options_.scope, needs)
+                                    : RewriteForm(form, rules_, options_.scope, needs);
     // What is on disk is needed further only by a real run, for the backup of a changed form
     // and to make sure the form is unchanged before it is replaced.
     if (processed.outcome.changes == 0 || testRun)
@@ -357,12 +357,12 @@ TFormUpdater::FormInHand TFormUpdater::Stage(ProcessedForm processed, bool testR
     FormInHand inHand;
     const PreparedForm& form = processed.form;
     const bool rewritten = !testRun && !processed.error && form.skipReason.isEmpty() &&
-                           (!form.binary || options_.UpdateBinary) && processed.outcome.changes > 0;
+                           (!form.binary || options_.updateBinary) && processed.outcome.changes > 0;
     if (rewritten) {
         FormOutcome& outcome = processed.outcome;
         inHand.rewrite =
             std::make_unique<StagedRewrite>(form, std::exchange(outcome.newBytes, {}), outcome.newHash,
-                                            options_.CreateBackup ? &backupFolder_ : nullptr, syncs_);
+                                            options_.createBackup ? &backupFolder_ : nullptr, syncs_);
         if (journal_)
             journal_->Expect(*inHand.rewrite);
     }
@@ -382,7 +382,7 @@ void TFormUpdater::Commit(FormInHand inHand, bool testRun) {
         ++Skipped;
         return;
     }
-    if (form.binary && !options_.UpdateBinary) {
+    if (form.binary && !options_.updateBinary) {
         AddLog(fileName + QStringLiteral("  >> SKIPPED: binary form file"));
         ++BinarySkipped;
         return;
@@ -390,7 +390,7 @@ void TFormUpdater::Commit(FormInHand inHand, bool testRun) {
     FormOutcome& outcome = processed.outcome;
     UpdMsg = std::move(outcome.message);
     const int sum = outcome.changes;
-    if (options_.LogFiles || sum > 0)
+    if (options_.logFiles || sum > 0)
         ForEachLine(UpdMsg, [this](QStringView line) { AddLog(line.toString()); });
     if (OnRuleMatches)
         OnRuleMatches(outcome.matchCounts);
@@ -403,7 +403,7 @@ void TFormUpdater::Commit(FormInHand inHand, bool testRun) {
     ++UpdFiles;
     if (!testRun) {
         StagedRewrite& rewrite = *inHand.rewrite;
-        if (options_.CreateBackup)
+        if (options_.createBackup)
             journal_->Backup(rewrite);
         // The log on disk names the form before it changes.
         if (logFile_)

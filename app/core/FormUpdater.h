@@ -20,23 +20,23 @@
 
 struct RunOptions {
     bool TestRun = false;
-    bool CreateBackup = true;
-    bool LogFiles = false;
-    ObjectScope Scope = ObjectScope::FirstEnd;
+    bool createBackup = true;
+    bool logFiles = false;
+    ObjectScope scope = ObjectScope::FirstEnd;
     // How many forms the rules are applied to at once; 0: one per core.
-    int Threads = 0;
+    int threads = 0;
     // How many bytes of form files may be read ahead of the form in hand; 0: the default.
-    qint64 ByteBudget = 0;
+    qint64 byteBudget = 0;
     // How many changed forms of a real run go into its journal under one sync (it writes twice
     // as many ahead of their turn); 0: the default, 1: one form after another.
-    int GroupCommit = 0;
+    int groupCommit = 0;
     // False for a check, with TestRun: a run that writes nothing at all, neither a run folder
     // nor a log file (BkDir stays empty).
-    bool WritesRunFolder = true;
+    bool writesRunFolder = true;
     // Binary form files are updated like text forms instead of being skipped.
-    bool UpdateBinary = false;
+    bool updateBinary = false;
     // Which files are form files: masks as the rules' ones, separated by ";".
-    QString FormMasks = QStringLiteral("*.dfm");
+    QString formMasks = QStringLiteral("*.dfm");
 };
 
 // The update run: walks a directory for form files, applies the rule table to each, and in a

@@ -62,7 +62,7 @@ private:
                 }
             } else if (kind == LineToken::End) {
                 inObject = false;
-            } else if (kind == LineToken::Property && rule_.propMask) {
+            } else if (kind == LineToken::Property && rule_.PropMask) {
                 TryProperty(i, owner_);
             }
             if (kind == LineToken::Property)
@@ -102,7 +102,7 @@ private:
                 // A value over several lines, a collection with its items included, is part of
                 // the property, never lines of an object.
                 const int last = lines_.ValueLast(i);
-                if (depth > 0 && scopes[depth - 1].matched && rule_.propMask)
+                if (depth > 0 && scopes[depth - 1].matched && rule_.PropMask)
                     TryProperty(i, scopes[depth - 1].owner);
                 i = std::max(i, last);
                 break;
@@ -121,11 +121,11 @@ private:
     }
 
     bool Matches(int i) const {
-        if (!lines_.PartMatches(i, ClassName, rule_.classMask))
+        if (!lines_.PartMatches(i, ClassName, rule_.ClassMask))
             return false;
         if (report_.counts)
             ++report_.counts->classes;
-        if (rule_.compMask && !lines_.PartMatches(i, Component, *rule_.compMask))
+        if (rule_.CompMask && !lines_.PartMatches(i, Component, *rule_.CompMask))
             return false;
         if (report_.counts)
             ++report_.counts->objects;
@@ -135,16 +135,16 @@ private:
     // The header on line i has matched: it names the owner, and the class is renamed.
     void Enter(int i, Owner& owner) {
         owner.header = i;
-        owner.copied = !rule_.newClass.isEmpty();
+        owner.copied = !rule_.NewClass.isEmpty();
         if (!owner.copied)
             return;
         // Copied, as rewriting the header must not change them.
         owner.component = lines_.PartText(i, Component);
         owner.className = lines_.PartText(i, ClassName);
-        lines_.ReplaceLine(i, lines_.PartText(i, Keyword) + u' ' + owner.component + u": " + rule_.newClass +
+        lines_.ReplaceLine(i, lines_.PartText(i, Keyword) + u' ' + owner.component + u": " + rule_.NewClass +
                                   u' ' + lines_.PartText(i, Remainder));
         Change(LineLabel(i) + u", Object: " + owner.component + u", Class: " + owner.className +
-               u"  >> SET NEW CLASS: " + rule_.newClass);
+               u"  >> SET NEW CLASS: " + rule_.NewClass);
         if (report_.changes)
             report_.changes->push_back({RuleChange::SetClass,
                                         i + 1,
@@ -152,7 +152,7 @@ private:
                                         owner.className,
                                         {},
                                         owner.className,
-                                        rule_.newClass});
+                                        rule_.NewClass});
     }
 
     QString ComponentOf(const Owner& owner) const {
@@ -165,16 +165,16 @@ private:
 
     // Most property lines fail the name test; the rest is out of line.
     Q_ALWAYS_INLINE void TryProperty(int i, const Owner& owner) {
-        if (lines_.PartMatches(i, Name, *rule_.propMask))
+        if (lines_.PartMatches(i, Name, *rule_.PropMask))
             TryMatchedProperty(i, owner);
     }
 
     Q_NEVER_INLINE void TryMatchedProperty(int i, const Owner& owner) {
         if (report_.counts)
             ++report_.counts->properties;
-        if (rule_.oldValueMask && !lines_.PartMatches(i, Value, *rule_.oldValueMask))
+        if (rule_.OldValueMask && !lines_.PartMatches(i, Value, *rule_.OldValueMask))
             return;
-        if (!rule_.deleteProp && rule_.newValue.isEmpty())
+        if (!rule_.DeleteProp && rule_.NewValue.isEmpty())
             return;
         const QString nameText = lines_.PartText(i, Name);
         const QString value = lines_.PartText(i, Value);
@@ -183,15 +183,15 @@ private:
         const int valueLast = lines_.ValueLast(i);
         // Taken before the line is rewritten: the owner's names may be read from it.
         if (report_.changes)
-            report_.changes->push_back({rule_.deleteProp ? RuleChange::Delete : RuleChange::SetValue, i + 1,
+            report_.changes->push_back({rule_.DeleteProp ? RuleChange::Delete : RuleChange::SetValue, i + 1,
                                         ComponentOf(owner), ClassOf(owner), nameText, value,
-                                        rule_.deleteProp ? QString() : rule_.newValue});
-        if (rule_.deleteProp) {
+                                        rule_.DeleteProp ? QString() : rule_.NewValue});
+        if (rule_.DeleteProp) {
             lines_.ReplaceLine(i, QString());
             Change(head + u"DELETED.");
         } else {
-            lines_.ReplaceLine(i, nameText + u" = " + rule_.newValue);
-            Change(head + u"SET NEW VALUE: " + rule_.newValue + u'.');
+            lines_.ReplaceLine(i, nameText + u" = " + rule_.NewValue);
+            Change(head + u"SET NEW VALUE: " + rule_.NewValue + u'.');
         }
         // The rest of a value that spans lines goes with it, or the form would not read.
         for (int j = i + 1; j <= valueLast; ++j)
@@ -217,8 +217,8 @@ int ApplyRuleToLines(FormLines& lines, const CompiledRule& rule, const MessageSi
                      ObjectScope scope, const RuleReport& report) {
     // Without a new class, and without a property change to make, no line can change: such a
     // rule (an empty grid row, for one) needs no pass.
-    const bool changesProperties = rule.propMask && (rule.deleteProp || !rule.newValue.isEmpty());
-    if (rule.newClass.isEmpty() && !changesProperties)
+    const bool changesProperties = rule.PropMask && (rule.DeleteProp || !rule.NewValue.isEmpty());
+    if (rule.NewClass.isEmpty() && !changesProperties)
         return 0;
     return RuleApplication(lines, rule, addMessage, report).Run(scope);
 }

@@ -106,7 +106,7 @@ public:
             throw Exception(
                 QStringLiteral("Cannot open directory \"%1\". %2").arg(shownDir_, SystemErrorText(error)));
         if (!LockRunDirectory(root_, shownDir_, onNotice, [&] { return !interrupted().isEmpty(); })) {
-            result_.Interrupted = true;
+            result_.interrupted = true;
             Say(RunLogEnd::EndedWhileWaiting(interrupted(), shownDir_));
             return result_;
         }
@@ -144,14 +144,14 @@ public:
                                "before it stopped."));
         int done = 0;
         for (const BackupManifest::Entry& entry : manifest.Entries()) {
-            result_.Interrupted = !interrupted().isEmpty();
-            if (result_.Interrupted)
+            result_.interrupted = !interrupted().isEmpty();
+            if (result_.interrupted)
                 break;
             RestoreFormOnItsOwn(entry);
             ++done;
         }
         // A run killed as it replaced a form may have left its new file under a temporary name.
-        if (!options_.TestRun && !result_.Interrupted) {
+        if (!options_.TestRun && !result_.interrupted) {
             if (const int removed = LeftoverFiles::RemoveAll(root_); removed > 0 && onNotice)
                 onNotice(LeftoverFiles::Notice(removed));
         }
@@ -160,13 +160,13 @@ public:
                 "Forms %1: %2; already as before the run: %3; changed since the run and left "
                 "as they are: %4")
                 .arg(options_.TestRun ? QStringLiteral("to restore") : QStringLiteral("restored"))
-                .arg(result_.Restored)
-                .arg(result_.Unchanged)
-                .arg(result_.Refused);
-        if (result_.Failed > 0)
-            summary += QStringLiteral("; could not be restored: %1").arg(result_.Failed);
+                .arg(result_.restored)
+                .arg(result_.unchanged)
+                .arg(result_.refused);
+        if (result_.failed > 0)
+            summary += QStringLiteral("; could not be restored: %1").arg(result_.failed);
         Say(summary);
-        if (result_.Interrupted)
+        if (result_.interrupted)
             Say(RunLogEnd::Interrupted(interrupted(), done, int(manifest.Entries().size())));
         return result_;
     }
@@ -182,7 +182,7 @@ private:
         try {
             Say(shown + QStringLiteral("  >> ") + RestoreForm(entry, shown));
         } catch (const Exception& e) {
-            ++result_.Failed;
+            ++result_.failed;
             Say(shown + QStringLiteral("  >> NOT RESTORED: ") + e.Message());
         }
     }
@@ -213,14 +213,14 @@ private:
         if (present && !form.regular)
             throw Exception(QStringLiteral("It is not a regular file now."));
         if (present && form.bytes == backup.bytes) {
-            ++result_.Unchanged;
+            ++result_.unchanged;
             return QStringLiteral("ALREADY AS BEFORE THE RUN");
         }
         const bool asWritten =
             present && !entry.writtenHash.isEmpty() &&
             QCryptographicHash::hash(form.bytes, QCryptographicHash::Sha256) == entry.writtenHash;
-        if (!asWritten && !options_.Force) {
-            ++result_.Refused;
+        if (!asWritten && !options_.force) {
+            ++result_.refused;
             return present ? QStringLiteral("CHANGED SINCE THE RUN, LEFT AS IT IS")
                            : QStringLiteral("GONE SINCE THE RUN, LEFT OUT");
         }
@@ -235,7 +235,7 @@ private:
                 writer.Commit();
             }
         }
-        ++result_.Restored;
+        ++result_.restored;
         return QStringLiteral("%1 FROM %2%3")
             .arg(options_.TestRun ? QStringLiteral("TO RESTORE") : QStringLiteral("RESTORED"),
                  EscapeName(entry.backupName),
@@ -277,14 +277,14 @@ std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {
         if (!QFileInfo(path + u'/' + QFile::decodeName(BackupManifest::FileName)).isFile())
             continue;
         RestorableRun run;
-        run.Folder = path;
+        run.folder = path;
         const QDateTime started = QDateTime::fromString(name.left(15), QStringLiteral("yyyyMMdd_HHmmss"));
-        run.Started =
+        run.started =
             started.isValid() ? started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + name.mid(15) : name;
         int error = 0;
         const LogTail tail = ReadLogTail(DirectoryHandle::Open(PathBytes(path), error));
-        run.Counts = tail.counts;
-        run.Finished = tail.ended;
+        run.counts = tail.counts;
+        run.finished = tail.ended;
         runs.push_back(std::move(run));
     }
     return runs;

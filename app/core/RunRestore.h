@@ -11,15 +11,15 @@
 // owner, and on its own: one that cannot be restored does not keep the others from it.
 struct RestoreOptions {
     bool TestRun = false;  // only tell what would be done
-    bool Force = false;    // restore forms changed since the run as well
+    bool force = false;    // restore forms changed since the run as well
 };
 
 struct RestoreResult {
-    int Restored = 0;   // put back (or, in a test, to be put back)
-    int Unchanged = 0;  // already as before the run
-    int Refused = 0;    // changed since the run, left as they are
-    int Failed = 0;     // could not be restored: a copy missing, a form now a link, a write failed
-    bool Interrupted = false;  // ended before every form of the list was done
+    int restored = 0;   // put back (or, in a test, to be put back)
+    int unchanged = 0;  // already as before the run
+    int refused = 0;    // changed since the run, left as they are
+    int failed = 0;     // could not be restored: a copy missing, a form now a link, a write failed
+    bool interrupted = false;  // ended before every form of the list was done
 };
 
 // Says each form's outcome through onLine once it is done, in the order of the list, then a
@@ -36,10 +36,10 @@ RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options
 // A real run of a directory that can be restored: its folder, when it ran and what its log
 // counted.
 struct RestorableRun {
-    QString Folder;        // DIR/_backup_log/YYYYMMDD_hhmmss
-    QString Started;       // "yyyy-MM-dd hh:mm:ss", from the folder's name
-    QString Counts;        // the log's "Files to update: N; Properties to update: M"; empty without
-    bool Finished = true;  // false: the run was killed or stopped before its end
+    QString folder;        // DIR/_backup_log/YYYYMMDD_hhmmss
+    QString started;       // "yyyy-MM-dd hh:mm:ss", from the folder's name
+    QString counts;        // the log's "Files to update: N; Properties to update: M"; empty without
+    bool finished = true;  // false: the run was killed or stopped before its end
 };
 
 // The runs below directory that left a list of backups, the latest first, also those that did

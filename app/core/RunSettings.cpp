@@ -37,7 +37,7 @@ RunSettings ReadRunSettings(const QString& fileName) {
     if (!FileAccess::IsFile(fileName))
         throw Exception(FileAccess::OpenErrorText(ShownPath(fileName), QStringLiteral("Not a file.")));
     if (RuleTableFile::IsTableFile(fileName)) {
-        settings.Rules = RuleTableFile::Read(fileName);
+        settings.rules = RuleTableFile::Read(fileName);
         return settings;
     }
     return ReadRunSettings(*SettingsCodec::ReadSettingsFile(fileName), ShownPath(fileName));
@@ -51,18 +51,18 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
     RunSettings settings;
     const TSettingsValues values(store);
 
-    settings.Directory = values.ReadString(SettingsCodec::SubSection(kFormSection, QStringLiteral("eDir")),
+    settings.directory = values.ReadString(SettingsCodec::SubSection(kFormSection, QStringLiteral("eDir")),
                                            QStringLiteral("Text"), QString());
-    settings.CreateBackup = ReadCheckBox(values, QStringLiteral("chBackup"), true);
-    settings.LogFiles = ReadCheckBox(values, QStringLiteral("chLogFiles"), false);
-    settings.Scope = ReadCheckBox(values, QStringLiteral("chExactScope"), false) ? ObjectScope::Exact
+    settings.createBackup = ReadCheckBox(values, QStringLiteral("chBackup"), true);
+    settings.logFiles = ReadCheckBox(values, QStringLiteral("chLogFiles"), false);
+    settings.scope = ReadCheckBox(values, QStringLiteral("chExactScope"), false) ? ObjectScope::Exact
                                                                                  : ObjectScope::FirstEnd;
-    settings.UpdateBinary = ReadCheckBox(values, QStringLiteral("chBinaryForms"), false);
+    settings.updateBinary = ReadCheckBox(values, QStringLiteral("chBinaryForms"), false);
     // An emptied field means the default, as an absent one does.
     const QString masks = values.ReadString(SettingsCodec::SubSection(kFormSection, QStringLiteral("eForms")),
                                             QStringLiteral("Text"), QString());
     if (!masks.trimmed().isEmpty())
-        settings.FormMasks = masks;
+        settings.formMasks = masks;
 
     std::array<TStringList, kRuleColumnCount> columns;
     int rowCount = 0;
@@ -74,7 +74,7 @@ RunSettings ReadRunSettings(TMemIniFile& store, const QString& fileName) {
                                        values.ReadInteger(kGridSection, kRowCountKey, rowCount));
 
     for (int row = 1; row < rowCount; ++row) {
-        settings.Rules.append(RuleFromCells([&](RuleColumn c) {
+        settings.rules.append(RuleFromCells([&](RuleColumn c) {
             const TStringList& column = columns[size_t(c)];
             return row < column.Count() ? column[row] : QString();
         }));

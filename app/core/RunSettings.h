@@ -9,13 +9,13 @@
 // What the main window's settings file holds for a run: the directory, the options and the
 // rule table.
 struct RunSettings {
-    QString Directory;
-    bool CreateBackup = true;
-    bool LogFiles = false;
-    ObjectScope Scope = ObjectScope::FirstEnd;  // files without the key keep the design's scope
-    bool UpdateBinary = false;                  // without the key binary forms are skipped
-    QString FormMasks = QStringLiteral("*.dfm");
-    RuleTable Rules;
+    QString directory;
+    bool createBackup = true;
+    bool logFiles = false;
+    ObjectScope scope = ObjectScope::FirstEnd;  // files without the key keep the design's scope
+    bool updateBinary = false;                  // without the key binary forms are skipped
+    QString formMasks = QStringLiteral("*.dfm");
+    RuleTable rules;
 };
 
 // Reads a settings file as the main window saves it, or a rule table file (".tsv", ".csv":

@@ -11,13 +11,13 @@ std::optional<TMask> OptionalMask(const QString& mask) {
 }  // namespace
 
 CompiledRule::CompiledRule(const UpdateRule& rule)
-    : classMask(rule.ClassMask),
-      propMask(OptionalMask(rule.PropMask)),
-      oldValueMask(OptionalMask(rule.OldValueMask)),
-      compMask(OptionalMask(rule.CompMask)),
-      newValue(rule.NewValue),
-      newClass(rule.NewClass),
-      deleteProp(rule.DeleteProp) {}
+    : ClassMask(rule.ClassMask),
+      PropMask(OptionalMask(rule.PropMask)),
+      OldValueMask(OptionalMask(rule.OldValueMask)),
+      CompMask(OptionalMask(rule.CompMask)),
+      NewValue(rule.NewValue),
+      NewClass(rule.NewClass),
+      DeleteProp(rule.DeleteProp) {}
 
 UpdateRule RuleFromCells(const std::function<QString(RuleColumn)>& cellText) {
     UpdateRule rule;

@@ -29,13 +29,13 @@ inline bool IsBlank(const UpdateRule& rule) {
 struct CompiledRule {
     explicit CompiledRule(const UpdateRule& rule);
 
-    TMask classMask;
-    std::optional<TMask> propMask;      // absent: no property line is examined
-    std::optional<TMask> oldValueMask;  // absent: every value passes
-    std::optional<TMask> compMask;      // absent: every component passes
-    QString newValue;
-    QString newClass;
-    bool deleteProp;
+    TMask ClassMask;
+    std::optional<TMask> PropMask;      // absent: no property line is examined
+    std::optional<TMask> OldValueMask;  // absent: every value passes
+    std::optional<TMask> CompMask;      // absent: every component passes
+    QString NewValue;
+    QString NewClass;
+    bool DeleteProp;
 };
 
 using RuleTable = QVector<UpdateRule>;

@@ -36,11 +36,11 @@ void TMain::btRunClick(QObject* Sender) {
     m->SetText(QString());
     UpdFiles = UpdProps = 0;
     RunOptions options{Sender == btTest, chBackup->Checked(), chLogFiles->Checked()};
-    options.Scope = chExactScope->Checked() ? ObjectScope::Exact : ObjectScope::FirstEnd;
-    options.UpdateBinary = chBinaryForms->Checked();
+    options.scope = chExactScope->Checked() ? ObjectScope::Exact : ObjectScope::FirstEnd;
+    options.updateBinary = chBinaryForms->Checked();
     // An emptied field means the default, as in a settings file.
     if (!eForms->Text().trimmed().isEmpty())
-        options.FormMasks = eForms->Text();
+        options.formMasks = eForms->Text();
     // The field's text trimmed of blanks and control characters, as the design trims it.
     worker_.Start(RunRequest{TrimText(eDir->Text()).toString(), Rules(), options});
     FollowWorker();
@@ -120,16 +120,16 @@ void TMain::ShowReport() {
 
 void TMain::ShowLines(qsizetype maxLines) {
     const RunReport report = worker_.TakeReport(maxLines);
-    m->AppendLines(report.Lines);
-    if (report.Total > 0) {
-        pbRun->SetMax(report.Total);
-        pbRun->SetPosition(report.Done);
+    m->AppendLines(report.lines);
+    if (report.total > 0) {
+        pbRun->SetMax(report.total);
+        pbRun->SetPosition(report.done);
     }
-    lbProgress->SetCaption(report.FileName.isEmpty() ? QString()
+    lbProgress->SetCaption(report.fileName.isEmpty() ? QString()
                                                      : QStringLiteral("Form file %1 of %2: %3")
-                                                           .arg(report.Done + 1)
-                                                           .arg(report.Total)
-                                                           .arg(report.FileName));
+                                                           .arg(report.done + 1)
+                                                           .arg(report.total)
+                                                           .arg(report.fileName));
 }
 
 void TMain::FinishRun() {
@@ -139,13 +139,13 @@ void TMain::FinishRun() {
     BkDir = result.BkDir;
     UpdFiles = result.UpdFiles;
     UpdProps = result.UpdProps;
-    mFList->Strings() = TStringList(result.Files);
-    diffs_ = result.Diffs;
-    if (result.Statistics)
-        ruleMarks_.Show(*result.Statistics);
+    mFList->Strings() = TStringList(result.files);
+    diffs_ = result.diffs;
+    if (result.statistics)
+        ruleMarks_.Show(*result.statistics);
     SetRunning(false);
-    if (!result.Error.isEmpty())
-        ShowError(result.Error);
+    if (!result.error.isEmpty())
+        ShowError(result.error);
     Q_EMIT RunEnded();
 }
 

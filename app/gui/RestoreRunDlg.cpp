@@ -35,8 +35,8 @@ TRestoreRunDlg::TRestoreRunDlg(const QString& directory, std::vector<RestorableR
     TStringList items;
     for (const RestorableRun& run : runs_) {
         // A run that did not finish has no counts: what it did is in its list of backups.
-        const QString counts = run.Finished ? run.Counts : QStringLiteral("did not finish");
-        items.Add(counts.isEmpty() ? run.Started : run.Started + QStringLiteral("   ") + counts);
+        const QString counts = run.finished ? run.counts : QStringLiteral("did not finish");
+        items.Add(counts.isEmpty() ? run.started : run.started + QStringLiteral("   ") + counts);
     }
     lbxRuns->Items()->Assign(items);
     lbxRuns->SetItemIndex(runs_.empty() ? -1 : 0);
@@ -58,12 +58,12 @@ TRestoreRunDlg::TRestoreRunDlg(const QString& directory, std::vector<RestorableR
 
 QString TRestoreRunDlg::RunFolder() const {
     const int index = lbxRuns->ItemIndex();
-    return index >= 0 && size_t(index) < runs_.size() ? runs_[size_t(index)].Folder : QString();
+    return index >= 0 && size_t(index) < runs_.size() ? runs_[size_t(index)].folder : QString();
 }
 
 RestoreOptions TRestoreRunDlg::Options() const {
     RestoreOptions options;
     options.TestRun = ModalResult() == mrYes;
-    options.Force = chForce->Checked();
+    options.force = chForce->Checked();
     return options;
 }

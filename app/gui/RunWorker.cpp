@@ -63,23 +63,23 @@ RunResult TRunWorker::EndRun() {
 RunReport TRunWorker::TakeReport(qsizetype maxLines) {
     const QMutexLocker lock(&mutex_);
     RunReport taken = report_;
-    if (report_.Lines.size() > maxLines) {
-        taken.Lines = report_.Lines.first(maxLines);
-        report_.Lines.remove(0, maxLines);
+    if (report_.lines.size() > maxLines) {
+        taken.lines = report_.lines.first(maxLines);
+        report_.lines.remove(0, maxLines);
     } else {
-        report_.Lines.clear();
+        report_.lines.clear();
     }
     return taken;
 }
 
 void TRunWorker::AddLine(const QString& line) {
     const QMutexLocker lock(&mutex_);
-    report_.Lines.append(line);
+    report_.lines.append(line);
 }
 
 qsizetype TRunWorker::PendingLines() {
     const QMutexLocker lock(&mutex_);
-    return report_.Lines.size();
+    return report_.lines.size();
 }
 
 void TRunWorker::Work(const RunRequest& request) {
@@ -89,9 +89,9 @@ void TRunWorker::Work(const RunRequest& request) {
     updater.OnLogLine = [this](const QString& line) { AddLine(line); };
     updater.OnProgress = [this](int done, int total, const QString& fileName) {
         const QMutexLocker lock(&mutex_);
-        report_.Done = done;
-        report_.Total = total;
-        report_.FileName = fileName;
+        report_.done = done;
+        report_.total = total;
+        report_.fileName = fileName;
     };
     qsizetype previewChars = 0;
     updater.OnFormDiff = [&](const QString& fileName, const QByteArray&, const FormDiff& diff) {
@@ -99,24 +99,24 @@ void TRunWorker::Work(const RunRequest& request) {
             return;
         QString text = diff.Text();
         previewChars += text.size();
-        result_.Diffs.insert(fileName, std::move(text));
+        result_.diffs.insert(fileName, std::move(text));
     };
-    RuleStatistics statistics(request.Rules);
+    RuleStatistics statistics(request.rules);
     updater.OnRuleMatches = [&](const std::vector<RuleMatchCounts>& counts) {
         statistics.AddMatches(counts);
     };
     try {
-        updater.Run(request.Directory, request.Rules, request.Options);
+        updater.Run(request.directory, request.rules, request.options);
         if (!updater.Cancelled)
-            result_.Statistics = std::move(statistics);
+            result_.statistics = std::move(statistics);
     } catch (const std::exception& error) {
-        result_.Error = ErrorText(error);
+        result_.error = ErrorText(error);
     }
-    result_.Cancelled = updater.Cancelled;
+    result_.cancelled = updater.Cancelled;
     result_.BkDir = updater.BkDir;
     result_.UpdFiles = updater.UpdFiles;
     result_.UpdProps = updater.UpdProps;
-    result_.Files = updater.mFList.Lines();
+    result_.files = updater.mFList.Lines();
 }
 
 void TRunWorker::WorkOnRestore(const QString& runFolder, const RestoreOptions& options) {
@@ -124,6 +124,6 @@ void TRunWorker::WorkOnRestore(const QString& runFolder, const RestoreOptions& o
         const auto say = [this](const QString& line) { AddLine(line); };
         RestoreRun(runFolder, options, say, say);
     } catch (const std::exception& error) {
-        result_.Error = ErrorText(error);
+        result_.error = ErrorText(error);
     }
 }

@@ -17,31 +17,31 @@ class QThread;
 
 // What a run needs: it works on its own copy, so the window stays free to change.
 struct RunRequest {
-    QString Directory;
-    RuleTable Rules;
-    RunOptions Options;
+    QString directory;
+    RuleTable rules;
+    RunOptions options;
 };
 
 // How a run ended.
 struct RunResult {
-    QString Error;  // the message of the error that stopped it; empty otherwise
-    bool Cancelled = false;
+    QString error;  // the message of the error that stopped it; empty otherwise
+    bool cancelled = false;
     QString BkDir;
     int UpdFiles = 0;
     int UpdProps = 0;
-    QStringList Files;  // the form files found
+    QStringList files;  // the form files found
     // A test run's diff of each changed form by its path, as far as the window keeps them.
-    QHash<QString, QString> Diffs;
+    QHash<QString, QString> diffs;
     // What each rule did, for a run that went through every form.
-    std::optional<RuleStatistics> Statistics;
+    std::optional<RuleStatistics> statistics;
 };
 
 // What the run reported since the interface thread last asked.
 struct RunReport {
-    QStringList Lines;  // new log lines, oldest first
-    int Done = 0;
-    int Total = 0;
-    QString FileName;  // the form file in hand; empty once all are done
+    QStringList lines;  // new log lines, oldest first
+    int done = 0;
+    int total = 0;
+    QString fileName;  // the form file in hand; empty once all are done
 };
 
 // Runs the update engine on a thread of its own. What the run reports collects here until the

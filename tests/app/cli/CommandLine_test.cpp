@@ -1016,7 +1016,7 @@ TEST(CommandLine, ParsesFlags) {
     const ParsedCommandLine parsed =
         ParseCommandLine({"run", "--test", "--backup", "--no-log-files", "--threads=3", "--", "-dir"});
     ASSERT_EQ(parsed.action, ParsedCommandLine::Run);
-    EXPECT_TRUE(parsed.run.testRun);
+    EXPECT_TRUE(parsed.run.TestRun);
     EXPECT_EQ(parsed.run.createBackup, true);
     EXPECT_EQ(parsed.run.logFiles, false);
     EXPECT_EQ(parsed.run.directory, QStringLiteral("-dir"));

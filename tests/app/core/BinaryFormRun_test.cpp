@@ -51,8 +51,8 @@ protected:
         ASSERT_TRUE(temp_.isValid());
         dir_ = temp_.path() + QStringLiteral("/forms");
         QDir().mkpath(dir_);
-        options_.UpdateBinary = true;
-        options_.CreateBackup = false;
+        options_.updateBinary = true;
+        options_.createBackup = false;
     }
 
     QString Path(const QString& relative) const { return dir_ + u'/' + relative; }
@@ -95,14 +95,14 @@ TEST_F(BinaryFormRunTest, ABinaryFormNoRuleChangesIsNotTouched) {
     bytes[bytes.indexOf("TPF0") - 4] = char(bytes.size() - bytes.indexOf("TPF0"));
     Write("Orders.dfm", bytes);
     const QFileInfo before(Path("Orders.dfm"));
-    options_.LogFiles = true;
+    options_.logFiles = true;
     EXPECT_EQ(Run({Rule("TOther", "Tag", "2")}),
               QStringList({Path("Orders.dfm") + "  >> BINARY FORM FILE",
                            "Files to update: 0; Properties to update: 0", "FINISHED."}));
     EXPECT_EQ(TestFiles::ReadFile(Path("Orders.dfm")), bytes);
     EXPECT_EQ(QFileInfo(Path("Orders.dfm")).lastModified(), before.lastModified());
     // A change elsewhere keeps those bytes as they are.
-    options_.LogFiles = false;
+    options_.logFiles = false;
     Run({Rule("TOrders", "Caption", "'Open orders'")});
     const QByteArray written = TestFiles::ReadFile(Path("Orders.dfm"));
     EXPECT_TRUE(written.contains(tagIn32Bits));
@@ -158,10 +158,10 @@ TEST_F(BinaryFormRunTest, DamagedFormsAndChangesTheBinaryFormCannotHoldAreSkippe
 TEST_F(BinaryFormRunTest, FormFilesAreFoundByTheirMasks) {
     for (const char* name : {"a.dfm", "b.fmx", "c.LFM", "d.txt", "e.dfm.bak"})
         Write(name, "object F: TForm\r\n  Tag = 1\r\nend\r\n");
-    options_.LogFiles = true;
+    options_.logFiles = true;
     EXPECT_EQ(Run({}),
               QStringList({Path("a.dfm"), "Files to update: 0; Properties to update: 0", "FINISHED."}));
-    options_.FormMasks = QStringLiteral("*.dfm; *.fmx ;*.lfm;");
+    options_.formMasks = QStringLiteral("*.dfm; *.fmx ;*.lfm;");
     EXPECT_EQ(Run({}), QStringList({Path("a.dfm"), Path("b.fmx"), Path("c.LFM"),
                                     "Files to update: 0; Properties to update: 0", "FINISHED."}));
 }
@@ -171,7 +171,7 @@ TEST_F(BinaryFormRunTest, MasksThatCannotBeUsedStopTheRunBeforeAnythingIsCreated
          {std::pair{"*.dfm;*.[fmx", "'*.[fmx' is an invalid mask at (3)"},
           std::pair{" ; ",
                     "No form file mask given: name the form files as \"*.dfm\" or \"*.dfm;*.fmx;*.lfm\"."}}) {
-        options_.FormMasks = QString::fromUtf8(masks);
+        options_.formMasks = QString::fromUtf8(masks);
         try {
             Run({});
             ADD_FAILURE() << masks;
@@ -222,14 +222,14 @@ TEST(BinaryFormTwinsTest, RulesOnBinaryFormsDoWhatTheyDoOnTheirTextTwins) {
             }
             const RunSettings settings = ReadRunSettings(rulesFile);
             RunOptions options;
-            options.CreateBackup = false;
-            options.UpdateBinary = true;
-            options.FormMasks = QStringLiteral("*.dfm;*.fmx;*.lfm");
-            options.Scope = scope;
+            options.createBackup = false;
+            options.updateBinary = true;
+            options.formMasks = QStringLiteral("*.dfm;*.fmx;*.lfm");
+            options.scope = scope;
             TFormUpdater textRun;
-            textRun.Run(textDir, settings.Rules, options);
+            textRun.Run(textDir, settings.rules, options);
             TFormUpdater binaryRun;
-            binaryRun.Run(binaryDir, settings.Rules, options);
+            binaryRun.Run(binaryDir, settings.rules, options);
             // The same changes, logged at the same lines.
             QStringList textLog = textRun.Log.Lines();
             textLog.replaceInStrings(textDir, binaryDir);

@@ -464,7 +464,7 @@ TEST_F(UpdateRunTest, FormEditedWhileALargeFormAheadIsWorkedOnKeepsTheEdit) {
         file.write("object Edited: TForm\r\nend\r\n");
     };
     RunOptions options;
-    options.Threads = 4;
+    options.threads = 4;
     bool stopped = false;
     try {
         updater_.Run(dir_, {Rule("TButton", "Tag", "2")}, options);
@@ -518,7 +518,7 @@ TEST_F(UpdateRunTest, JournalIsWrittenBeforeEachFormIsReplaced) {
             ++turn;
         };
         RunOptions options;
-        options.GroupCommit = c.group;
+        options.groupCommit = c.group;
         updater_.Run(dir_, {Rule("TButton", "Tag", "2")}, options);
         EXPECT_EQ(turn, kForms) << c.name;
         EXPECT_EQ(Read(BackupDir() + "_backups.txt").count("\r\n"), kForms) << c.name;
@@ -799,9 +799,9 @@ RunOutcome RunWithThreads(const QString& dir, const RunPace& pace, bool testRun,
     updater.CancelRequested = [&] { return cancelAfter > 0 && ++asked > cancelAfter; };
     RunOptions options;
     options.TestRun = testRun;
-    options.Threads = pace.threads;
-    options.ByteBudget = pace.byteBudget;
-    options.GroupCommit = pace.group;
+    options.threads = pace.threads;
+    options.byteBudget = pace.byteBudget;
+    options.groupCommit = pace.group;
     RunOutcome outcome;
     try {
         updater.Run(dir, {Rule("TButton", "Tag", "2"), Rule("TForm", "Tag", "", true)}, options);

@@ -41,8 +41,8 @@ RuleStatistics Gather(const RuleTable& rules, ObjectScope scope,
     };
     RunOptions options;
     options.TestRun = true;
-    options.WritesRunFolder = false;
-    options.Scope = scope;
+    options.writesRunFolder = false;
+    options.scope = scope;
     updater.Run(temp.path(), rules, options);
     EXPECT_FALSE(QDir(temp.filePath("_backup_log")).exists()) << "a check writes nothing";
     return statistics;

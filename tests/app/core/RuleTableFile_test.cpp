@@ -64,12 +64,12 @@ TEST(RuleTableFile, SettingsFileToTableAndBackGivesTheSameRules) {
     QTemporaryDir dir;
     for (const char* example : {"fonts.ini", "cleanup.ini", "classes.ini"}) {
         const QString settings = QStringLiteral(QUORVANE_EXAMPLES "/rules/") + example;
-        RuleTable rules = ReadRunSettings(settings).Rules;
+        RuleTable rules = ReadRunSettings(settings).rules;
         for (const char* table : {"t.tsv", "t.csv"}) {
             WriteRules(dir.filePath(table), rules);
             const QString back = dir.filePath(QStringLiteral("%1-%2.ini").arg(example, table));
-            WriteRules(back, ReadRunSettings(dir.filePath(table)).Rules);
-            RuleTable again = ReadRunSettings(back).Rules;
+            WriteRules(back, ReadRunSettings(dir.filePath(table)).rules);
+            RuleTable again = ReadRunSettings(back).rules;
             // The settings file holds the grid's empty new row as its last rule, a table does not.
             ASSERT_TRUE(IsBlank(rules.last()) && IsBlank(again.last()));
             EXPECT_EQ(Show(again), Show(rules)) << example << " through " << table;
@@ -86,9 +86,9 @@ TEST(RuleTableFile, WritingRulesIntoASettingsFileKeepsEverythingElse) {
     WriteBytes(path, settings);
     WriteRules(path, AwkwardRules());
     const RunSettings read = ReadRunSettings(path);
-    EXPECT_EQ(read.Directory, "/src/forms");
-    EXPECT_FALSE(read.CreateBackup);
-    EXPECT_EQ(Show(read.Rules.mid(0, AwkwardRules().size())), Show(AwkwardRules()));
+    EXPECT_EQ(read.directory, "/src/forms");
+    EXPECT_FALSE(read.createBackup);
+    EXPECT_EQ(Show(read.rules.mid(0, AwkwardRules().size())), Show(AwkwardRules()));
     const QByteArray written = ReadFile(path);
     EXPECT_TRUE(written.contains("[Main_XY]\r\nWinMinMax=0\r\nLeft=120")) << written.toStdString();
     EXPECT_TRUE(written.contains("[Main.gr.Column3]\r\nWidth=90\r\n")) << written.toStdString();

@@ -97,7 +97,7 @@ TEST(RunRestore, PathsOutOfTheDirectoryAreRefused) {
         list.write("x.df_bak\t" + path + "\r\n");
         list.close();
         RestoreOptions force;
-        force.Force = true;
+        force.force = true;
         EXPECT_THROW(RestoreRun(runFolder, force, {}), Exception) << path.toStdString();
         EXPECT_FALSE(QFile::exists(outside)) << path.toStdString();
     }
@@ -124,7 +124,7 @@ protected:
 
     RestoreResult Restore(QStringList& lines, bool force = false) {
         RestoreOptions options;
-        options.Force = force;
+        options.force = force;
         return RestoreRun(runFolder_, options, [&](const QString& line) { lines.append(line); });
     }
 
@@ -157,8 +157,8 @@ TEST_F(RestoreOfARun, GoesOnPastFormsItCannotRestore) {
                          "Forms restored: 1; already as before the run: 0; changed since the run and left as "
                          "they are: 0; could not be restored: 4",
                      }));
-    EXPECT_EQ(result.Restored, 1);
-    EXPECT_EQ(result.Failed, 4);
+    EXPECT_EQ(result.restored, 1);
+    EXPECT_EQ(result.failed, 4);
     EXPECT_EQ(TestFiles::ReadFile(Form("a")), before_.value("a/a.dfm"));
     EXPECT_TRUE(QFileInfo(Form("c")).isSymLink());
 }
@@ -187,7 +187,7 @@ TEST_F(RestoreOfARun, InterruptedEndsAfterTheFormInHandAndAgainDoesTheRest) {
     RestoreResult result = RestoreRun(
         runFolder_, {}, [&](const QString& line) { lines.append(line); }, {},
         [&] { return ++asked > 2 ? QStringLiteral("SIGINT") : QString(); });
-    EXPECT_TRUE(result.Interrupted);
+    EXPECT_TRUE(result.interrupted);
     EXPECT_EQ(lines, QStringList({Form("a") + "  >> RESTORED FROM a.df_bak", Form("b") + "  >> RESTORED FROM b.df_bak",
                                   "Forms restored: 2; already as before the run: 0; changed since the run and left "
                                   "as they are: 0",
@@ -197,9 +197,9 @@ TEST_F(RestoreOfARun, InterruptedEndsAfterTheFormInHandAndAgainDoesTheRest) {
 
     lines.clear();
     result = Restore(lines);
-    EXPECT_FALSE(result.Interrupted);
-    EXPECT_EQ(result.Unchanged, 2);
-    EXPECT_EQ(result.Restored, 3);
+    EXPECT_FALSE(result.interrupted);
+    EXPECT_EQ(result.unchanged, 2);
+    EXPECT_EQ(result.restored, 3);
     EXPECT_EQ(FormsOf(dir_), before_);
 
     int error = 0;
@@ -211,7 +211,7 @@ TEST_F(RestoreOfARun, InterruptedEndsAfterTheFormInHandAndAgainDoesTheRest) {
         runFolder_, {}, [&](const QString& line) { lines.append(line); },
         [&](const QString& text) { waiting = text.startsWith("Waiting for another run"); },
         [&] { return waiting ? QStringLiteral("SIGHUP") : QString(); });
-    EXPECT_TRUE(result.Interrupted);
+    EXPECT_TRUE(result.interrupted);
     EXPECT_EQ(lines, QStringList{"INTERRUPTED by SIGHUP while waiting for another run on \"" + dir_ +
                                  "\" to finish: nothing was changed."});
 }
@@ -257,14 +257,14 @@ TEST_F(RestoreOfARun, RunThatDidNotFinishIsListedAndRestored) {
 
     const std::vector<RestorableRun> runs = ListRestorableRuns(dir_);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_FALSE(runs[0].Finished);
-    EXPECT_EQ(runs[0].Counts, QString());
+    EXPECT_FALSE(runs[0].finished);
+    EXPECT_EQ(runs[0].counts, QString());
     QStringList lines;
     const RestoreResult result = Restore(lines);
     EXPECT_EQ(lines.first(),
               "The run did not finish: its list of backups names the forms it replaced before it stopped.");
-    EXPECT_EQ(result.Restored, 5);
-    EXPECT_EQ(result.Failed, 0);
+    EXPECT_EQ(result.restored, 5);
+    EXPECT_EQ(result.failed, 0);
     EXPECT_EQ(FormsOf(dir_), before_);
 }
 
@@ -291,7 +291,7 @@ TEST(RunRestore, ARunKilledAtAnyReplacementIsRestored) {
             TestFiles::CopyTree(dir, killed.last());
         };
         RunOptions options;
-        options.GroupCommit = group;
+        options.groupCommit = group;
         updater.Run(dir, {{"TForm", "Tag", "", "2", false, "", ""}}, options);
         ASSERT_EQ(killed.size(), kForms);
         for (int k = 0; k < kForms; ++k) {
@@ -301,9 +301,9 @@ TEST(RunRestore, ARunKilledAtAnyReplacementIsRestored) {
             EXPECT_EQ(lines.value(0),
                       "The run did not finish: its list of backups names the forms it replaced before it "
                       "stopped.");
-            EXPECT_EQ(result.Restored, k) << group;
-            EXPECT_GE(result.Unchanged, 1) << group << " " << k << " the form in hand";
-            EXPECT_EQ(result.Refused + result.Failed, 0) << lines.join(u'\n').toStdString();
+            EXPECT_EQ(result.restored, k) << group;
+            EXPECT_GE(result.unchanged, 1) << group << " " << k << " the form in hand";
+            EXPECT_EQ(result.refused + result.failed, 0) << lines.join(u'\n').toStdString();
             EXPECT_EQ(FormsOf(killed[k]), before) << group << " " << k;
         }
     }
@@ -334,13 +334,13 @@ TEST(RunRestore, OnlyRealRunsWithBackupsAreListedLatestFirst) {
     }
     const std::vector<RestorableRun> listed = ListRestorableRuns(temp.path());
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[0].Folder, runs + QStringLiteral("/20260304_050607_2"));
-    EXPECT_EQ(listed[0].Started, "2026-03-04 05:06:07_2");
-    EXPECT_EQ(listed[0].Counts, QString());
-    EXPECT_FALSE(listed[0].Finished);
-    EXPECT_EQ(listed[1].Started, "2026-03-04 05:06:07");
-    EXPECT_EQ(listed[1].Counts, "Files to update: 2; Properties to update: 5");
-    EXPECT_TRUE(listed[1].Finished);
+    EXPECT_EQ(listed[0].folder, runs + QStringLiteral("/20260304_050607_2"));
+    EXPECT_EQ(listed[0].started, "2026-03-04 05:06:07_2");
+    EXPECT_EQ(listed[0].counts, QString());
+    EXPECT_FALSE(listed[0].finished);
+    EXPECT_EQ(listed[1].started, "2026-03-04 05:06:07");
+    EXPECT_EQ(listed[1].counts, "Files to update: 2; Properties to update: 5");
+    EXPECT_TRUE(listed[1].finished);
     EXPECT_TRUE(ListRestorableRuns(QString()).empty());
 }
 

@@ -31,17 +31,17 @@ TEST(RunSettings, ReadsDirectoryOptionsAndRuleRows) {
         "[main.GR.column4]\r\nITEMSCOUNT=4\r\nItem1=0\r\nItem2=1\r\n\r\n"
         "[Main.gr.Column6]\r\nItemsCount=0x4\r\nItem3=TNew\r\n\r\n");
     const RunSettings settings = ReadRunSettings(path);
-    EXPECT_EQ(settings.Directory, QStringLiteral("/src/forms\tx"));
-    EXPECT_FALSE(settings.CreateBackup);
-    EXPECT_TRUE(settings.LogFiles);
-    ASSERT_EQ(settings.Rules.size(), 3);
-    EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");
-    EXPECT_EQ(settings.Rules[0].PropMask, "Color");
-    EXPECT_EQ(settings.Rules[0].NewValue, "clRed");
-    EXPECT_FALSE(settings.Rules[0].DeleteProp);
-    EXPECT_TRUE(settings.Rules[1].DeleteProp);
-    EXPECT_EQ(settings.Rules[2].NewClass, "TNew");
-    EXPECT_EQ(settings.Rules[2].ClassMask, "");
+    EXPECT_EQ(settings.directory, QStringLiteral("/src/forms\tx"));
+    EXPECT_FALSE(settings.createBackup);
+    EXPECT_TRUE(settings.logFiles);
+    ASSERT_EQ(settings.rules.size(), 3);
+    EXPECT_EQ(settings.rules[0].ClassMask, "TPanel");
+    EXPECT_EQ(settings.rules[0].PropMask, "Color");
+    EXPECT_EQ(settings.rules[0].NewValue, "clRed");
+    EXPECT_FALSE(settings.rules[0].DeleteProp);
+    EXPECT_TRUE(settings.rules[1].DeleteProp);
+    EXPECT_EQ(settings.rules[2].NewClass, "TNew");
+    EXPECT_EQ(settings.rules[2].ClassMask, "");
 }
 
 TEST(RunSettings, CompressedFileReadsLikeThePlainOne) {
@@ -53,21 +53,21 @@ TEST(RunSettings, CompressedFileReadsLikeThePlainOne) {
         "[Main.gr.Column0]\r\nItemsCount=3\r\nItem0=Class name\r\nItem1=TPanel\r\n\r\n"
         "[Main.gr.Column3]\r\nItemsCount=3\r\nItem1=line_#13__#10_break\r\n\r\n");
     const RunSettings settings = ReadRunSettings(WriteFile(dir, CompressStringToFile(text, QString())));
-    EXPECT_EQ(settings.Directory, "/forms");
-    EXPECT_FALSE(settings.CreateBackup);
-    ASSERT_EQ(settings.Rules.size(), 2);
-    EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");
-    EXPECT_EQ(settings.Rules[0].NewValue, "line\r\nbreak");
+    EXPECT_EQ(settings.directory, "/forms");
+    EXPECT_FALSE(settings.createBackup);
+    ASSERT_EQ(settings.rules.size(), 2);
+    EXPECT_EQ(settings.rules[0].ClassMask, "TPanel");
+    EXPECT_EQ(settings.rules[0].NewValue, "line\r\nbreak");
 }
 
 TEST(RunSettings, MissingFileOrKeysGiveTheWindowsDefaults) {
     QTemporaryDir dir;
     for (const QString& path : {dir.filePath("absent.ini"), WriteFile(dir, "[Main.gr]\r\nColCount=7\r\n")}) {
         const RunSettings settings = ReadRunSettings(path);
-        EXPECT_TRUE(settings.CreateBackup);
-        EXPECT_FALSE(settings.LogFiles);
-        EXPECT_TRUE(settings.Directory.isEmpty());
-        EXPECT_TRUE(settings.Rules.isEmpty());
+        EXPECT_TRUE(settings.createBackup);
+        EXPECT_FALSE(settings.logFiles);
+        EXPECT_TRUE(settings.directory.isEmpty());
+        EXPECT_TRUE(settings.rules.isEmpty());
     }
 }
 
@@ -99,9 +99,9 @@ TEST(RunSettings, AbsurdCountsReadAsTheRowsStored) {
                                    "[Main.gr.Column0]\r\nItemsCount=2147483647\r\nItem1=TPanel\r\n"
                                    "[Main.gr.Column3]\r\nItemsCount=-2147483648\r\nItem1=clRed\r\n");
     const RunSettings settings = ReadRunSettings(path);
-    ASSERT_EQ(settings.Rules.size(), 1);
-    EXPECT_EQ(settings.Rules[0].ClassMask, "TPanel");
-    EXPECT_EQ(settings.Rules[0].NewValue, "");
+    ASSERT_EQ(settings.rules.size(), 1);
+    EXPECT_EQ(settings.rules[0].ClassMask, "TPanel");
+    EXPECT_EQ(settings.rules[0].NewValue, "");
 }
 
 }  // namespace

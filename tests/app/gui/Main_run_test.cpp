@@ -225,7 +225,7 @@ TEST_F(MainWindowRun, ExactObjectScopeIsUsedByTheRunAndRemembered) {
     EXPECT_EQ(exact, 1);
     EXPECT_GE(firstEnd, exact);
     Close();
-    EXPECT_EQ(ReadRunSettings(settings_).Scope, ObjectScope::Exact);
+    EXPECT_EQ(ReadRunSettings(settings_).scope, ObjectScope::Exact);
 }
 
 TEST_F(MainWindowRun, BinaryFormsAndFormFileMasksAreUsedByTheRunAndRemembered) {
@@ -259,8 +259,8 @@ TEST_F(MainWindowRun, BinaryFormsAndFormFileMasksAreUsedByTheRunAndRemembered) {
         << diff.toStdString();
     Close();
     const RunSettings settings = ReadRunSettings(settings_);
-    EXPECT_TRUE(settings.UpdateBinary);
-    EXPECT_EQ(settings.FormMasks, u"*.dfm;*.notes");
+    EXPECT_TRUE(settings.updateBinary);
+    EXPECT_EQ(settings.formMasks, u"*.dfm;*.notes");
 }
 
 // After a test run, a double click on a form's path or on one of its changes in the log shows
