@@ -214,6 +214,18 @@ public:
     int Words() const { return words_; }
     const FormUnitMasks& Word(int w) const { return masks_[size_t(w)]; }
 
+    // The bits of the class for units [from, from + count), count below 64, in the window.
+    template <quint64 FormUnitMasks::*Class>
+    Q_ALWAYS_INLINE quint64 Bits(qsizetype from, int count) const {
+        const size_t i = size_t(from - start_);
+        const FormUnitMasks* word = masks_.data() + i / 64;
+        const int shift = int(i % 64);
+        quint64 bits = word->*Class >> shift;
+        if (shift + count > 64)
+            bits |= word[1].*Class << (64 - shift);
+        return bits & ((quint64(1) << count) - 1);
+    }
+
     // The first unit of the class in [from, to), or to; [from, to) in the window.
     template <quint64 FormUnitMasks::*Class>
     Q_ALWAYS_INLINE qsizetype Find(qsizetype from, qsizetype to) const {
@@ -246,31 +258,73 @@ struct FormLines::Reader {
     int continued = -1;  // the property whose value goes on in the next line
     int depth = 0;       // what its value leaves open
     std::vector<int> openCollections;
+    int count = 0;  // lines added
+
+    // A new line record, whose index it returns.
+    Q_ALWAYS_INLINE int Append(qsizetype start, int length, LineToken::Kind kind, int link) {
+        Line& line = lines.lines_.emplace_back();
+        line.start = start;
+        line.length = length;
+        line.link = link;
+        line.kind = kind;
+        return count++;
+    }
 
     // A further line of a value in brackets that holds no quote nor bracket, such as a line of
     // the hexadecimal digits of binary data: it leaves the value open as it was.
     Q_ALWAYS_INLINE void AddOpen(qsizetype start, qsizetype end) {
-        const int i = int(lines.lines_.size());
-        Line& added = lines.lines_.emplace_back();
-        added.start = start;
-        added.length = int(end - start);
-        added.kind = LineToken::Continuation;
-        added.link = continued;
+        const int i = Append(start, int(end - start), LineToken::Continuation, continued);
         lines.lines_[size_t(continued)].link = i;
+    }
+
+    // The line [start, end), shorter than 64 units, when it is a property: its parts and what
+    // its value leaves open come from the masks of its units alone. False for any other line.
+    template <typename Unit>
+    Q_ALWAYS_INLINE bool AddShortProperty(const Unit* s, qsizetype start, qsizetype end) {
+        if (continued >= 0)
+            return false;
+        const int length = int(end - start);
+        const quint64 equals = window.Bits<&FormUnitMasks::equals>(start, length);
+        if (equals == 0)
+            return false;
+        const quint64 nonBlanks = window.Bits<&FormUnitMasks::nonBlanks>(start, length);
+        const int first = std::countr_zero(nonBlanks);
+        const Unit* text = s + start;
+        if (MayBeKeyword(text, first))
+            return false;
+        const int eq = std::countr_zero(equals);
+        // Units after the "=": eq is below the length, so the shift stays below 64.
+        const quint64 value = ~((quint64(2) << eq) - 1);
+        ValueSyntax syntax;
+        for (quint64 at = window.Bits<&FormUnitMasks::syntax>(start, length) & value; at != 0; at &= at - 1)
+            syntax.Take(Unit16(text[std::countr_zero(at)]));
+        const int last = 64 - std::countl_zero(nonBlanks);
+        const quint64 beforeEquals = nonBlanks & ((quint64(1) << eq) - 1);
+        const int valueBegin = (nonBlanks & value) != 0 ? std::countr_zero(nonBlanks & value) : last;
+        const int i = count;
+        Line& added = lines.lines_[size_t(Append(start, length, LineToken::Property, i))];
+        added.parts[0] = first == eq ? Part{eq, eq} : Part{first, 64 - std::countl_zero(beforeEquals)};
+        added.parts[1] = {valueBegin, last};
+        // Nothing after "=", open brackets or a '+' at the end: the value goes on in the next line.
+        if (syntax.depth > 0 || valueBegin == last || (!syntax.quoted && text[last - 1] == Unit('+'))) {
+            continued = i;
+            depth = syntax.depth;
+        }
+        if (syntax.angle > 0)
+            openCollections.push_back(i);
+        return true;
     }
 
     // The line [start, end) of the window. Out of line: the loop over the window's line breaks
     // keeps its state in registers.
     template <typename Unit>
     Q_NEVER_INLINE void Add(const Unit* s, qsizetype start, qsizetype end) {
-        const int i = int(lines.lines_.size());
         const qsizetype first = window.Find<&FormUnitMasks::nonBlanks>(start, end);
         qsizetype last = end;
         while (last > first && IsBlank(s[last - 1]))
             --last;
-        Line& added = lines.lines_.emplace_back();
-        added.start = start;
-        added.length = int(end - start);
+        const int i = Append(start, int(end - start), LineToken::Blank, -1);
+        Line& added = lines.lines_[size_t(i)];
         if (continued >= 0) {
             added.kind = LineToken::Continuation;
             added.link = continued;
@@ -346,8 +400,9 @@ struct FormLines::Reader {
 
 template <bool SplitLines, typename Unit>
 void FormLines::Tokenise(const Unit* s, qsizetype n) {
-    // Typical forms average some 40 characters a line, many less.
-    lines_.reserve(size_t(n / 32 + 1));
+    // Typical forms average some 40 characters a line, many less; memory reserved and not used
+    // costs nothing.
+    lines_.reserve(size_t(n / 24 + 1));
     // The lines are read from the masks of their units, a window of the text at a time. A window
     // starts at a line, so each line that ends in it is read from its masks; a line longer than a
     // window gets a larger one. Lines end at CR LF, LF or CR, and a final line break adds no
@@ -355,7 +410,7 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
     // blanks.
     constexpr int kWindowWords = 64;
     MaskWindow window;
-    Reader reader{*this, window, -1, 0, {}};
+    Reader reader{*this, window, -1, 0, {}, 0};
     qsizetype lineStart = 0;
     for (int words = kWindowWords;;) {
         window.Mark(s, n, lineStart, int(std::min<qsizetype>(words, (n - lineStart) / 64 + 1)), SplitLines);
@@ -377,7 +432,7 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
                         reader.AddOpen(lineStart, at);
                     else
                         reader.Add(s, lineStart, at);
-                } else {
+                } else if (at - lineStart >= 64 || !reader.AddShortProperty(s, lineStart, at)) {
                     reader.Add(s, lineStart, at);
                 }
                 if (at == n)

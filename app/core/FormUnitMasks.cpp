@@ -173,7 +173,18 @@ void MarkFormUnits(const char16_t* text, qsizetype n, qsizetype from, int words,
     for (int w = 0; w < words; ++w) {
         const qsizetype start = from + qsizetype(w) * kWord;
         const qsizetype size = std::min<qsizetype>(kWord, n - start);
-        for (qsizetype k = 0; k < size; ++k)
+        qsizetype k = 0;
+#if defined(__SSE2__)
+        for (; size - k >= 8; k += 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start + k));
+            const __m128i small =
+                _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
+            const __m128i narrowed =
+                _mm_or_si128(_mm_and_si128(small, units), _mm_andnot_si128(small, _mm_set1_epi16(0xFF)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + k), _mm_packus_epi16(narrowed, narrowed));
+        }
+#endif
+        for (; k < size; ++k)
             bytes[k] = uchar(std::min<char16_t>(text[start + k], 0xFF));
         if (size == kWord)
             mark(bytes, 1, masks + w);

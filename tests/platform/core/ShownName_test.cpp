@@ -33,6 +33,28 @@ TEST(ShownName, ControlCharactersAndBytesThatAreNotUtf8AreWrittenAsEscapes) {
     }
 }
 
+// A log line's control characters are escaped wherever they stand, also among long runs of
+// plain ASCII, which is read 8 units at a time; tab and line feed stay, and so does text.
+TEST(ShownName, ControlCharactersOfALogLineAreEscapedWhereverTheyStand) {
+    const QString plain = QStringLiteral("Line 12, Object: Form1, Class: TForm1  >> DELETED.");
+    EXPECT_EQ(EscapeControls(plain), plain);
+    EXPECT_EQ(EscapeControls(QStringLiteral("a\tb\nc \u00E9\u20AC ~")),
+              QStringLiteral("a\tb\nc \u00E9\u20AC ~"));
+    for (const qsizetype at : {0, 7, 8, 15, 16, 50}) {
+        for (const char16_t control : {u'\x1B', u'\x7F', u'\x9B', u'\u2028'}) {
+            QString line = plain;
+            line.insert(at, QChar(control));
+            const QString shown = EscapeControls(line);
+            EXPECT_EQ(shown.size(), line.size() - 1 +
+                                        (control < 0x80    ? 4
+                                         : control < 0x800 ? 8
+                                                           : 12))
+                << at << " " << int(control);
+            EXPECT_FALSE(shown.contains(QChar(control))) << at << " " << int(control);
+        }
+    }
+}
+
 // Whatever the bytes, the shown name holds no character that could act on a terminal or break
 // a line, and gives the bytes back; a path's text gives its bytes back too.
 TEST(ShownName, EveryNameIsShownSafelyAndReadsBack) {
