@@ -680,8 +680,10 @@ TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
     CopyTree(tree, before);
     const QByteArray original = ReadFile(before + "/form00/Main.dfm");
     for (int trial = 0; trial < 12; ++trial) {
-        // Some 30 KB of diff a form: the kills fall on forms 0 to 25 or so.
-        const SignalMoment moment{1 + trial * 70001, false, false};
+        // Some 30 KB of diff a form: the kills fall on forms 0 to 22 or so. The run may be a pipe's
+        // buffer and a 64 KiB piece of its diff ahead of what is read: later kills could come
+        // after its end.
+        const SignalMoment moment{1 + trial * 60001, false, false};
         const SignalledRun run =
             RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {SIGKILL}, moment);
         EXPECT_EQ(run.exitStatus, QProcess::CrashExit) << trial;
