@@ -107,8 +107,8 @@ public:
     void DeleteStrings(const QString& Key);
     // Stored counts as far as the store backs them (SettingsCodec::ItemsHeld and its kin).
     int ItemsHeld(const QString& Key, int Count);
-    int ColumnsHeld(const QString& GridKey, int Count);
-    int RowsHeld(const QString& GridKey, int Count);
+    int ColumnsHeld(const QString& gridKey, int Count);
+    int RowsHeld(const QString& gridKey, int Count);
 
 private:
     TSettingsValues Values();

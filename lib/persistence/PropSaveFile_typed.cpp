@@ -78,10 +78,10 @@ int TPropSaveFile::ItemsHeld(const QString& Key, int Count) {
     return SettingsCodec::ItemsHeld(Store(), Key, Count);
 }
 
-int TPropSaveFile::ColumnsHeld(const QString& GridKey, int Count) {
-    return SettingsCodec::ColumnsHeld(Store(), GridKey, Count);
+int TPropSaveFile::ColumnsHeld(const QString& gridKey, int Count) {
+    return SettingsCodec::ColumnsHeld(Store(), gridKey, Count);
 }
 
-int TPropSaveFile::RowsHeld(const QString& GridKey, int Count) {
-    return SettingsCodec::RowsHeld(Store(), GridKey, Count);
+int TPropSaveFile::RowsHeld(const QString& gridKey, int Count) {
+    return SettingsCodec::RowsHeld(Store(), gridKey, Count);
 }

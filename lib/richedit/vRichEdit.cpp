@@ -58,8 +58,8 @@ void TvRichEdit::LoadContent(const QString& text, bool rtf) {
     document->setUndoRedoEnabled(true);
 }
 
-QString TvRichEdit::PlainTextOf(const QString& Rtf) {
-    return Cache().Document(Rtf, Document()->defaultFont()).toPlainText();
+QString TvRichEdit::PlainTextOf(const QString& rtf) {
+    return Cache().Document(rtf, Document()->defaultFont()).toPlainText();
 }
 
 int TvRichEdit::PixelsToTwips(int pixels) {

@@ -76,7 +76,7 @@ public:
     QString RtfText() const;
     void SetRtfText(const QString& value);
     // The plain text of a rich text format string, as the editor would show it.
-    QString PlainTextOf(const QString& Rtf);
+    QString PlainTextOf(const QString& rtf);
     // Rich text format unless PlainText (then files are plain text, which may carry a
     // byte-order mark).
     void LoadFromFile(const QString& FileName);
@@ -192,8 +192,8 @@ public:
     // As SetRtfText followed by CalculateTextHeight or DrawToCanvas, without touching the
     // editor's own content: texts are read once and kept with their layout, so that drawing
     // many cells again costs only the drawing.
-    void CalculateRtfHeight(const QString& Rtf, TRect& R);
-    void DrawRtfToCanvas(const QString& Rtf, const TRect& R, int OffsetX, int OffsetY, TCanvas& ACanvas,
+    void CalculateRtfHeight(const QString& rtf, TRect& R);
+    void DrawRtfToCanvas(const QString& rtf, const TRect& R, int OffsetX, int OffsetY, TCanvas& ACanvas,
                          bool ShowEllipsis);
 
 private:

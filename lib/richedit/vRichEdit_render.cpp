@@ -64,14 +64,14 @@ RichTextRender::Picture TvRichEdit::PictureOf(const TRect& R, int OffsetX, int O
     return picture;
 }
 
-void TvRichEdit::CalculateRtfHeight(const QString& Rtf, TRect& R) {
+void TvRichEdit::CalculateRtfHeight(const QString& rtf, TRect& R) {
     const QFont& font = Document()->defaultFont();
-    if (!Cache().Document(Rtf, font).isEmpty())
-        R.Bottom = R.Top + Cache().TextHeight(Rtf, font, R.Width()) + 4;
+    if (!Cache().Document(rtf, font).isEmpty())
+        R.Bottom = R.Top + Cache().TextHeight(rtf, font, R.Width()) + 4;
 }
 
-void TvRichEdit::DrawRtfToCanvas(const QString& Rtf, const TRect& R, int OffsetX, int OffsetY,
+void TvRichEdit::DrawRtfToCanvas(const QString& rtf, const TRect& R, int OffsetX, int OffsetY,
                                  TCanvas& ACanvas, bool ShowEllipsis) {
     DrawPicture(ACanvas, R,
-                Cache().Render(Rtf, Document()->defaultFont(), PictureOf(R, OffsetX, OffsetY, ShowEllipsis)));
+                Cache().Render(rtf, Document()->defaultFont(), PictureOf(R, OffsetX, OffsetY, ShowEllipsis)));
 }
