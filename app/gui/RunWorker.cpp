@@ -87,6 +87,8 @@ void TRunWorker::Work(const RunRequest& request) {
     updater.KeepLog = false;  // the lines live in the window's memo
     updater.CancelRequested = [this] { return cancel_.load(); };
     updater.OnLogLine = [this](const QString& line) { AddLine(line); };
+    // Waiting for another run on the directory: the log says so, or the window would seem to hang.
+    updater.OnNotice = [this](const QString& text) { AddLine(text); };
     updater.OnProgress = [this](int done, int total, const QString& fileName) {
         const QMutexLocker lock(&mutex_);
         report_.done = done;

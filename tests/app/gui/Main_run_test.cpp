@@ -15,6 +15,10 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -168,6 +172,34 @@ TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
     ClickButton("btTest");
     EXPECT_TRUE(Find<TControl>("btCancel")->Enabled());
     ASSERT_TRUE(ended.wait(120000));
+}
+
+// Another run holding the directory: the log says the run waits for it, and Cancel ends the
+// wait with nothing written.
+TEST_F(MainWindowRun, ARunWaitingForAnotherRunSaysSoAndCancelEndsTheWait) {
+    const QMap<QString, QByteArray> before = TestFiles::TreeBytes(forms_);
+    const int otherRun = ::open(QFile::encodeName(forms_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
+    const auto endOtherRun = qScopeGuard([otherRun] { ::close(otherRun); });
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    TypeRules(kFontRules);
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickButton("btRun");
+    const QString waiting = QStringLiteral("Waiting for another run on \"%1\" to finish.").arg(forms_);
+    QElapsedTimer guard;
+    guard.start();
+    while (Find<TLogView>("m")->Text() != waiting && guard.elapsed() < 60000)
+        QTest::qWait(5);
+    EXPECT_EQ(Find<TLogView>("m")->Text(), waiting);
+    EXPECT_TRUE(window_->Running());
+    ClickButton("btCancel");
+    ASSERT_TRUE(ended.wait(60000));
+    EXPECT_EQ(Find<TLogView>("m")->Text(),
+              waiting + QStringLiteral("\nCANCELLED while waiting for another run on \"%1\" to finish: nothing was "
+                                       "changed.")
+                            .arg(forms_));
+    EXPECT_EQ(TestFiles::TreeBytes(forms_), before);
 }
 
 // "Restore a run...": the runs with backups listed latest first with their counts; the picked
