@@ -42,4 +42,12 @@ inline void EnsureGuiApplication() {
     PinFormatsAndClock();
 }
 
+// Runs what the widgets of an input posted (layouts, updates, timers' events, deferred
+// deletions): no event loop runs between inputs, so it would pile up, and a later input would
+// see it.
+inline void DeliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace FuzzSupport

@@ -1,9 +1,10 @@
-// Input: a settings file's content. A form with the persistence components, set back to its
-// designed values before each input, reads it as the window does at start (its position and window state, control bounds, the values of standard
-// controls, three grids' look, counts, row heights, column widths and cells), then every key of
-// the file is read as every type, every section as a string list and as a font. Nothing may
-// crash or throw, and a value read must write and read back as itself, so what the window
-// read it can also save.
+// Input: a settings file's content. A form with the persistence components, as designed, reads
+// it as the window does at start (its position and window state, control bounds, the values of
+// standard controls, three grids' look, counts, row heights, column widths and cells), then
+// every key of the file is read as every type, every section as a string list and as a font.
+// Nothing may crash or throw, and a value read must write and read back as itself, so what the
+// window read it can also save. The form then goes back to its designed values, so no input
+// leaves anything behind for the next.
 #include "platform/gui/FormLoader.h"
 #include "FuzzSupport.h"
 #include "grid/GridComponents.h"
@@ -16,6 +17,7 @@
 #include "platform/gui/TForm.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <cmath>
 #include <cstdint>
 
@@ -168,11 +170,13 @@ void RegisterClasses() {
     (void)registered;
 }
 
+using SectionKeys = QList<std::pair<QString, QStringList>>;
+
 // The sections of the store and, for each, its keys.
-QList<std::pair<QString, QStringList>> SectionsAndKeys(TPropSaveFile& file) {
+SectionKeys SectionsAndKeys(TPropSaveFile& file) {
     TStringList lines;
     file.GetStrings(lines);
-    QList<std::pair<QString, QStringList>> sections;
+    SectionKeys sections;
     for (const QString& line : lines.Lines()) {
         if (line.startsWith(u'[') && line.endsWith(u']'))
             sections.append({line.mid(1, line.size() - 2), {}});
@@ -228,21 +232,21 @@ void ReadSectionAsListAndFont(TPropSaveFile& file, const QString& section) {
         TFont font;
         file.ReadFont(section, font, ratio);
         file.WriteFont(kCheck, font, ratio);
-        TFont again;
-        file.ReadFont(kCheck, again, ratio);
-        Check(again.Name() == font.Name() && again.Color() == font.Color() && again.Style() == font.Style() &&
-                  again.Charset() == font.Charset(),
+        TFont readBack;
+        file.ReadFont(kCheck, readBack, ratio);
+        Check(readBack.Name() == font.Name() && readBack.Color() == font.Color() &&
+                  readBack.Style() == font.Style() && readBack.Charset() == font.Charset(),
               "a font read does not write back");
         file.EraseSection(kCheck);
     }
 }
 
-// One form for the whole run, with what it holds as designed, saved.
+// One form for the whole run, with what it saves as designed, section by section.
 struct TFormUnderTest {
     TFuzzForm* form;
     TPropSaveFile* file;
     TPropSaveMain* main;
-    TStringList designed;
+    QHash<QString, QStringList> designed;  // folded section name -> its lines, header first
 };
 
 TFormUnderTest& FormUnderTest() {
@@ -257,10 +261,32 @@ TFormUnderTest& FormUnderTest() {
         test->main = dynamic_cast<TPropSaveMain*>(test->form->FindComponent(QStringLiteral("PSMain")));
         test->file->Clear();
         test->main->SaveProperties();
-        test->file->GetStrings(test->designed);
+        TStringList lines;
+        test->file->GetStrings(lines);
+        QStringList* section = nullptr;
+        for (const QString& line : lines.Lines()) {
+            if (line.startsWith(u'[') && line.endsWith(u']'))
+                section = &test->designed[line.mid(1, line.size() - 2).toCaseFolded()];
+            if (section)
+                section->append(line);
+        }
         return test;
     }();
     return *built;
+}
+
+// Back to the form as designed, with an empty store: the readers change a component only
+// through the sections that name it, so reading the designed values of the sections an input
+// held undoes it (whole-form reads are what made this target slow). Nothing of the input is
+// left, and what it allocated is freed.
+void ReadDesignedValuesOf(TFormUnderTest& test, const SectionKeys& sections) {
+    QStringList designed;
+    for (const auto& [section, keys] : sections)
+        designed += test.designed.value(section.toCaseFolded());
+    test.file->SetStrings(TStringList(designed));
+    test.main->ReadProperties();
+    test.file->Clear();
+    FuzzSupport::DeliverPostedEvents();
 }
 
 }  // namespace
@@ -268,22 +294,21 @@ TFormUnderTest& FormUnderTest() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzSupport::EnsureGuiApplication();
     TFormUnderTest& test = FormUnderTest();
-    // Back to the form as designed, then the input read as the window reads its settings.
-    test.file->SetStrings(test.designed);
-    test.main->ReadProperties();
     QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     test.file->LoadFromStream(buffer);
     test.main->ReadProperties();
+    const SectionKeys sections = SectionsAndKeys(*test.file);
 
-    for (const auto& [section, keys] : SectionsAndKeys(*test.file)) {
+    for (const auto& [section, keys] : sections) {
         for (const QString& key : keys)
             ReadEveryType(*test.file, section, key);
         ReadSectionAsListAndFont(*test.file, section);
     }
     // What was read saves again.
     test.main->SaveProperties();
+    ReadDesignedValuesOf(test, sections);
     return 0;
 }
 

@@ -63,8 +63,9 @@ TSettingsValues::TSettingsValues(TMemIniFile& store, const TReadValueEvent* onRe
 
 QVariant TSettingsValues::ReadVariant(const QString& Section, const QString& Ident,
                                       const QVariant& Default) const {
-    const bool present = store_.ValueExists(Section, Ident);
-    const QString stored = present ? store_.ReadString(Section, Ident, QString()) : QString();
+    const std::optional<QString> found = store_.ReadValue(Section, Ident);
+    const bool present = found.has_value();
+    const QString stored = found.value_or(QString());
     QVariant result;
     switch (KindOf(Default)) {
     case ValueKind::Integer32: {

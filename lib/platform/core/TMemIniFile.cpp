@@ -5,42 +5,66 @@
 #include "platform/core/TrimText.h"
 
 #include <QFileInfo>
+#include <QVarLengthArray>
 #include <list>
 
 namespace {
 
 // The hash key of a section or key name: names equal without regard to case share it.
-// Simple case folding; ASCII names, the rule, take a fast path that shares a name already
-// in lower case instead of copying it.
-QString Fold(const QString& name) {
-    const char16_t* chars = QStringView(name).utf16();
-    const qsizetype n = name.size();
-    qsizetype firstUpper = -1;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = chars[i];
-        if (c >= 0x80)
-            return name.toCaseFolded();
-        if (firstUpper < 0 && c >= u'A' && c <= u'Z')
-            firstUpper = i;
+// Simple case folding. ASCII names, the rule, take a fast path without allocating: a name
+// already in lower case is shared, another is folded into a buffer the key refers to (names
+// are looked up far more often than added).
+class FoldedName {
+public:
+    explicit FoldedName(const QString& name) {
+        // One pass with one comparison a character: lookups run all the time.
+        const char16_t* chars = QStringView(name).utf16();
+        const qsizetype n = name.size();
+        buffer_.resize(n);
+        char16_t* out = buffer_.data();
+        char16_t bits = 0;      // every bit of any character
+        char16_t lowering = 0;  // set when a letter was upper case
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = chars[i];
+            const char16_t caseBit = char16_t(c - u'A') < 26 ? 0x20 : 0;
+            out[i] = char16_t(c | caseBit);
+            bits |= c;
+            lowering |= caseBit;
+        }
+        if (bits >= 0x80 || !lowering) {
+            buffer_.clear();
+            key_ = bits >= 0x80 ? name.toCaseFolded() : name;
+            return;
+        }
+        key_ = QString::fromRawData(reinterpret_cast<const QChar*>(out), n);
     }
-    if (firstUpper < 0)
-        return name;
-    QString folded = name;
-    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
-    for (qsizetype i = firstUpper; i < n; ++i)
-        if (out[i] >= u'A' && out[i] <= u'Z')
-            out[i] = char16_t(out[i] + (u'a' - u'A'));
-    return folded;
-}
+    FoldedName(const FoldedName&) = delete;
+    FoldedName& operator=(const FoldedName&) = delete;
 
-// One stored line. keyLength is the length of the key before the "=" of a key line, or -1
-// for a line without key (a parsed line that holds no "=").
+    // For lookups: valid while this object lives.
+    const QString& Key() const { return key_; }
+    // For keeping: a string of its own.
+    QString Owned() const { return buffer_.isEmpty() ? key_ : QString(key_.constData(), key_.size()); }
+
+private:
+    QVarLengthArray<char16_t, 64> buffer_;
+    QString key_;
+};
+
+// One stored line: a key line (key and value, written as "key=value") or a parsed line
+// without "=", held as its text in value.
 struct Line {
-    QString text;
-    qsizetype keyLength = -1;
+    QString key;
+    QString value;
+    bool hasKey = true;
 
-    QString Key() const { return text.left(keyLength); }
-    QString Value() const { return text.mid(keyLength + 1); }
+    QString Text() const { return hasKey ? key + u'=' + value : value; }
+    qsizetype TextSize() const { return hasKey ? key.size() + 1 + value.size() : value.size(); }
+    void AppendTo(QString& text) const {
+        if (hasKey)
+            text.append(key).append(u'=');
+        text.append(value);
+    }
 };
 
 struct Section {
@@ -49,14 +73,20 @@ struct Section {
     QHash<QString, std::list<Line>::iterator> keys;  // folded key -> its line
 
     // Writes a key line: replaces the line of the key in place, or appends one.
-    void Put(const QString& folded, Line line) {
-        const auto found = keys.constFind(folded);
+    void Put(Line line) {
+        const FoldedName folded(line.key);
+        const auto found = keys.constFind(folded.Key());
         if (found != keys.cend()) {
             *found.value() = std::move(line);
             return;
         }
         lines.push_back(std::move(line));
-        keys.insert(folded, std::prev(lines.end()));
+        keys.insert(folded.Owned(), std::prev(lines.end()));
+    }
+
+    const Line* Find(const QString& ident) const {
+        const auto found = keys.constFind(FoldedName(ident).Key());
+        return found == keys.cend() ? nullptr : &*found.value();
     }
 };
 
@@ -70,23 +100,23 @@ struct TMemIniFile::Data {
     QHash<QString, std::list<Section>::iterator> index;  // folded name -> its section
 
     const Section* Find(const QString& name) const {
-        const auto found = index.constFind(Fold(name));
+        const auto found = index.constFind(FoldedName(name).Key());
         return found == index.cend() ? nullptr : &*found.value();
     }
 
     Section* Find(const QString& name) {
-        const auto found = index.constFind(Fold(name));
+        const auto found = index.constFind(FoldedName(name).Key());
         return found == index.cend() ? nullptr : &*found.value();
     }
 
     // The section of that name, appended at the end when there is none yet.
     Section& Obtain(const QString& name) {
-        const QString folded = Fold(name);
-        const auto found = index.constFind(folded);
+        const FoldedName folded(name);
+        const auto found = index.constFind(folded.Key());
         if (found != index.cend())
             return *found.value();
         sections.push_back(Section{name, {}, {}});
-        index.insert(folded, std::prev(sections.end()));
+        index.insert(folded.Owned(), std::prev(sections.end()));
         return sections.back();
     }
 
@@ -113,17 +143,11 @@ struct TMemIniFile::Data {
                 return;
             const qsizetype eq = line.indexOf(u'=');
             if (eq < 0) {
-                current->lines.push_back(Line{line.toString(), -1});
+                current->lines.push_back(Line{QString(), line.toString(), false});
                 return;
             }
-            const QStringView key = TrimText(line.first(eq));
-            const QStringView value = TrimText(line.sliced(eq + 1));
-            QString text;
-            text.reserve(key.size() + 1 + value.size());
-            text.append(key).append(u'=').append(value);
-            const QString keyText = text.left(key.size());
             // A repeated key: the later line replaces the earlier one in place.
-            current->Put(Fold(keyText), Line{std::move(text), key.size()});
+            current->Put(Line{TrimText(line.first(eq)).toString(), TrimText(line.sliced(eq + 1)).toString()});
         }
     };
 
@@ -158,19 +182,18 @@ TEncoding TMemIniFile::Encoding() const {
 }
 
 QString TMemIniFile::ReadString(const QString& section, const QString& ident, const QString& def) const {
-    if (const Section* s = d->Find(section)) {
-        const auto found = s->keys.constFind(Fold(ident));
-        if (found != s->keys.cend())
-            return found.value()->Value();
-    }
-    return def;
+    return ReadValue(section, ident).value_or(def);
+}
+
+std::optional<QString> TMemIniFile::ReadValue(const QString& section, const QString& ident) const {
+    if (const Section* s = d->Find(section))
+        if (const Line* line = s->Find(ident))
+            return line->value;
+    return std::nullopt;
 }
 
 void TMemIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
-    QString text;
-    text.reserve(ident.size() + 1 + value.size());
-    text.append(ident).append(u'=').append(value);
-    d->Obtain(section).Put(Fold(ident), Line{std::move(text), ident.size()});
+    d->Obtain(section).Put(Line{ident, value});
 }
 
 bool TMemIniFile::SectionExists(const QString& section) const {
@@ -180,7 +203,7 @@ bool TMemIniFile::SectionExists(const QString& section) const {
 
 bool TMemIniFile::ValueExists(const QString& section, const QString& ident) const {
     const Section* s = d->Find(section);
-    return s && s->keys.contains(Fold(ident));
+    return s && s->Find(ident);
 }
 
 void TMemIniFile::ReadSections(TStringList& sections) const {
@@ -193,19 +216,19 @@ void TMemIniFile::ReadSection(const QString& section, TStringList& keys) const {
     keys.Clear();
     if (const Section* s = d->Find(section))
         for (const Line& line : s->lines)
-            if (line.keyLength >= 0)
-                keys.Add(line.Key());
+            if (line.hasKey)
+                keys.Add(line.key);
 }
 
 void TMemIniFile::ReadSectionValues(const QString& section, TStringList& lines) const {
     lines.Clear();
     if (const Section* s = d->Find(section))
         for (const Line& line : s->lines)
-            lines.Add(line.text);
+            lines.Add(line.Text());
 }
 
 void TMemIniFile::EraseSection(const QString& section) {
-    const auto found = d->index.constFind(Fold(section));
+    const auto found = d->index.constFind(FoldedName(section).Key());
     if (found == d->index.cend())
         return;
     const auto where = found.value();
@@ -217,7 +240,7 @@ void TMemIniFile::DeleteKey(const QString& section, const QString& ident) {
     Section* s = d->Find(section);
     if (!s)
         return;
-    const auto found = s->keys.constFind(Fold(ident));
+    const auto found = s->keys.constFind(FoldedName(ident).Key());
     if (found == s->keys.cend())
         return;
     const auto where = found.value();
@@ -233,7 +256,7 @@ void TMemIniFile::GetStrings(TStringList& lines) const {
     for (const Section& s : d->sections) {
         lines.Add(u'[' + s.name + u']');
         for (const Line& line : s.lines)
-            lines.Add(line.text);
+            lines.Add(line.Text());
         lines.Add(QString());
     }
 }
@@ -250,14 +273,16 @@ QString TMemIniFile::Text() const {
     for (const Section& s : d->sections) {
         size += s.name.size() + 4 + 2;
         for (const Line& line : s.lines)
-            size += line.text.size() + 2;
+            size += line.TextSize() + 2;
     }
     QString text;
     text.reserve(size);
     for (const Section& s : d->sections) {
         text.append(u'[').append(s.name).append(u"]\r\n");
-        for (const Line& line : s.lines)
-            text.append(line.text).append(u"\r\n");
+        for (const Line& line : s.lines) {
+            line.AppendTo(text);
+            text.append(u"\r\n");
+        }
         text.append(u"\r\n");
     }
     return text;

@@ -31,6 +31,8 @@ public:
     TEncoding Encoding() const;
 
     QString ReadString(const QString& section, const QString& ident, const QString& def) const;
+    // The value of ident in section; nothing when the section has no such key.
+    std::optional<QString> ReadValue(const QString& section, const QString& ident) const;
     void WriteString(const QString& section, const QString& ident, const QString& value);
     bool SectionExists(const QString& section) const;  // a section with at least one line
     bool ValueExists(const QString& section, const QString& ident) const;

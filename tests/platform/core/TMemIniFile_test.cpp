@@ -102,6 +102,10 @@ TEST(TMemIniFile, ReadingYieldsTheTextAfterTheFirstEqualsOrTheDefault) {
     EXPECT_EQ(ini.ReadString("Missing", "expr", "-"), "-");
     EXPECT_FALSE(ini.ValueExists("S", "missing"));
     EXPECT_FALSE(ini.ValueExists("Missing", "expr"));
+    // ReadValue tells an empty value from a missing key.
+    EXPECT_EQ(ini.ReadValue("s", "EMPTY"), std::optional<QString>(""));
+    EXPECT_EQ(ini.ReadValue("S", "missing"), std::nullopt);
+    EXPECT_EQ(ini.ReadValue("Missing", "expr"), std::nullopt);
 }
 
 TEST(TMemIniFile, DeletingKeysLeavesTheSectionAndErasingRemovesIt) {
