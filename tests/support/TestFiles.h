@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 // Files for tests: copies of example trees and whole-file reads.
 namespace TestFiles {
@@ -58,5 +61,30 @@ inline QString OnlyLogFolder(const QString& dir) {
         QDir(dir + QStringLiteral("/_backup_log")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return stamps.size() == 1 ? dir + QStringLiteral("/_backup_log/") + stamps.first() : QString();
 }
+
+// Holds the lock that a run takes on dir, as another run working on it would, until released
+// or destroyed.
+class OtherRunOnDirectory {
+public:
+    explicit OtherRunOnDirectory(const QString& dir)
+        : fd_(::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+    }
+    ~OtherRunOnDirectory() { Release(); }
+    OtherRunOnDirectory(const OtherRunOnDirectory&) = delete;
+    OtherRunOnDirectory& operator=(const OtherRunOnDirectory&) = delete;
+
+    bool Held() const { return held_; }
+    void Release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        held_ = false;
+    }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
 
 }  // namespace TestFiles

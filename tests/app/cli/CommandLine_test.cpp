@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QFile>
 #include <QProcess>
@@ -110,6 +109,20 @@ struct SignalMoment {
     bool whileItWaits = true;
     bool standardOutput = false;
 };
+
+enum class RunEnd { Finished, Killed };
+
+// Restores the run of tree from runFolder: every form as in before, a killed run said to be
+// unfinished.
+void ExpectRestoredAsBefore(const QString& runFolder, const QString& tree, const QString& before, RunEnd end,
+                            const std::string& what) {
+    const Result restore = RunQuorvane({"restore", runFolder});
+    EXPECT_EQ(restore.status, 0) << what << restore.out.toStdString() << restore.err.toStdString();
+    EXPECT_EQ(restore.out.startsWith("The run did not finish"), end == RunEnd::Killed)
+        << what << restore.out.toStdString();
+    QDir(tree + "/_backup_log").removeRecursively();
+    EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << what;
+}
 
 // A real run whose diff goes into a pipe that the test reads: once its first bytes are in, the
 // test waits until the run waits for room in the pipe, and signals it there, with at least one
@@ -299,8 +312,8 @@ TEST_F(CommandLineRun, FailedStandardOutputExitsWithOneAfterTheRun) {
 }
 
 TEST_F(CommandLineRun, ASecondRunWaitsForTheFirstAndSaysSo) {
-    const int held = ::open(QFile::encodeName(forms_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    TestFiles::OtherRunOnDirectory otherRun(forms_);
+    ASSERT_TRUE(otherRun.Held());
     QProcess process;
     process.setReadChannel(QProcess::StandardError);
     process.start(QStringLiteral(QUORVANE_CLI_PATH),
@@ -310,7 +323,7 @@ TEST_F(CommandLineRun, ASecondRunWaitsForTheFirstAndSaysSo) {
         err += QString::fromUtf8(process.readAllStandardError());
     EXPECT_EQ(err, "quorvane: Waiting for another run on \"" + forms_ + "\" to finish.\n");
     EXPECT_FALSE(QFileInfo::exists(forms_ + "/_backup_log"));  // nothing done while it waits
-    ::close(held);
+    otherRun.Release();
     process.waitForFinished(60000);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().endsWith("FINISHED.\n"));
@@ -628,11 +641,7 @@ TEST_F(CommandLineRun, InterruptedRunEndsItsLogAndCanBeRestored) {
         EXPECT_EQ(ReadFile(runFolder + "/_log.txt"), run.out.toUtf8().replace("\n", "\r\n")) << c.name;
         EXPECT_EQ(ReadFile(runFolder + "/_backups.txt").count("\r\n"), done) << c.name;
 
-        const Result restore = RunQuorvane({"restore", runFolder});
-        EXPECT_EQ(restore.status, 0) << c.name << restore.err.toStdString();
-        EXPECT_FALSE(restore.out.contains("did not finish")) << c.name;
-        QDir(tree + "/_backup_log").removeRecursively();
-        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << c.name;
+        ExpectRestoredAsBefore(runFolder, tree, before, RunEnd::Finished, c.name);
     }
 }
 
@@ -660,11 +669,7 @@ TEST_F(CommandLineRun, KilledRunCanBeRestored) {
             EXPECT_EQ(ReadFile(runFolder + u'/' + copy), ReadFile(before + "/form00/Main.dfm"));
         }
 
-        const Result restore = RunQuorvane({"restore", runFolder});
-        EXPECT_EQ(restore.status, 0) << c.name << restore.err.toStdString();
-        EXPECT_TRUE(restore.out.startsWith("The run did not finish")) << restore.out.toStdString();
-        QDir(tree + "/_backup_log").removeRecursively();
-        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << c.name;
+        ExpectRestoredAsBefore(runFolder, tree, before, RunEnd::Killed, c.name);
     }
 }
 
@@ -695,11 +700,7 @@ TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
         for (const QString& copy : QDir(runFolder).entryList({"*.df_bak"}, QDir::Files | QDir::Hidden))
             EXPECT_EQ(ReadFile(runFolder + u'/' + copy), original) << trial << " " << copy.toStdString();
 
-        const Result restore = RunQuorvane({"restore", runFolder});
-        EXPECT_EQ(restore.status, 0) << trial << restore.out.toStdString() << restore.err.toStdString();
-        EXPECT_TRUE(restore.out.startsWith("The run did not finish")) << restore.out.toStdString();
-        QDir(tree + "/_backup_log").removeRecursively();
-        EXPECT_EQ(TreeBytes(tree), TreeBytes(before)) << trial;
+        ExpectRestoredAsBefore(runFolder, tree, before, RunEnd::Killed, "trial " + std::to_string(trial));
     }
 }
 
@@ -718,9 +719,8 @@ TEST_F(CommandLineRun, InterruptedWhileWaitingForAnotherRunChangesNothing) {
         {"run", {"run", forms_, "--rules", Rules("fonts.ini"), "--backup", "--diff", patch}},
         {"restore", {"restore", runFolder}},
     };
-    const int otherRun = ::open(QFile::encodeName(forms_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
-    const auto endOtherRun = qScopeGuard([otherRun] { ::close(otherRun); });
+    const TestFiles::OtherRunOnDirectory otherRun(forms_);
+    ASSERT_TRUE(otherRun.Held());
     for (const auto& c : cases) {
         QProcess process;
         process.setStandardOutputFile(temp_.path() + "/out.txt");

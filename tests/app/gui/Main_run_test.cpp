@@ -15,10 +15,6 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QScopeGuard>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -178,9 +174,8 @@ TEST_F(MainWindowRun, CancelStopsAfterTheFormInHandAndTheLogSaysSo) {
 // wait with nothing written.
 TEST_F(MainWindowRun, ARunWaitingForAnotherRunSaysSoAndCancelEndsTheWait) {
     const QMap<QString, QByteArray> before = TestFiles::TreeBytes(forms_);
-    const int otherRun = ::open(QFile::encodeName(forms_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(otherRun, LOCK_EX), 0);
-    const auto endOtherRun = qScopeGuard([otherRun] { ::close(otherRun); });
+    const TestFiles::OtherRunOnDirectory otherRun(forms_);
+    ASSERT_TRUE(otherRun.Held());
     Open();
     Find<TEdit>("eDir")->SetText(forms_);
     TypeRules(kFontRules);
