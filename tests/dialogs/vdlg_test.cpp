@@ -322,6 +322,34 @@ TEST_F(Dialogs, ParagraphsStackRightOfThePictureAndLinksReachTheConfiguredHandle
     EXPECT_EQ(clicked, "more");
 }
 
+// Return answers with the set's default button (Ok where there is one), else the first.
+TEST_F(Dialogs, ReturnGivesTheDefaultButtonsResult) {
+    const struct {
+        int buttonSet;
+        TModalResult returned;
+    } cases[] = {{0, mrOk}, {1, mrOk}, {2, mrYes}, {3, mrYes}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonSet);
+        DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([](TForm& form) {
+                               QTest::keyClick(&form, Qt::Key_Return);
+                           }));
+        EXPECT_EQ(ShowDlgMessage(2, c.buttonSet, {"Go on?"}, true), c.returned);
+    }
+}
+
+TEST_F(Dialogs, AnInformationHasItsCaptionAndOneOkButton) {
+    QString caption;
+    QStringList buttons;
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           caption = form.Caption();
+                           buttons = Captions(Children<TButton>(form));
+                           QTest::keyClick(&form, Qt::Key_Escape);
+                       }));
+    EXPECT_EQ(ShowDlgInformation("Done.", true), mrOk);
+    EXPECT_EQ(caption, "Information");
+    EXPECT_EQ(buttons, QStringList({"&Ok"}));
+}
+
 TEST_F(Dialogs, FormattingPrefixesChangeTheFontAndAreRemoved) {
     const struct {
         const char* text;
@@ -333,6 +361,7 @@ TEST_F(Dialogs, FormattingPrefixesChangeTheFontAndAreRemoved) {
         {"^U^L  big ", "big", TFontStyles(fsUnderline), 2},
         {"^X^Qhuge", "huge", TFontStyles(), 4},
         {"plain ^B", "plain ^B", TFontStyles(), 0},
+        {"^B^", "^", TFontStyles(fsBold), 0},
     };
     for (const auto& c : cases) {
         TFont font;

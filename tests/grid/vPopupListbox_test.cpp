@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
@@ -67,6 +68,10 @@ TEST_P(ListHeight, TheListShowsUpToDropDownRowsEntries) {
     ASSERT_TRUE(ListShown());
     EXPECT_EQ(List()->height(), List()->ItemHeight() * c.shownRows + 2);
     EXPECT_GE(List()->width(), Editor()->width());
+    // A scroll bar only where entries lie beyond the rows shown.
+    const auto* scrollBar = List()->findChild<QScrollBar*>();
+    ASSERT_NE(scrollBar, nullptr);
+    EXPECT_EQ(scrollBar->isVisible(), c.entries > c.shownRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Popup, ListHeight,
@@ -172,6 +177,7 @@ TEST_F(PickList, EnterWritesTheChosenEntryAndFinishesTheCell) {
     EXPECT_EQ(grid->Cells(1, 1), "Apple") << "moving in the list writes nothing yet";
     Key(Qt::Key_Return);
     EXPECT_FALSE(ListShown());
+    EXPECT_FALSE(List()->isVisible());
     EXPECT_EQ(grid->Cells(1, 1), "Cherry");
     EXPECT_EQ(finished, (std::vector<TGridCoord>{{1, 1}}));
     EXPECT_EQ(grid->ChangedCells().Lines(), QStringList{"1;1"});

@@ -49,6 +49,7 @@ TEST_F(Calendar, OpensOnTheDayOfTheCellBelowIt) {
     Key(Qt::Key_F4);
     ASSERT_TRUE(CalendarShown());
     EXPECT_EQ(Popup()->Calendar()->selectedDate(), QDate(2023, 11, 5));
+    EXPECT_EQ(Popup()->size(), Popup()->sizeHint()) << "the whole month shows";
     EXPECT_EQ(Popup()->mapToGlobal(QPoint(0, 0)), Editor()->mapToGlobal(QPoint(0, Editor()->height())));
     EXPECT_EQ(QApplication::focusWidget(), Editor());
     EXPECT_FALSE(Popup()->isActiveWindow());

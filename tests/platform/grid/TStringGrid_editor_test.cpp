@@ -136,6 +136,24 @@ TEST_F(GridEditing, TheEditorTakesTheGridsFontAndColour) {
     grid->Font()->SetHeight(-20);
     EXPECT_EQ(Editor()->Color(), clYellow);
     EXPECT_EQ(Editor()->Font()->Height(), -20);
+    EXPECT_EQ(Editor()->font(), grid->Font()->ToQFont()) << "the text shows in that font";
+}
+
+TEST_F(GridEditing, TextTypedIntoTheFirstColumnReachesItsCell) {
+    grid->SetFixedCols(0);
+    Click(0, 1);
+    Type("x");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(0, 1), "x");
+    EXPECT_EQ(writes.first(), "0,1=x");
+}
+
+TEST_F(GridEditing, ACharacterTheKeyPressHandlerChangesIsTheOneTyped) {
+    grid->OnKeyPress = [](QObject*, QChar& key) { key = key.toUpper(); };
+    Type("a");  // opens the editor, which then has the focus
+    Type("b");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid->Cells(1, 1), "AB");
 }
 
 TEST_F(GridEditing, HidingFromCodeStoresTheText) {

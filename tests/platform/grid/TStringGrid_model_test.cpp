@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 
 #include <QObject>
+#include <functional>
 
 namespace {
 
@@ -171,6 +172,32 @@ TEST_F(GridModel, InsertedAndDeletedRowsGoThroughMoves) {
     EXPECT_EQ(grid.hooks, (QStringList{"SizeChanged 5 5", "RowMoved 5 2", "RowMoved 1 5", "SizeChanged 5 6",
                                        "SizeChanged 5 5"}));
     EXPECT_THROW(grid.InsertRow(7), Exception);
+}
+
+// An index outside the grid is refused before anything changes.
+TEST_F(GridModel, MovesInsertsAndDeletesOutsideTheGridChangeNothing) {
+    const struct {
+        const char* name;
+        std::function<void(TProbeGrid&)> change;
+    } cases[] = {
+        {"column from past the end", [](TProbeGrid& g) { g.MoveColumn(5, 1); }},
+        {"column from before the start", [](TProbeGrid& g) { g.MoveColumn(-1, 1); }},
+        {"column to past the end", [](TProbeGrid& g) { g.MoveColumn(1, 5); }},
+        {"row from past the end", [](TProbeGrid& g) { g.MoveRow(5, 1); }},
+        {"row to before the start", [](TProbeGrid& g) { g.MoveRow(1, -1); }},
+        {"delete a row past the end", [](TProbeGrid& g) { g.DeleteRow(5); }},
+        {"delete a row before the start", [](TProbeGrid& g) { g.DeleteRow(-1); }},
+        {"insert a row before the start", [](TProbeGrid& g) { g.InsertRow(-1); }},
+        {"insert a row past the end", [](TProbeGrid& g) { g.InsertRow(6); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(c.change(grid), Exception);
+        EXPECT_EQ(grid.RowCount(), 5);
+        EXPECT_EQ(grid.ColCount(), 5);
+        EXPECT_EQ(ColTexts(1), (QStringList{"1,0", "1,1", "1,2", "1,3", "1,4"}));
+        EXPECT_EQ(RowTexts(1), (QStringList{"0,1", "1,1", "2,1", "3,1", "4,1"}));
+    }
 }
 
 TEST_F(GridModel, InsertedAndDeletedColumnsGoThroughMoves) {
