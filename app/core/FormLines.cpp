@@ -132,6 +132,49 @@ void ParseHeader(const Unit* line, Part w, std::array<Part, 4>& parts) {
     }
 }
 
+// The bits [begin, end) of a word, end below 64.
+inline quint64 BitRange(int begin, int end) {
+    return ((quint64(1) << end) - 1) & ~((quint64(1) << begin) - 1);
+}
+
+// ParseHeader for a line shorter than 64 units whose units above a blank are the bits of
+// nonBlanks: the same parts, found from the bits.
+template <typename Unit>
+void ParseShortHeader(const Unit* line, Part w, quint64 nonBlanks, std::array<Part, 4>& parts) {
+    const auto trimmed = [nonBlanks](int begin, int end) {
+        const quint64 bits = nonBlanks & BitRange(begin, end);
+        return bits == 0 ? Part{end, end} : Part{std::countr_zero(bits), 64 - std::countl_zero(bits)};
+    };
+    // The first space in [begin, end), or -1: a space is one of the blanks.
+    const auto space = [line, nonBlanks](int begin, int end) {
+        for (quint64 blanks = ~nonBlanks & BitRange(begin, end); blanks != 0; blanks &= blanks - 1)
+            if (line[std::countr_zero(blanks)] == Unit(' '))
+                return std::countr_zero(blanks);
+        return -1;
+    };
+    const int firstSpace = space(w.begin, w.end);
+    parts[0] = trimmed(w.begin, firstSpace < 0 ? w.end : firstSpace);
+    const int restBegin = firstSpace < 0 ? w.end : firstSpace + 1;
+    int colon = restBegin;
+    while (colon < w.end && line[colon] != Unit(':'))
+        ++colon;
+    if (colon == w.end) {
+        parts[1] = trimmed(restBegin, w.end);
+        parts[2] = parts[3] = {w.end, w.end};
+        return;
+    }
+    parts[1] = trimmed(restBegin, colon);
+    const Part classAndRest = trimmed(colon + 1, w.end);
+    const int classEnd = space(classAndRest.begin, classAndRest.end);
+    if (classEnd < 0) {
+        parts[2] = classAndRest;
+        parts[3] = {classAndRest.end, classAndRest.end};
+    } else {
+        parts[2] = trimmed(classAndRest.begin, classEnd);
+        parts[3] = {classEnd + 1, classAndRest.end};
+    }
+}
+
 // Whether the word may be one of the keywords "object", "inherited", "inline", "item" and "end"
 // (any case), told by its first letter: most lines are properties and skip the comparisons.
 template <typename Unit>
@@ -288,31 +331,105 @@ struct FormLines::Reader {
         if (equals == 0)
             return false;
         const quint64 nonBlanks = window.Bits<&FormUnitMasks::nonBlanks>(start, length);
-        const int first = std::countr_zero(nonBlanks);
-        const Unit* text = s + start;
-        if (MayBeKeyword(text, first))
+        if (MayBeKeyword(s + start, std::countr_zero(nonBlanks)))
             return false;
+        AddProperty(s + start, start, length, nonBlanks, equals, window.Bits<&FormUnitMasks::syntax>(start, length));
+        return true;
+    }
+
+    // The property [start, start + length) of text, shorter than 64 units, whose units above a
+    // blank, "=", quotes and brackets are the bits of nonBlanks, equals and syntax.
+    template <typename Unit>
+    Q_ALWAYS_INLINE void AddProperty(const Unit* text, qsizetype start, int length, quint64 nonBlanks,
+                                     quint64 equals, quint64 syntax) {
+        const int first = std::countr_zero(nonBlanks);
+        const int last = 64 - std::countl_zero(nonBlanks);
         const int eq = std::countr_zero(equals);
         // Units after the "=": eq is below the length, so the shift stays below 64.
-        const quint64 value = ~((quint64(2) << eq) - 1);
-        ValueSyntax syntax;
-        for (quint64 at = window.Bits<&FormUnitMasks::syntax>(start, length) & value; at != 0; at &= at - 1)
-            syntax.Take(Unit16(text[std::countr_zero(at)]));
-        const int last = 64 - std::countl_zero(nonBlanks);
+        const quint64 after = ~((quint64(2) << eq) - 1);
+        const ValueSyntax value = SyntaxOf(text, syntax & after, 0);
         const quint64 beforeEquals = nonBlanks & ((quint64(1) << eq) - 1);
-        const int valueBegin = (nonBlanks & value) != 0 ? std::countr_zero(nonBlanks & value) : last;
+        const int valueBegin = (nonBlanks & after) != 0 ? std::countr_zero(nonBlanks & after) : last;
         const int i = count;
         Line& added = lines.lines_[size_t(Append(start, length, LineToken::Property, i))];
         added.parts[0] = first == eq ? Part{eq, eq} : Part{first, 64 - std::countl_zero(beforeEquals)};
         added.parts[1] = {valueBegin, last};
         // Nothing after "=", open brackets or a '+' at the end: the value goes on in the next line.
-        if (syntax.depth > 0 || valueBegin == last || (!syntax.quoted && text[last - 1] == Unit('+'))) {
+        if (value.depth > 0 || valueBegin == last || (!value.quoted && text[last - 1] == Unit('+'))) {
             continued = i;
-            depth = syntax.depth;
+            depth = value.depth;
         }
-        if (syntax.angle > 0)
+        if (value.angle > 0)
             openCollections.push_back(i);
-        return true;
+    }
+
+    // A property named like a keyword: few are, and AddShort stays small without it.
+    template <typename Unit>
+    Q_NEVER_INLINE void AddPropertyOutOfLine(const Unit* text, qsizetype start, int length, quint64 nonBlanks,
+                                             quint64 equals, quint64 syntax) {
+        AddProperty(text, start, length, nonBlanks, equals, syntax);
+    }
+
+    // Any other line [start, end) shorter than 64 units, read from the masks of its units: a
+    // further line of a value, a blank line, "end", an item, a header, a property named like a
+    // keyword. Out of line, as Add.
+    template <typename Unit>
+    Q_NEVER_INLINE void AddShort(const Unit* s, qsizetype start, qsizetype end) {
+        const int length = int(end - start);
+        const quint64 nonBlanks = window.Bits<&FormUnitMasks::nonBlanks>(start, length);
+        const quint64 syntax = window.Bits<&FormUnitMasks::syntax>(start, length);
+        const Unit* text = s + start;
+        // Offsets in the line of its first and last units above a blank.
+        const int first = nonBlanks != 0 ? std::countr_zero(nonBlanks) : length;
+        const int last = nonBlanks != 0 ? 64 - std::countl_zero(nonBlanks) : length;
+        if (continued >= 0) {
+            const int i = Append(start, length, LineToken::Continuation, continued);
+            lines.lines_[size_t(continued)].link = i;
+            const ValueSyntax value = SyntaxOf(text, syntax, depth);
+            depth = value.depth;
+            // A '+' at the end joins the next line, unless it is quoted.
+            if (depth == 0 && (value.quoted || nonBlanks == 0 || text[last - 1] != Unit('+')))
+                continued = -1;
+            return;
+        }
+        const Part w{first, last};
+        const bool keyword = nonBlanks != 0 && MayBeKeyword(text, first);
+        const bool header = keyword && MayBeHeader(text, w);
+        const quint64 equals = window.Bits<&FormUnitMasks::equals>(start, length);
+        if (equals != 0 && !header) {
+            AddPropertyOutOfLine(text, start, length, nonBlanks, equals, syntax);
+            return;
+        }
+        const int i = Append(start, length, LineToken::Blank, count);
+        Line& added = lines.lines_[size_t(i)];
+        added.link = i;
+        if (header) {
+            added.kind = LineToken::Header;
+            added.link = int(lines.headerParts_.size());
+            ParseShortHeader(text, w, nonBlanks, lines.headerParts_.emplace_back());
+            lines.headers_.push_back(i);
+        } else if (nonBlanks == 0) {
+            added.kind = LineToken::Blank;
+        } else if (keyword && IsWord(text, w, QLatin1StringView("end"))) {
+            added.kind = LineToken::End;
+        } else {
+            if (keyword && FirstWordIs(text, w, QLatin1StringView("inline")))
+                lines.Classify(text, 0, first, last, -1, i, added);
+            else
+                added.kind = keyword && FirstWordIs(text, w, QLatin1StringView("item")) ? LineToken::Item : LineToken::Other;
+            if (syntax != 0)
+                CloseCollection(SyntaxOf(text, syntax, 0), i);
+        }
+    }
+
+    // The quotes and brackets of the units of text that the bits stand for, with `open`
+    // brackets open before.
+    template <typename Unit>
+    static Q_ALWAYS_INLINE ValueSyntax SyntaxOf(const Unit* text, quint64 bits, int open) {
+        ValueSyntax syntax{false, open, 0};
+        for (; bits != 0; bits &= bits - 1)
+            syntax.Take(Unit16(text[std::countr_zero(bits)]));
+        return syntax;
     }
 
     // The line [start, end) of the window. Out of line: the loop over the window's line breaks
@@ -371,13 +488,16 @@ struct FormLines::Reader {
         }
         case LineToken::Inline:
         case LineToken::Item:
-        case LineToken::Other:
-            if (Scan(s, first, last, 0).angle < 0 && !openCollections.empty()) {
-                lines.lines_[size_t(openCollections.back())].link = i;
-                openCollections.pop_back();
-            }
-            break;
+        case LineToken::Other: CloseCollection(Scan(s, first, last, 0), i); break;
         default: break;
+        }
+    }
+
+    // A line that closes more "<" than it opens, such as "end>", closes the collection open last.
+    void CloseCollection(const ValueSyntax& syntax, int line) {
+        if (syntax.angle < 0 && !openCollections.empty()) {
+            lines.lines_[size_t(openCollections.back())].link = line;
+            openCollections.pop_back();
         }
     }
 
@@ -420,8 +540,10 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
         qsizetype syntaxAhead = -1;
         for (int w = 0; w < window.Words(); ++w) {
             const qsizetype k = windowStart + 64 * qsizetype(w);
+            // The line breaks of the word from the line in hand on; each line takes its own and,
+            // ending in CR LF, the LF's, which is the next bit unless the word ends between them.
             for (quint64 breaks = window.Word(w).breaks & BitsFrom(lineStart - k); breaks != 0;
-                 breaks &= BitsFrom(lineStart - k)) {
+                 breaks &= breaks - 1) {
                 const qsizetype at = k + std::countr_zero(breaks);
                 if (SplitLines && at == n && lineStart == n)
                     return;
@@ -430,16 +552,22 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
                         syntaxAhead = window.Find<&FormUnitMasks::syntax>(lineStart, windowEnd);
                     if (at < syntaxAhead)
                         reader.AddOpen(lineStart, at);
+                    else if (at - lineStart < 64)
+                        reader.AddShort(s, lineStart, at);
                     else
                         reader.Add(s, lineStart, at);
-                } else if (at - lineStart >= 64 || !reader.AddShortProperty(s, lineStart, at)) {
+                } else if (at - lineStart >= 64) {
                     reader.Add(s, lineStart, at);
+                } else if (!reader.AddShortProperty(s, lineStart, at)) {
+                    reader.AddShort(s, lineStart, at);
                 }
                 if (at == n)
                     return;
                 lineStart = at + 1;
-                if (s[at] == Unit('\r') && lineStart < n && s[lineStart] == Unit('\n'))
+                if (s[at] == Unit('\r') && lineStart < n && s[lineStart] == Unit('\n')) {
                     ++lineStart;
+                    breaks &= breaks - 1;
+                }
             }
         }
         // The line in hand goes on past the window: the next window starts with it, twice as
