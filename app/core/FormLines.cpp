@@ -313,11 +313,22 @@ struct FormLines::Reader {
         return count++;
     }
 
-    // A further line of a value in brackets that holds no quote nor bracket, such as a line of
-    // the hexadecimal digits of binary data: it leaves the value open as it was.
-    Q_ALWAYS_INLINE void AddOpen(qsizetype start, qsizetype end) {
-        const int i = Append(start, int(end - start), LineToken::Continuation, continued);
-        lines.lines_[size_t(continued)].link = i;
+    // The lines from lineStart on that end before ahead, the next quote or bracket, the first
+    // of them ending at `at`: further lines of a value in brackets that leave it open as it was,
+    // such as the lines of hexadecimal digits of binary data. lineStart becomes the start of the
+    // line after them.
+    template <typename Unit>
+    Q_ALWAYS_INLINE void AddOpen(const Unit* s, qsizetype n, qsizetype at, qsizetype& lineStart, qsizetype ahead) {
+        int last = -1;
+        do {
+            last = Append(lineStart, int(at - lineStart), LineToken::Continuation, continued);
+            // ahead is before the end of the text: so is the break.
+            lineStart = at + 1;
+            if (s[at] == Unit('\r') && lineStart < n && s[lineStart] == Unit('\n'))
+                ++lineStart;
+            at = window.Find<&FormUnitMasks::breaks>(lineStart, ahead);
+        } while (at < ahead);
+        lines.lines_[size_t(continued)].link = last;
     }
 
     // The line [start, end), shorter than 64 units, when it is a property: its parts and what
@@ -538,21 +549,28 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
         const qsizetype windowEnd = std::min(n, windowStart + 64 * qsizetype(window.Words()));
         // Inside brackets, the lines before the next quote or bracket only go on with the value.
         qsizetype syntaxAhead = -1;
+        // The line breaks of each word from the line in hand on; each line takes its own and,
+        // ending in CR LF, the LF's, which is the next bit unless the word ends between them.
         for (int w = 0; w < window.Words(); ++w) {
-            const qsizetype k = windowStart + 64 * qsizetype(w);
-            // The line breaks of the word from the line in hand on; each line takes its own and,
-            // ending in CR LF, the LF's, which is the next bit unless the word ends between them.
-            for (quint64 breaks = window.Word(w).breaks & BitsFrom(lineStart - k); breaks != 0;
-                 breaks &= breaks - 1) {
+            qsizetype k = windowStart + 64 * qsizetype(w);
+            for (quint64 breaks = window.Word(w).breaks & BitsFrom(lineStart - k); breaks != 0;) {
                 const qsizetype at = k + std::countr_zero(breaks);
                 if (SplitLines && at == n && lineStart == n)
                     return;
                 if (reader.continued >= 0 && reader.depth > 0) {
                     if (syntaxAhead < lineStart)
                         syntaxAhead = window.Find<&FormUnitMasks::syntax>(lineStart, windowEnd);
-                    if (at < syntaxAhead)
-                        reader.AddOpen(lineStart, at);
-                    else if (at - lineStart < 64)
+                    if (at < syntaxAhead) {
+                        reader.AddOpen(s, n, at, lineStart, syntaxAhead);
+                        // On with the word of the line after them.
+                        w = int((lineStart - windowStart) / 64);
+                        if (w >= window.Words())
+                            break;
+                        k = windowStart + 64 * qsizetype(w);
+                        breaks = window.Word(w).breaks & BitsFrom(lineStart - k);
+                        continue;
+                    }
+                    if (at - lineStart < 64)
                         reader.AddShort(s, lineStart, at);
                     else
                         reader.Add(s, lineStart, at);
@@ -564,6 +582,7 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
                 if (at == n)
                     return;
                 lineStart = at + 1;
+                breaks &= breaks - 1;
                 if (s[at] == Unit('\r') && lineStart < n && s[lineStart] == Unit('\n')) {
                     ++lineStart;
                     breaks &= breaks - 1;
