@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/InterruptSignals.h"
-#include "cli/PatchOutput.h"
+#include "cli/ReportOutput.h"
 #include "cli/ProgressLine.h"
 #include "cli/RunReports.h"
 #include "core/FormUpdater.h"
@@ -343,7 +343,7 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     options.formMasks = command.formMasks.value_or(settings.formMasks);
     options.threads = command.threads;
 
-    std::optional<PatchOutput> patch;
+    std::optional<ReportOutput> patch;
     if (command.diffFile) {
         try {
             patch.emplace(*command.diffFile, console.outBytes);

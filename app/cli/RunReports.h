@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/PatchOutput.h"
+#include "cli/ReportOutput.h"
 #include "core/FormUpdater.h"
 #include "core/RuleStatistics.h"
 
@@ -30,6 +30,6 @@ public:
 private:
     void WriteJson(const class QJsonObject& object);
 
-    std::optional<PatchOutput> json_;
+    std::optional<ReportOutput> json_;
     std::optional<RuleStatistics> statistics_;
 };

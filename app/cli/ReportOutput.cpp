@@ -1,4 +1,4 @@
-#include "cli/PatchOutput.h"
+#include "cli/ReportOutput.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/PathBytes.h"
@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-PatchOutput::PatchOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput) {
+ReportOutput::ReportOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput) {
     const QByteArray path = PathBytes(target);
     if (target == u"-" || OutputFile::LeadsTo(path, STDOUT_FILENO)) {
         standardOutput_ = std::move(standardOutput);
@@ -22,7 +22,7 @@ constexpr qsizetype kPieceBytes = 64 << 10;
 
 }  // namespace
 
-void PatchOutput::Write(QByteArrayView bytes) {
+void ReportOutput::Write(QByteArrayView bytes) {
     if (!error_.isEmpty())
         return;
     if (!file_) {
@@ -41,7 +41,7 @@ void PatchOutput::Write(QByteArrayView bytes) {
         WriteToFile(bytes);
 }
 
-void PatchOutput::WriteToFile(QByteArrayView bytes) {
+void ReportOutput::WriteToFile(QByteArrayView bytes) {
     try {
         if (!bytes.isEmpty())
             file_->Write(bytes);
@@ -50,7 +50,7 @@ void PatchOutput::WriteToFile(QByteArrayView bytes) {
     }
 }
 
-void PatchOutput::Finish() {
+void ReportOutput::Finish() {
     if (file_ && error_.isEmpty())
         WriteToFile(pending_);
     if (!error_.isEmpty())

@@ -7,17 +7,17 @@
 #include <functional>
 #include <memory>
 
-// Where "--diff" sends the diff of a run: standard output ("-", or a path that leads to it), or
-// a file, written as OutputFile writes: a plain file whole or not at all, a pipe or device as a
-// stream as the run goes.
-class PatchOutput {
+// Where "--diff" sends the diff of a run, and "--json" its JSON lines: standard output ("-", or
+// a path that leads to it), or a file, written as OutputFile writes: a plain file whole or not
+// at all, a pipe or device as a stream as the run goes.
+class ReportOutput {
 public:
     // Throws Exception "Cannot create file ..." when the file cannot be made.
-    PatchOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput);
+    ReportOutput(const QString& target, std::function<void(QByteArrayView)> standardOutput);
 
-    // Whether the diff goes to standard output, which the log must then leave to it.
+    // Whether the output goes to standard output, which the log must then leave to it.
     bool ToStandardOutput() const { return !file_; }
-    // A failure is kept for Finish: the run goes on, since its forms matter more than their diff.
+    // A failure is kept for Finish: the run goes on, since its forms matter more than a report.
     // A file gets small pieces a few at a time, as a stream would.
     void Write(QByteArrayView bytes);
     // Puts the file in place; throws Exception when that or any Write failed.
