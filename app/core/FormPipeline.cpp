@@ -7,9 +7,16 @@
 
 namespace {
 
-// Forms in the window per thread: enough that a thread rarely waits for a slow form ahead of it
-// to be handed out.
-constexpr size_t kWindowPerThread = 16;
+// Forms in the window per thread: enough that the other threads go on while one works on a form
+// many times the size of most (one of 2 MB takes as long as some 500 of the median size), rather
+// than wait for it to be handed out. The bytes in flight are bounded apart from this.
+constexpr size_t kWindowPerThread = 64;
+// With many threads, a longer window only makes threads wait longer for room: they are woken once
+// a quarter of it is free.
+constexpr size_t kMaxWindow = 512;
+// The forms the taker is woken for at once, at most: the threads look at that many slots for
+// each form they finish.
+constexpr size_t kTakerBatch = 32;
 // Forms of one folder a thread takes at once, at most.
 constexpr size_t kFormsPerTake = 8;
 
@@ -29,7 +36,7 @@ FormPipeline::FormPipeline(const DirectoryHandle& root, std::vector<FormEntry> e
     : root_(root),
       entries_(std::move(entries)),
       work_(std::move(work)),
-      window_(kWindowPerThread * size_t(std::max(threads, 1))),
+      window_(std::min(kWindowPerThread * size_t(std::max(threads, 1)), kMaxWindow)),
       byteBudget_(byteBudget),
       readers_(size_t(std::max(threads, 1))),
       done_(window_) {
@@ -135,7 +142,7 @@ bool FormPipeline::TakerShouldWake() const {
     // The taker is quicker than the threads, so it is woken for a batch of forms rather than for
     // each; at the end of the list, or when a form waits for bytes to be handed out, for what
     // there is.
-    const size_t batch = std::max<size_t>(1, window_ / 2);
+    const size_t batch = std::clamp<size_t>(window_ / 2, 1, kTakerBatch);
     size_t ready = 0;
     while (ready < batch && done_[(handed_ + ready) % window_].form.has_value())
         ++ready;

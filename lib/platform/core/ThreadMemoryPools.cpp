@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kMaxPools = 4;
-constexpr int kMappedBlockBytes = 256 << 10;
+constexpr int kMappedBlockBytes = 1 << 20;
 
 }  // namespace
 
