@@ -2,6 +2,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/FileAccess.h"
+#include "platform/core/ShownName.h"
 #include "platform/core/TableText.h"
 #include "platform/core/TextEncoding.h"
 
@@ -41,7 +42,7 @@ bool IsTitleLine(const QStringList& cells) {
 }
 
 QString LineError(const QString& fileName, qsizetype line, const QString& what) {
-    return QStringLiteral("%1, line %2: %3").arg(fileName).arg(line).arg(what);
+    return QStringLiteral("%1, line %2: %3").arg(ShownPath(fileName)).arg(line).arg(what);
 }
 
 // Whether every character of the text is one: no byte kept from input that was not valid
@@ -116,8 +117,9 @@ QByteArray FileBytes(const RuleTable& rules, const QString& fileName) {
     const QString text = Text(rules, SeparatorsFor(fileName).front());
     if (const qsizetype i = FirstNotText(text); i >= 0)
         throw Exception(FileAccess::CreateErrorText(
-            fileName, QStringLiteral("Line %1 holds bytes that are no text (from a damaged settings file).")
-                          .arg(text.left(i).count(u'\n') + 1)));
+            ShownPath(fileName),
+            QStringLiteral("Line %1 holds bytes that are no text (from a damaged settings file).")
+                .arg(text.left(i).count(u'\n') + 1)));
     return TableText::FileBytes(text, TEncoding::UTF8(false));
 }
 

@@ -177,6 +177,18 @@ TEST(RuleTableFile, WhatCannotBeReadIsNamedWithItsLine) {
     }
 }
 
+// The file is named as every message names files: a line break or a backslash in its name
+// cannot forge a line.
+TEST(RuleTableFile, ADamagedTableIsNamedEscaped) {
+    try {
+        RuleTableFile::ParseFile("", "old\\rules\nFINISHED.tsv");
+        ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith("old\\\\rules\\nFINISHED.tsv, line 1: not a rule table"))
+            << e.Message().toStdString();
+    }
+}
+
 // LibreOffice reads a table this program wrote and writes it again as a spreadsheet does.
 TEST(RuleTableFile, ATableWrittenByASpreadsheetReadsAsTheSameRules) {
     const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
