@@ -5,6 +5,8 @@
 #include "platform/core/AsciiCase.h"
 #include "platform/core/CharBlock.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <bit>
 #include <type_traits>
@@ -49,7 +51,7 @@ int IndexOf(const Unit* line, int from, int to) {
 
 // word must be lower case.
 template <typename Unit>
-bool IsWord(const Unit* line, Part part, QLatin1StringView word) {
+Q_ALWAYS_INLINE bool IsWord(const Unit* line, Part part, QLatin1StringView word) {
     if (part.end - part.begin != word.size())
         return false;
     for (int i = part.begin; i < part.end; ++i)
@@ -97,14 +99,14 @@ inline quint64 BitsFrom(qsizetype from) {
 // word must be lower case: whether the line's first word, up to a space or the end of text
 // [first, last), is word.
 template <typename Unit>
-bool FirstWordIs(const Unit* line, Part text, QLatin1StringView word) {
+Q_ALWAYS_INLINE bool FirstWordIs(const Unit* line, Part text, QLatin1StringView word) {
     const int end = text.begin + int(word.size());
     return end <= text.end && (end == text.end || line[end] == Unit(' ')) &&
            IsWord(line, {text.begin, end}, word);
 }
 
 template <typename Unit>
-bool MayBeHeader(const Unit* line, Part text) {
+Q_ALWAYS_INLINE bool MayBeHeader(const Unit* line, Part text) {
     return FirstWordIs(line, text, QLatin1StringView("object")) ||
            FirstWordIs(line, text, QLatin1StringView("inherited"));
 }
@@ -302,15 +304,21 @@ struct FormLines::Reader {
     int depth = 0;       // what its value leaves open
     std::vector<int> openCollections;
     int count = 0;  // lines added
+    int made = 0;   // records made for them
 
-    // A new line record, whose index it returns.
+    // A new line record, whose index it returns. The records are made ahead, uninitialised.
     Q_ALWAYS_INLINE int Append(qsizetype start, int length, LineToken::Kind kind, int link) {
-        Line& line = lines.lines_.emplace_back();
-        line.start = start;
-        line.length = length;
-        line.link = link;
-        line.kind = kind;
+        if (count == made) [[unlikely]]
+            MakeRecords();
+        lines.lines_[size_t(count)] = Line{start, length, link, {{0, 0}, {0, 0}}, kind, false};
         return count++;
+    }
+
+    // Those reserved first: the pages of records never written are never touched.
+    Q_NEVER_INLINE void MakeRecords() {
+        auto& records = lines.lines_;
+        records.resize(std::max(records.capacity(), 2 * records.size() + 16));
+        made = int(records.size());
     }
 
     // The lines from lineStart on that end before ahead, the next quote or bracket, the first
@@ -318,7 +326,8 @@ struct FormLines::Reader {
     // such as the lines of hexadecimal digits of binary data. lineStart becomes the start of the
     // line after them.
     template <typename Unit>
-    Q_ALWAYS_INLINE void AddOpen(const Unit* s, qsizetype n, qsizetype at, qsizetype& lineStart, qsizetype ahead) {
+    Q_ALWAYS_INLINE void AddOpen(const Unit* s, qsizetype n, qsizetype at, qsizetype& lineStart,
+                                 qsizetype ahead) {
         int last = -1;
         do {
             last = Append(lineStart, int(at - lineStart), LineToken::Continuation, continued);
@@ -344,7 +353,8 @@ struct FormLines::Reader {
         const quint64 nonBlanks = window.Bits<&FormUnitMasks::nonBlanks>(start, length);
         if (MayBeKeyword(s + start, std::countr_zero(nonBlanks)))
             return false;
-        AddProperty(s + start, start, length, nonBlanks, equals, window.Bits<&FormUnitMasks::syntax>(start, length));
+        AddProperty(s + start, start, length, nonBlanks, equals,
+                    window.Bits<&FormUnitMasks::syntax>(start, length));
         return true;
     }
 
@@ -427,7 +437,8 @@ struct FormLines::Reader {
             if (keyword && FirstWordIs(text, w, QLatin1StringView("inline")))
                 lines.Classify(text, 0, first, last, -1, i, added);
             else
-                added.kind = keyword && FirstWordIs(text, w, QLatin1StringView("item")) ? LineToken::Item : LineToken::Other;
+                added.kind = keyword && FirstWordIs(text, w, QLatin1StringView("item")) ? LineToken::Item
+                                                                                        : LineToken::Other;
             if (syntax != 0)
                 CloseCollection(SyntaxOf(text, syntax, 0), i);
         }
@@ -541,7 +552,9 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
     // blanks.
     constexpr int kWindowWords = 64;
     MaskWindow window;
-    Reader reader{*this, window, -1, 0, {}, 0};
+    Reader reader{*this, window, -1, 0, {}, 0, 0};
+    // The records made and not written go.
+    const auto fit = qScopeGuard([&] { lines_.resize(size_t(reader.count)); });
     qsizetype lineStart = 0;
     for (int words = kWindowWords;;) {
         window.Mark(s, n, lineStart, int(std::min<qsizetype>(words, (n - lineStart) / 64 + 1)), SplitLines);

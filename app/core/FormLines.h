@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <vector>
 
 // What a line of a form file is, worked out once per file so that every rule reuses it.
@@ -23,10 +24,11 @@ struct LineToken {
         Property,      // holds "=" and is not part of another property's value
         Continuation,  // a further line of the value of the property on line `Owner`
     };
-    // Offsets in the line; [begin, end).
+    // Offsets in the line; [begin, end). Trivial, so that the records of a form's lines are
+    // written whole as they are read, not cleared first: Part() is empty.
     struct Part {
-        int begin = 0;
-        int end = 0;
+        int begin;
+        int end;
     };
 };
 
@@ -110,6 +112,25 @@ private:
 
     struct Reader;
 
+    // Makes the records it is asked for without initialising them: the reader writes each whole.
+    template <typename T>
+    struct UninitialisedAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = UninitialisedAllocator<U>;
+        };
+        UninitialisedAllocator() = default;
+        template <typename U>
+        UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+        template <typename U, typename... Args>
+        void construct(U* p, Args&&... args) {
+            if constexpr (sizeof...(Args) == 0)
+                ::new (static_cast<void*>(p)) U;
+            else
+                ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
     void Clear();
     // With SplitLines false, the units are one line, in which CR and LF are only blanks.
     template <bool SplitLines, typename Unit>
@@ -143,7 +164,7 @@ private:
     qsizetype bytesStart_ = 0;
     bool singleByte_ = false;
     SingleByte charset_ = SingleByte::Ansi;
-    std::vector<Line> lines_;
+    std::vector<Line, UninitialisedAllocator<Line>> lines_;
     std::vector<std::array<LineToken::Part, 4>> headerParts_;
     std::vector<int> headers_;
     bool headersChanged_ = false;

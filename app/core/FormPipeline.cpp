@@ -167,7 +167,8 @@ ProcessedForm FormPipeline::Next() {
                 reader.canRead.notify_one();
     // Threads waiting for room are woken together once a quarter of the window is free: waking
     // one for each form handed out kept the taker, on which everything waits, busy waking.
-    const bool wakeThreads = threadsWaiting_ > 0 && handed_ + window_ - taken_ >= std::max<size_t>(1, window_ / 4);
+    const bool wakeThreads =
+        threadsWaiting_ > 0 && handed_ + window_ - taken_ >= std::max<size_t>(1, window_ / 4);
     lock.unlock();
     if (wakeThreads)
         windowFreed_.notify_all();

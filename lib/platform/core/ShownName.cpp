@@ -15,9 +15,9 @@ bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
 }
 
-// Whether every unit is printable ASCII (0x20 to 0x7E): what most names and log lines are,
-// told 8 units at a time.
-bool IsPrintableAscii(QStringView text) {
+// Whether every unit is printable ASCII (0x20 to 0x7E), a tab or a line feed: what most names
+// and log lines (which the console gets with their line feed) are, told 8 units at a time.
+bool IsPlainAscii(QStringView text) {
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -26,13 +26,16 @@ bool IsPrintableAscii(QStringView text) {
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         // c - 0x20 below 0x5F, unsigned: saturating subtraction of 0x5E leaves zero.
         const __m128i offset = _mm_sub_epi16(units, _mm_set1_epi16(0x20));
-        const __m128i above = _mm_subs_epu16(offset, _mm_set1_epi16(0x5E));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128())) != 0xFFFF)
+        const __m128i printable =
+            _mm_cmpeq_epi16(_mm_subs_epu16(offset, _mm_set1_epi16(0x5E)), _mm_setzero_si128());
+        const __m128i tabOrFeed = _mm_or_si128(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\t')),
+                                               _mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')));
+        if (_mm_movemask_epi8(_mm_or_si128(printable, tabOrFeed)) != 0xFFFF)
             return false;
     }
 #endif
     for (; i < n; ++i)
-        if (char16_t(s[i] - 0x20) >= 0x5F)
+        if (char16_t(s[i] - 0x20) >= 0x5F && s[i] != u'\t' && s[i] != u'\n')
             return false;
     return true;
 }
@@ -106,7 +109,7 @@ bool UnescapeName(QStringView text, QByteArray& name) {
 QString EscapeControls(const QString& text) {
     const auto acts = [](QChar c) { return c != u'\t' && c != u'\n' && IsControl(c.unicode()); };
     // Every line of a log comes here.
-    if (IsPrintableAscii(text) || std::none_of(text.begin(), text.end(), acts))
+    if (IsPlainAscii(text) || std::none_of(text.begin(), text.end(), acts))
         return text;
     QString out;
     out.reserve(text.size() + 8);

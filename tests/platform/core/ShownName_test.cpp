@@ -38,6 +38,8 @@ TEST(ShownName, ControlCharactersAndBytesThatAreNotUtf8AreWrittenAsEscapes) {
 TEST(ShownName, ControlCharactersOfALogLineAreEscapedWhereverTheyStand) {
     const QString plain = QStringLiteral("Line 12, Object: Form1, Class: TForm1  >> DELETED.");
     EXPECT_EQ(EscapeControls(plain), plain);
+    // Tabs and line feeds stay as they are, as the console gets them.
+    EXPECT_EQ(EscapeControls(plain + u"\t\n"), plain + u"\t\n");
     EXPECT_EQ(EscapeControls(QStringLiteral("a\tb\nc \u00E9\u20AC ~")),
               QStringLiteral("a\tb\nc \u00E9\u20AC ~"));
     for (const qsizetype at : {0, 7, 8, 15, 16, 50}) {
@@ -51,6 +53,7 @@ TEST(ShownName, ControlCharactersOfALogLineAreEscapedWhereverTheyStand) {
                                                            : 12))
                 << at << " " << int(control);
             EXPECT_FALSE(shown.contains(QChar(control))) << at << " " << int(control);
+            EXPECT_EQ(EscapeControls(line + u'\n'), shown + u'\n') << at << " " << int(control);
         }
     }
 }
