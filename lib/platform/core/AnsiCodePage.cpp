@@ -88,9 +88,16 @@ QByteArray Encode(QStringView text) {
 
 qsizetype FirstNotEncodable(QStringView text) {
     const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (in[i] >= 0x80 && ByteFor(in[i]) < 0)
-            return i;
+    const qsizetype n = text.size();
+    // Every log line and rewritten line comes here: blocks of plain ASCII are passed at once.
+    for (qsizetype begin = 0; begin < n; begin += kBlock) {
+        const qsizetype end = std::min(n, begin + kBlock);
+        if (BlockIsAscii(in + begin, end - begin))
+            continue;
+        for (qsizetype i = begin; i < end; ++i)
+            if (in[i] >= 0x80 && ByteFor(in[i]) < 0)
+                return i;
+    }
     return -1;
 }
 

@@ -20,6 +20,22 @@ TEST(AnsiCodePage, EveryByteSurvivesAReadAndAWrite) {
     EXPECT_EQ(AnsiCodePage::Encode(QStringLiteral("a\u0436")), QByteArray("a?"));
 }
 
+// The first character the code page lacks is found wherever it stands in a long text, past
+// blocks of ASCII and of characters the page has.
+TEST(AnsiCodePage, FindsTheFirstCharacterItCannotEncodeAnywhere) {
+    for (const qsizetype at : {0, 1, 63, 64, 65, 127, 128, 200}) {
+        for (const QString& before : {QString(), QStringLiteral("\u00E9\u20AC")}) {
+            QString text = QString(300, u'a');
+            text.replace(std::max<qsizetype>(0, at - 2), before.size(), before);
+            text[at] = QChar(0x0436);
+            text[at + 10] = QChar(0x0437);
+            EXPECT_EQ(AnsiCodePage::FirstNotEncodable(text), at) << at;
+            EXPECT_FALSE(AnsiCodePage::CanEncode(text)) << at;
+        }
+    }
+    EXPECT_EQ(AnsiCodePage::FirstNotEncodable(QString(QString(300, u'a') + QStringLiteral("\u00E9"))), -1);
+}
+
 TEST(TextEncoding, ReadsByByteOrderMarkAndWritesItBack) {
     const QString text = QStringLiteral("Gr\u00FC\u00DF \u0436");
     const TEncoding encodings[] = {TEncoding::UTF8(), TEncoding::Unicode(), TEncoding::BigEndianUnicode()};
