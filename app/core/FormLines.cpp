@@ -347,25 +347,33 @@ struct FormLines::Reader {
         if (continued >= 0)
             return false;
         const int length = int(end - start);
-        const quint64 equals = window.Bits<&FormUnitMasks::equals>(start, length);
-        if (equals == 0)
+        const quint64 syntax = window.Bits<&FormUnitMasks::syntax>(start, length);
+        const int eq = FirstEquals(s + start, syntax);
+        if (eq < 0)
             return false;
         const quint64 nonBlanks = window.Bits<&FormUnitMasks::nonBlanks>(start, length);
         if (MayBeKeyword(s + start, std::countr_zero(nonBlanks)))
             return false;
-        AddProperty(s + start, start, length, nonBlanks, equals,
-                    window.Bits<&FormUnitMasks::syntax>(start, length));
+        AddProperty(s + start, start, length, nonBlanks, eq, syntax);
         return true;
     }
 
-    // The property [start, start + length) of text, shorter than 64 units, whose units above a
-    // blank, "=", quotes and brackets are the bits of nonBlanks, equals and syntax.
+    // Where the first "=" among the units of text that the bits stand for is, or -1.
     template <typename Unit>
-    Q_ALWAYS_INLINE void AddProperty(const Unit* text, qsizetype start, int length, quint64 nonBlanks,
-                                     quint64 equals, quint64 syntax) {
+    static Q_ALWAYS_INLINE int FirstEquals(const Unit* text, quint64 syntax) {
+        for (; syntax != 0; syntax &= syntax - 1)
+            if (text[std::countr_zero(syntax)] == Unit('='))
+                return std::countr_zero(syntax);
+        return -1;
+    }
+
+    // The property [start, start + length) of text, shorter than 64 units, whose units above a
+    // blank, "=", quotes and brackets are the bits of nonBlanks and syntax, its first "=" at eq.
+    template <typename Unit>
+    Q_ALWAYS_INLINE void AddProperty(const Unit* text, qsizetype start, int length, quint64 nonBlanks, int eq,
+                                     quint64 syntax) {
         const int first = std::countr_zero(nonBlanks);
         const int last = 64 - std::countl_zero(nonBlanks);
-        const int eq = std::countr_zero(equals);
         // Units after the "=": eq is below the length, so the shift stays below 64.
         const quint64 after = ~((quint64(2) << eq) - 1);
         const ValueSyntax value = SyntaxOf(text, syntax & after, 0);
@@ -387,8 +395,8 @@ struct FormLines::Reader {
     // A property named like a keyword: few are, and AddShort stays small without it.
     template <typename Unit>
     Q_NEVER_INLINE void AddPropertyOutOfLine(const Unit* text, qsizetype start, int length, quint64 nonBlanks,
-                                             quint64 equals, quint64 syntax) {
-        AddProperty(text, start, length, nonBlanks, equals, syntax);
+                                             int eq, quint64 syntax) {
+        AddProperty(text, start, length, nonBlanks, eq, syntax);
     }
 
     // Any other line [start, end) shorter than 64 units, read from the masks of its units: a
@@ -416,9 +424,9 @@ struct FormLines::Reader {
         const Part w{first, last};
         const bool keyword = nonBlanks != 0 && MayBeKeyword(text, first);
         const bool header = keyword && MayBeHeader(text, w);
-        const quint64 equals = window.Bits<&FormUnitMasks::equals>(start, length);
-        if (equals != 0 && !header) {
-            AddPropertyOutOfLine(text, start, length, nonBlanks, equals, syntax);
+        const int eq = FirstEquals(text, syntax);
+        if (eq >= 0 && !header) {
+            AddPropertyOutOfLine(text, start, length, nonBlanks, eq, syntax);
             return;
         }
         const int i = Append(start, length, LineToken::Blank, count);
@@ -474,7 +482,9 @@ struct FormLines::Reader {
                 continued = -1;
             return;
         }
-        const qsizetype equals = window.Find<&FormUnitMasks::equals>(first, last);
+        qsizetype equals = window.Find<&FormUnitMasks::syntax>(first, last);
+        while (equals < last && s[equals] != Unit('='))
+            equals = window.Find<&FormUnitMasks::syntax>(equals + 1, last);
         // A line with "=" is a property unless it is a header ("end" holds no "=").
         if (equals < last &&
             !(MayBeKeyword(s, first) && MayBeHeader(s + start, {int(first - start), int(last - start)}))) {

@@ -26,12 +26,11 @@ using MarkWords = void (*)(const uchar* s, int words, FormUnitMasks* masks);
 #if !defined(__SSE2__)
 void MarkWordsOneByOne(const uchar* s, int words, FormUnitMasks* masks) {
     for (int w = 0; w < words; ++w, s += kWord) {
-        FormUnitMasks word{0, 0, 0, 0};
+        FormUnitMasks word{0, 0, 0};
         for (int k = 0; k < kWord; ++k) {
             const uchar c = s[k];
             word.breaks |= quint64(c == '\n' || c == '\r') << k;
-            word.equals |= quint64(c == '=') << k;
-            word.syntax |= quint64(IsSyntax(c)) << k;
+            word.syntax |= quint64(c == '=' || IsSyntax(c)) << k;
             word.nonBlanks |= quint64(c > 32) << k;
         }
         masks[w] = word;
@@ -53,15 +52,14 @@ __m128i SyntaxOf(__m128i c) {
 void MarkWordsSse2(const uchar* s, int words, FormUnitMasks* masks) {
     const auto mask = [](__m128i m) { return quint64(quint32(_mm_movemask_epi8(m))); };
     for (int w = 0; w < words; ++w, s += kWord) {
-        FormUnitMasks word{0, 0, 0, 0};
+        FormUnitMasks word{0, 0, 0};
         for (int b = 0; b < kWord; b += 16) {
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + b));
             const __m128i breaks =
                 _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(c, _mm_set1_epi8('\r')));
             const __m128i blanks = _mm_cmpeq_epi8(_mm_subs_epu8(c, _mm_set1_epi8(32)), _mm_setzero_si128());
             word.breaks |= mask(breaks) << b;
-            word.equals |= mask(_mm_cmpeq_epi8(c, _mm_set1_epi8('='))) << b;
-            word.syntax |= mask(SyntaxOf(c)) << b;
+            word.syntax |= mask(_mm_or_si128(SyntaxOf(c), _mm_cmpeq_epi8(c, _mm_set1_epi8('=')))) << b;
             word.nonBlanks |= (~mask(blanks) & 0xFFFF) << b;
         }
         masks[w] = word;
@@ -100,7 +98,7 @@ __attribute__((target("avx2"))) void MarkWordsAvx2(const uchar* s, int words, Fo
     const __m256i highTable = _mm256_setr_epi8(1, 0, 2, 20, 0, 8, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0,  //
                                                1, 0, 2, 20, 0, 8, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m256i halves = _mm256_set1_epi8(0x0F);
-    const __m256i syntax = _mm256_set1_epi8(2 | 4 | 8);
+    const __m256i syntax = _mm256_set1_epi8(2 | 4 | 8 | 16);
     const __m256i blank = _mm256_set1_epi8(32);
     const __m256i zero = _mm256_setzero_si256();
     // movemask reads each byte's top bit: a class bit moves there by a shift of the 16-bit lanes,
@@ -117,8 +115,6 @@ __attribute__((target("avx2"))) void MarkWordsAvx2(const uchar* s, int words, Fo
         FormUnitMasks word;
         word.breaks = BothHalves(_mm256_movemask_epi8(_mm256_slli_epi16(lowClasses, 7)),
                                  _mm256_movemask_epi8(_mm256_slli_epi16(highClasses, 7)));
-        word.equals = BothHalves(_mm256_movemask_epi8(_mm256_slli_epi16(lowClasses, 3)),
-                                 _mm256_movemask_epi8(_mm256_slli_epi16(highClasses, 3)));
         word.syntax =
             ~BothHalves(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(lowClasses, syntax), zero)),
                         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(highClasses, syntax), zero)));

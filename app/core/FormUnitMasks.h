@@ -7,8 +7,7 @@
 // and the units themselves are looked at only where a quote or a bracket stands.
 struct FormUnitMasks {
     quint64 breaks;     // CR, LF
-    quint64 equals;     // "="
-    quint64 syntax;     // quotes and brackets: "'", "(", ")", "[", "]", "{", "}", "<", ">"
+    quint64 syntax;     // "=", quotes and brackets: "=", "'", "(", ")", "[", "]", "{", "}", "<", ">"
     quint64 nonBlanks;  // above a blank (code 32)
 };
 

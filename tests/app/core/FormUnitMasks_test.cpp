@@ -8,13 +8,13 @@
 namespace {
 
 struct Expected {
-    bool lineBreak, equals, syntax, nonBlank;
+    bool lineBreak, syntax, nonBlank;
 };
 
 Expected ClassOf(char16_t c) {
-    const bool syntax = c == u'\'' || c == u'(' || c == u')' || c == u'[' || c == u']' || c == u'{' ||
-                        c == u'}' || c == u'<' || c == u'>';
-    return {c == u'\n' || c == u'\r', c == u'=', syntax, c > 32};
+    const bool syntax = c == u'=' || c == u'\'' || c == u'(' || c == u')' || c == u'[' || c == u']' ||
+                        c == u'{' || c == u'}' || c == u'<' || c == u'>';
+    return {c == u'\n' || c == u'\r', syntax, c > 32};
 }
 
 template <typename Unit>
@@ -32,7 +32,6 @@ void ExpectMasks(const std::vector<Unit>& text, qsizetype from, FormUnitMarker m
         SCOPED_TRACE(testing::Message()
                      << "unit " << i << " of " << n << ": " << int(i < n ? text[size_t(i)] : 0));
         EXPECT_EQ((word.breaks >> bit) & 1, e.lineBreak);
-        EXPECT_EQ((word.equals >> bit) & 1, e.equals);
         EXPECT_EQ((word.syntax >> bit) & 1, e.syntax);
         EXPECT_EQ((word.nonBlanks >> bit) & 1, e.nonBlank);
     }
