@@ -149,4 +149,31 @@ TEST_P(TokeniseTest, FindsWhatEachLineIs) {
 INSTANTIATE_TEST_SUITE_P(Forms, TokeniseTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<TokeniseCase>& p) { return p.param.name; });
 
+// A rewritten line is read as a line of its own; the list of headers a rule visits is out of
+// date only when a line became a header or stopped being one.
+TEST(FormLines, ARewriteThatMakesOrTakesAHeaderMarksTheHeadersOutOfDate) {
+    const struct {
+        const char* name;
+        int line;
+        QString text;
+        Kind kind;
+        bool headersChanged;
+    } cases[] = {
+        {"PropertyStaysAProperty", 1, QStringLiteral("  Left = 2"), LineToken::Property, false},
+        {"HeaderStaysAHeader", 0, QStringLiteral("object B: TB"), LineToken::Header, false},
+        {"PropertyBecomesAHeader", 1, QStringLiteral("  object C: TC"), LineToken::Header, true},
+        {"HeaderBecomesBlank", 0, QString(), LineToken::Blank, true},
+        {"EndBecomesAProperty", 2, QStringLiteral("end = 1"), LineToken::Property, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormLines lines;
+        lines.SetBytes(QByteArrayLiteral("object A: TA\r\n  Left = 1\r\nend\r\n"), 0,
+                       FormLines::SingleByte::Ansi);
+        lines.ReplaceLine(c.line, c.text);
+        EXPECT_EQ(lines.Kind(c.line), c.kind);
+        EXPECT_EQ(lines.HeadersChanged(), c.headersChanged);
+    }
+}
+
 }  // namespace
