@@ -1,10 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include "cli/InterruptSignals.h"
-#include "cli/ReportOutput.h"
 #include "cli/ProgressLine.h"
+#include "cli/ReportOutput.h"
 #include "cli/RunReports.h"
 #include "core/FormUpdater.h"
+#include "core/RuleTableFile.h"
 #include "core/RunRestore.h"
 #include "core/RunSettings.h"
 #include "platform/core/Exception.h"
@@ -328,8 +329,13 @@ int Execute(const ParsedCommandLine& parsed, const QString& defaultSettingsFile,
     // DIR as given; the stored one as the window's field gives it, trimmed.
     const QString directory = command.directory.value_or(TrimText(settings.directory).toString());
     if (directory.isEmpty()) {
-        console.err(QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n")
-                        .arg(shownSettingsFile));
+        // A rule table holds rules alone; a settings file may hold the window's directory.
+        console.err(
+            RuleTableFile::IsTableFile(settingsFile)
+                ? QStringLiteral("quorvane: no directory given (\"%1\" is a rule table, which stores none)\n")
+                      .arg(shownSettingsFile)
+                : QStringLiteral("quorvane: no directory given and none stored in \"%1\"\n")
+                      .arg(shownSettingsFile));
         return kUsageError;
     }
 
