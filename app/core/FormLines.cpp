@@ -553,8 +553,8 @@ struct FormLines::Reader {
 template <bool SplitLines, typename Unit>
 void FormLines::Tokenise(const Unit* s, qsizetype n) {
     // Typical forms average some 40 characters a line, many less; memory reserved and not used
-    // costs nothing.
-    lines_.reserve(size_t(n / 24 + 1));
+    // costs nothing. A rewritten line alone takes one block of records, never a second.
+    lines_.reserve(std::max<size_t>(size_t(n / 24 + 1), 16));
     // The lines are read from the masks of their units, a window of the text at a time. A window
     // starts at a line, so each line that ends in it is read from its masks; a line longer than a
     // window gets a larger one. Lines end at CR LF, LF or CR, and a final line break adds no

@@ -35,7 +35,14 @@ void RunLogFile::Add(QStringView line) {
         RewriteInUtf8();
         ansi_ = false;
     }
-    pending_ += ansi_ ? AnsiCodePage::Encode(line) : line.toUtf8();
+    if (ansi_) {
+        // Encoded in place: every line of a run comes here.
+        const qsizetype at = pending_.size();
+        pending_.resize(at + line.size());
+        AnsiCodePage::EncodeTo(line, pending_.data() + at);
+    } else {
+        pending_ += line.toUtf8();
+    }
     pending_ += "\r\n";
     if (pending_.size() >= kChunk)
         Flush();

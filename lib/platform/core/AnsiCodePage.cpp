@@ -67,7 +67,11 @@ bool IsAscii(QByteArrayView bytes) {
 
 QByteArray Encode(QStringView text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
+    EncodeTo(text, bytes.data());
+    return bytes;
+}
+
+void EncodeTo(QStringView text, char* out) {
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
     // Blocks of plain ASCII, the usual case, are copied by a loop that vectorises.
@@ -83,7 +87,6 @@ QByteArray Encode(QStringView text) {
             out[i] = b < 0 ? '?' : char(b);
         }
     }
-    return bytes;
 }
 
 qsizetype FirstNotEncodable(QStringView text) {

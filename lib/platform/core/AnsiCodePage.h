@@ -27,6 +27,8 @@ bool IsAscii(QByteArrayView bytes);
 
 // Characters outside the code page become '?'.
 QByteArray Encode(QStringView text);
+// Encode into out, which has room for text.size() bytes.
+void EncodeTo(QStringView text, char* out);
 
 // True when Encode would lose nothing.
 bool CanEncode(QStringView text);
