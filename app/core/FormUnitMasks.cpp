@@ -16,14 +16,14 @@ namespace {
 
 constexpr int kWord = 64;
 
-bool IsSyntax(char16_t c) {
-    return char16_t(c - u'\'') <= 2 || (c | 0x20) == u'{' || (c | 0x20) == u'}' || (c | 2) == u'>';
-}
-
 // The masks of words of 64 bytes each.
 using MarkWords = void (*)(const uchar* s, int words, FormUnitMasks* masks);
 
 #if !defined(__SSE2__)
+bool IsSyntax(uchar c) {
+    return uchar(c - '\'') <= 2 || (c | 0x20) == '{' || (c | 0x20) == '}' || (c | 2) == '>';
+}
+
 void MarkWordsOneByOne(const uchar* s, int words, FormUnitMasks* masks) {
     for (int w = 0; w < words; ++w, s += kWord) {
         FormUnitMasks word{0, 0, 0};
@@ -66,21 +66,6 @@ void MarkWordsSse2(const uchar* s, int words, FormUnitMasks* masks) {
     }
 }
 
-// The quotes and brackets among 16 units, bit k for unit k.
-quint32 SyntaxMask(const char* s) {
-    return quint32(_mm_movemask_epi8(SyntaxOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)))));
-}
-
-quint32 SyntaxMask(const char16_t* s) {
-    // Units above 0xFF are none of them; as bytes, they would be read as their low byte.
-    const auto narrowed = [](const char16_t* half) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(half));
-        const __m128i small =
-            _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0xFF)), _mm_setzero_si128());
-        return _mm_or_si128(_mm_and_si128(small, units), _mm_andnot_si128(small, _mm_set1_epi16(0xFF)));
-    };
-    return quint32(_mm_movemask_epi8(SyntaxOf(_mm_packus_epi16(narrowed(s), narrowed(s + 8)))));
-}
 #endif
 
 #if defined(QUORVANE_AVX2)
@@ -187,30 +172,4 @@ void MarkFormUnits(const char16_t* text, qsizetype n, qsizetype from, int words,
         else
             MarkLastWord(mark, bytes, size, masks[w]);
     }
-}
-
-namespace {
-
-template <typename Unit>
-qsizetype FindSyntax(const Unit* text, qsizetype from, qsizetype to) {
-    qsizetype i = from;
-#if defined(__SSE2__)
-    for (; to - i >= 16; i += 16)
-        if (const quint32 mask = SyntaxMask(text + i))
-            return i + std::countr_zero(mask);
-#endif
-    for (; i < to; ++i)
-        if (IsSyntax(std::make_unsigned_t<Unit>(text[i])))
-            return i;
-    return to;
-}
-
-}  // namespace
-
-qsizetype FindFormSyntax(const char* text, qsizetype from, qsizetype to) {
-    return FindSyntax(text, from, to);
-}
-
-qsizetype FindFormSyntax(const char16_t* text, qsizetype from, qsizetype to) {
-    return FindSyntax(text, from, to);
 }

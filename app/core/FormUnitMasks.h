@@ -22,7 +22,3 @@ void MarkFormUnits(const char* text, qsizetype n, qsizetype from, int words, For
                    FormUnitMarker marker = FormUnitMarker::Widest);
 void MarkFormUnits(const char16_t* text, qsizetype n, qsizetype from, int words, FormUnitMasks* masks,
                    FormUnitMarker marker = FormUnitMarker::Widest);
-
-// The position of the first quote or bracket in text[from, to), or to.
-qsizetype FindFormSyntax(const char* text, qsizetype from, qsizetype to);
-qsizetype FindFormSyntax(const char16_t* text, qsizetype from, qsizetype to);

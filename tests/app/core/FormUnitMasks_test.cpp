@@ -71,21 +71,4 @@ INSTANTIATE_TEST_SUITE_P(Markers, FormUnitMasksTest,
                              return p.param == FormUnitMarker::Widest ? "Widest" : "Portable";
                          });
 
-TEST(FormUnitMasks, FindFormSyntaxFindsTheFirstQuoteOrBracket) {
-    QByteArray text(100, 'a');
-    EXPECT_EQ(FindFormSyntax(text.constData(), 0, text.size()), text.size());
-    for (const char c : QByteArray("'()[]{}<>")) {
-        for (const qsizetype at : {0, 15, 16, 40, 99}) {
-            QByteArray with = text;
-            with[at] = c;
-            EXPECT_EQ(FindFormSyntax(with.constData(), 0, with.size()), at) << c << " at " << at;
-            EXPECT_EQ(FindFormSyntax(with.constData(), 0, at), at);
-            const std::u16string wide(with.begin(), with.end());
-            EXPECT_EQ(FindFormSyntax(wide.data(), 0, qsizetype(wide.size())), at);
-        }
-    }
-    const std::u16string aboveLatin1 = {u'\u0127', u'\u015B', u'\u2028', u'x'};
-    EXPECT_EQ(FindFormSyntax(aboveLatin1.data(), 0, 4), 4);
-}
-
 }  // namespace
