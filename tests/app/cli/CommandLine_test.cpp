@@ -45,8 +45,8 @@ Result RunQuorvane(const QStringList& arguments, const std::function<void(QProce
 }
 
 using TestFiles::CopyTree;
-using TestFiles::ReplicateForm;
 using TestFiles::ReadFile;
+using TestFiles::ReplicateForm;
 
 using TestFiles::OnlyLogFolder;
 
@@ -109,6 +109,26 @@ struct SignalMoment {
     bool whileItWaits = true;
     bool standardOutput = false;
 };
+
+// The signals that end a run or a restore after the form in hand, with the exit status of each.
+struct EndingSignal {
+    int signal;
+    const char* name;
+    int status;
+};
+constexpr EndingSignal kEndingSignals[] = {
+    {SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
+
+// N of the output's last line, which must be "INTERRUPTED by SIGNAL after N of TOTAL form
+// files."; -1 when it is not.
+int FormsDoneWhenInterrupted(const QStringList& lines, const char* signal, int total) {
+    const QString last = lines.size() >= 2 ? lines[lines.size() - 2] : QString();
+    const bool said = last.startsWith(QStringLiteral("INTERRUPTED by %1 after ").arg(signal)) &&
+                      last.endsWith(QStringLiteral(" of %1 form files.").arg(total)) &&
+                      lines.last().isEmpty();
+    EXPECT_TRUE(said) << last.toStdString();
+    return said ? last.section(u' ', 4, 4).toInt() : -1;
+}
 
 enum class RunEnd { Finished, Killed };
 
@@ -615,12 +635,7 @@ TEST_F(CommandLineRun, InterruptedRunEndsItsLogAndCanBeRestored) {
     WriteFontForms(tree, 30);
     const QString before = temp_.path() + "/before";
     CopyTree(tree, before);
-    const struct {
-        int signal;
-        const char* name;
-        int status;
-    } cases[] = {{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
-    for (const auto& c : cases) {
+    for (const EndingSignal& c : kEndingSignals) {
         const SignalledRun run =
             RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {c.signal});
         EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << c.name;
@@ -628,11 +643,7 @@ TEST_F(CommandLineRun, InterruptedRunEndsItsLogAndCanBeRestored) {
         const QString runFolder = OnlyLogFolder(tree);
         const QStringList log = run.out.split(u'\n');
         ASSERT_GE(log.size(), 3) << c.name;
-        const QString last = log[log.size() - 2];
-        EXPECT_TRUE(last.startsWith(QStringLiteral("INTERRUPTED by %1 after ").arg(c.name)) &&
-                    last.endsWith(" of 30 form files."))
-            << last.toStdString();
-        const int done = last.section(u' ', 4, 4).toInt();
+        const int done = FormsDoneWhenInterrupted(log, c.name, 30);
         EXPECT_GT(done, 0) << c.name;
         EXPECT_LT(done, 30) << c.name;
         EXPECT_EQ(log[log.size() - 3],
@@ -689,13 +700,14 @@ TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
         // buffer and a 64 KiB piece of its diff ahead of what is read: later kills could come
         // after its end.
         const SignalMoment moment{1 + trial * 60001, false, false};
-        const SignalledRun run =
-            RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {SIGKILL}, moment);
+        const SignalledRun run = RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"},
+                                              temp_.path(), {SIGKILL}, moment);
         EXPECT_EQ(run.exitStatus, QProcess::CrashExit) << trial;
         const QString runFolder = OnlyLogFolder(tree);
         const QList<QByteArray> list = ReadFile(runFolder + "/_backups.txt").split('\n');
         for (qsizetype i = 0; i + 1 < list.size(); ++i)
-            EXPECT_EQ(ReadFile(runFolder + u'/' + QString::fromUtf8(list[i].left(list[i].indexOf('\t')))), original)
+            EXPECT_EQ(ReadFile(runFolder + u'/' + QString::fromUtf8(list[i].left(list[i].indexOf('\t')))),
+                      original)
                 << trial << " " << list[i].toStdString();
         for (const QString& copy : QDir(runFolder).entryList({"*.df_bak"}, QDir::Files | QDir::Hidden))
             EXPECT_EQ(ReadFile(runFolder + u'/' + copy), original) << trial << " " << copy.toStdString();
@@ -726,7 +738,8 @@ TEST_F(CommandLineRun, InterruptedWhileWaitingForAnotherRunChangesNothing) {
         process.setStandardOutputFile(temp_.path() + "/out.txt");
         process.setStandardErrorFile(temp_.path() + "/err.txt");
         process.start(QStringLiteral(QUORVANE_CLI_PATH), c.arguments);
-        for (int polls = 0; polls < 10000 && !ReadFile(temp_.path() + "/err.txt").contains("Waiting"); ++polls)
+        for (int polls = 0; polls < 10000 && !ReadFile(temp_.path() + "/err.txt").contains("Waiting");
+             ++polls)
             QThread::usleep(1000);
         ::kill(pid_t(process.processId()), SIGINT);
         ASSERT_TRUE(process.waitForFinished(60000)) << c.name;
@@ -753,12 +766,7 @@ TEST_F(CommandLineRun, InterruptedRestoreEndsAfterTheFormInHand) {
     ReplicateForm(forms_ + "/MainForm.dfm", tree, 1500);
     const QString before = temp_.path() + "/before";
     CopyTree(tree, before);
-    const struct {
-        int signal;
-        const char* name;
-        int status;
-    } cases[] = {{SIGINT, "SIGINT", 130}, {SIGTERM, "SIGTERM", 143}, {SIGHUP, "SIGHUP", 129}};
-    for (const auto& c : cases) {
+    for (const EndingSignal& c : kEndingSignals) {
         const Result run = RunQuorvane({"run", tree, "--rules", Rules("fonts.ini"), "--backup"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QString runFolder = OnlyLogFolder(tree);
@@ -769,11 +777,7 @@ TEST_F(CommandLineRun, InterruptedRestoreEndsAfterTheFormInHand) {
         EXPECT_EQ(restore.exitCode, c.status) << c.name << restore.err.toStdString();
         const QStringList lines = restore.out.split(u'\n');
         ASSERT_GE(lines.size(), 3) << c.name;
-        const QString last = lines[lines.size() - 2];
-        EXPECT_TRUE(last.startsWith(QStringLiteral("INTERRUPTED by %1 after ").arg(c.name)) &&
-                    last.endsWith(" of 1500 form files."))
-            << last.toStdString();
-        const int done = last.section(u' ', 4, 4).toInt();
+        const int done = FormsDoneWhenInterrupted(lines, c.name, 1500);
         EXPECT_GT(done, 0) << c.name;
         EXPECT_LT(done, 1500) << c.name;
         EXPECT_EQ(lines[lines.size() - 3],
