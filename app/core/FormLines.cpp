@@ -695,8 +695,7 @@ bool FormLines::PartMatchesAt(int index, LineToken::Part p, const TMask& mask) c
     });
 }
 
-bool FormLines::PartIs(int index, int part, QLatin1StringView word) const {
-    const LineToken::Part p = PartOf(index, part);
+bool FormLines::PartIsAt(int index, LineToken::Part p, QLatin1StringView word) const {
     return WithLine(index, [&](const auto* units, qsizetype) { return IsWord(units, p, word); });
 }
 

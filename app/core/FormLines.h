@@ -79,7 +79,11 @@ public:
         return mask.MayMatch(size_t(p.end - p.begin)) && PartMatchesAt(index, p, mask);
     }
     // Whether the part is word (lower case), without regard to the case of a to z.
-    bool PartIs(int index, int part, QLatin1StringView word) const;
+    bool PartIs(int index, int part, QLatin1StringView word) const {
+        // Most parts asked about (a header's text after its class) are empty.
+        const LineToken::Part p = PartOf(index, part);
+        return p.end - p.begin == word.size() && PartIsAt(index, p, word);
+    }
     // The line in encoding, without a byte-order mark.
     QByteArray EncodedLine(int index, TEncoding encoding) const;
 
@@ -147,6 +151,7 @@ private:
         return line.kind == LineToken::Property && part < 2 ? line.parts[part] : LineToken::Part();
     }
     bool PartMatchesAt(int index, LineToken::Part p, const TMask& mask) const;
+    bool PartIsAt(int index, LineToken::Part p, QLatin1StringView word) const;
     // Calls f(units, length) with the line's units: const char* while single-byte, else
     // const char16_t*.
     template <typename F>
