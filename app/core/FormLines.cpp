@@ -555,6 +555,12 @@ void FormLines::Tokenise(const Unit* s, qsizetype n) {
     // Typical forms average some 40 characters a line, many less; memory reserved and not used
     // costs nothing. A rewritten line alone takes one block of records, never a second.
     lines_.reserve(std::max<size_t>(size_t(n / 24 + 1), 16));
+    // Forms hold about one header in a thousand units; room for twice that spares growing the
+    // header lists (some ten blocks a form) in nearly every form.
+    if (SplitLines) {
+        headerParts_.reserve(size_t(n / 512 + 8));
+        headers_.reserve(size_t(n / 512 + 8));
+    }
     // The lines are read from the masks of their units, a window of the text at a time. A window
     // starts at a line, so each line that ends in it is read from its masks; a line longer than a
     // window gets a larger one. Lines end at CR LF, LF or CR, and a final line break adds no
