@@ -205,8 +205,15 @@ protected:
         QDir(forms_ + "/_backup_log").removeRecursively();
     }
     QString Rules(const char* name) const { return QStringLiteral(QUORVANE_EXAMPLES "/rules/") + name; }
+    // The 30 forms the signal tests run on ("many"), and a copy of them as they were ("before").
+    void WriteSignalTestTree() {
+        WriteFontForms(tree_, 30);
+        CopyTree(tree_, before_);
+    }
 
     QTemporaryDir temp_;
+    const QString tree_ = temp_.path() + "/many";
+    const QString before_ = temp_.path() + "/before";
     QString forms_;
 };
 
@@ -631,10 +638,9 @@ TEST_F(CommandLineRun, RestorePutsBackTheTreeAndRefusesFormsChangedSince) {
 // Ctrl+C, a kill or a closed terminal: the run finishes the form in hand, ends its log saying
 // so and exits with 128 + the signal; every form it rewrote can be put back.
 TEST_F(CommandLineRun, InterruptedRunEndsItsLogAndCanBeRestored) {
-    const QString tree = temp_.path() + "/many";
-    WriteFontForms(tree, 30);
-    const QString before = temp_.path() + "/before";
-    CopyTree(tree, before);
+    WriteSignalTestTree();
+    const QString& tree = tree_;
+    const QString& before = before_;
     for (const EndingSignal& c : kEndingSignals) {
         const SignalledRun run =
             RunAndSignal({"run", tree, "--rules", Rules("fonts.ini"), "--backup"}, temp_.path(), {c.signal});
@@ -659,10 +665,9 @@ TEST_F(CommandLineRun, InterruptedRunEndsItsLogAndCanBeRestored) {
 // A run that ends at once (a second Ctrl+C, SIGKILL) leaves no log end, but a journal: restore
 // says the run did not finish and puts back every form it replaced; nothing else is left.
 TEST_F(CommandLineRun, KilledRunCanBeRestored) {
-    const QString tree = temp_.path() + "/many";
-    WriteFontForms(tree, 30);
-    const QString before = temp_.path() + "/before";
-    CopyTree(tree, before);
+    WriteSignalTestTree();
+    const QString& tree = tree_;
+    const QString& before = before_;
     const struct {
         const char* name;
         std::vector<int> signals;
@@ -690,10 +695,9 @@ TEST_F(CommandLineRun, KilledRunCanBeRestored) {
 // back the tree, leaving alone the forms listed ahead that were not replaced yet, and removing
 // a new file left under its temporary name by a kill in the moment of its rename.
 TEST_F(CommandLineRun, RunKilledAtAnyMomentCanBeRestored) {
-    const QString tree = temp_.path() + "/many";
-    WriteFontForms(tree, 30);
-    const QString before = temp_.path() + "/before";
-    CopyTree(tree, before);
+    WriteSignalTestTree();
+    const QString& tree = tree_;
+    const QString& before = before_;
     const QByteArray original = ReadFile(before + "/form00/Main.dfm");
     for (int trial = 0; trial < 12; ++trial) {
         // Some 30 KB of diff a form: the kills fall on forms 0 to 22 or so. The run may be a pipe's
