@@ -90,8 +90,9 @@ public:
         : runFolder_(runFolder), shownRunFolder_(ShownPath(runFolder)), options_(options), onLine_(onLine) {}
 
     RestoreResult Run(const std::function<void(const QString&)>& onNotice,
-                      const std::function<QString()>& interruption) {
+                      const std::function<QString()>& interruption, const std::function<bool()>& cancelRequested) {
         const auto interrupted = [&] { return interruption ? interruption() : QString(); };
+        const auto ended = [&] { return (cancelRequested && cancelRequested()) || !interrupted().isEmpty(); };
         const QFileInfo run(runFolder_);
         const QFileInfo runs(run.path());
         const QString runsFolder = QString::fromLatin1(BackupManifest::RunsFolder);
@@ -105,7 +106,7 @@ public:
         if (error != 0)
             throw Exception(
                 QStringLiteral("Cannot open directory \"%1\". %2").arg(shownDir_, SystemErrorText(error)));
-        if (!LockRunDirectory(root_, shownDir_, onNotice, [&] { return !interrupted().isEmpty(); })) {
+        if (!LockRunDirectory(root_, shownDir_, onNotice, ended)) {
             result_.interrupted = true;
             Say(RunLogEnd::EndedWhileWaiting(interrupted(), shownDir_));
             return result_;
@@ -144,7 +145,7 @@ public:
                                "before it stopped."));
         int done = 0;
         for (const BackupManifest::Entry& entry : manifest.Entries()) {
-            result_.interrupted = !interrupted().isEmpty();
+            result_.interrupted = ended();
             if (result_.interrupted)
                 break;
             RestoreFormOnItsOwn(entry);
@@ -166,8 +167,11 @@ public:
         if (result_.failed > 0)
             summary += QStringLiteral("; could not be restored: %1").arg(result_.failed);
         Say(summary);
-        if (result_.interrupted)
-            Say(RunLogEnd::Interrupted(interrupted(), done, int(manifest.Entries().size())));
+        if (result_.interrupted) {
+            const int total = int(manifest.Entries().size());
+            const QString what = interrupted();
+            Say(what.isEmpty() ? RunLogEnd::Cancelled(done, total) : RunLogEnd::Interrupted(what, done, total));
+        }
         return result_;
     }
 
@@ -258,10 +262,11 @@ private:
 RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
                          const std::function<void(const QString& line)>& onLine,
                          const std::function<void(const QString& text)>& onNotice,
-                         const std::function<QString()>& interruption) {
+                         const std::function<QString()>& interruption,
+                         const std::function<bool()>& cancelRequested) {
     // Absolute, so that a run folder named from inside "_backup_log" is known as one.
     const QString folder = QDir::cleanPath(QFileInfo(runFolder).absoluteFilePath());
-    return Restore(folder, options, onLine).Run(onNotice, interruption);
+    return Restore(folder, options, onLine).Run(onNotice, interruption, cancelRequested);
 }
 
 std::vector<RestorableRun> ListRestorableRuns(const QString& directory) {

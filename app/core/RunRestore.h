@@ -28,10 +28,13 @@ struct RestoreResult {
 // directory. interruption, asked before each form and while the restore waits for its turn,
 // tells what interrupted it ("SIGINT"; empty: nothing): the restore ends there, between two
 // forms, its last line saying so after the summary, and a restore run again does the rest.
+// cancelRequested (the window's Cancel), asked at the same moments, ends it the same way, its
+// last line saying it was cancelled.
 RestoreResult RestoreRun(const QString& runFolder, const RestoreOptions& options,
                          const std::function<void(const QString& line)>& onLine,
                          const std::function<void(const QString& text)>& onNotice = {},
-                         const std::function<QString()>& interruption = {});
+                         const std::function<QString()>& interruption = {},
+                         const std::function<bool()>& cancelRequested = {});
 
 // A real run of a directory that can be restored: its folder, when it ran and what its log
 // counted.

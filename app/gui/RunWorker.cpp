@@ -124,7 +124,7 @@ void TRunWorker::Work(const RunRequest& request) {
 void TRunWorker::WorkOnRestore(const QString& runFolder, const RestoreOptions& options) {
     try {
         const auto say = [this](const QString& line) { AddLine(line); };
-        RestoreRun(runFolder, options, say, say);
+        RestoreRun(runFolder, options, say, say, {}, [this] { return cancel_.load(); });
     } catch (const std::exception& error) {
         result_.error = ErrorText(error);
     }

@@ -214,6 +214,26 @@ TEST_F(RestoreOfARun, InterruptedEndsAfterTheFormInHandAndAgainDoesTheRest) {
     EXPECT_TRUE(result.interrupted);
     EXPECT_EQ(lines, QStringList{"INTERRUPTED by SIGHUP while waiting for another run on \"" + dir_ +
                                  "\" to finish: nothing was changed."});
+
+    // The window's Cancel, while it waits and between two forms.
+    lines.clear();
+    result = RestoreRun(
+        runFolder_, {}, [&](const QString& line) { lines.append(line); },
+        [&](const QString& text) { waiting = text.startsWith("Waiting for another run"); }, {},
+        [&] { return waiting; });
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(lines, QStringList{"CANCELLED while waiting for another run on \"" + dir_ +
+                                 "\" to finish: nothing was changed."});
+}
+
+TEST_F(RestoreOfARun, CancelledEndsAfterTheFormInHand) {
+    QStringList lines;
+    int asked = 0;
+    const RestoreResult result = RestoreRun(
+        runFolder_, {}, [&](const QString& line) { lines.append(line); }, {}, {}, [&] { return ++asked > 1; });
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_EQ(result.restored, 1);
+    EXPECT_EQ(lines.last(), "CANCELLED after 1 of 5 form files.");
 }
 
 // A run killed in the moment it renamed a form's new file, which then had a temporary name:

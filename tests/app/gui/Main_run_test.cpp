@@ -197,6 +197,37 @@ TEST_F(MainWindowRun, ARunWaitingForAnotherRunSaysSoAndCancelEndsTheWait) {
     EXPECT_EQ(TestFiles::TreeBytes(forms_), before);
 }
 
+// A restore waits for another run on the directory as a run does, and Cancel ends its wait.
+TEST_F(MainWindowRun, ARestoreWaitingForAnotherRunEndsOnCancel) {
+    Open();
+    Find<TEdit>("eDir")->SetText(forms_);
+    TypeRules(kFontRules);
+    RunAndWait("btRun");
+    const QMap<QString, QByteArray> before = TestFiles::TreeBytes(forms_);
+    const TestFiles::OtherRunOnDirectory otherRun(forms_);
+    ASSERT_TRUE(otherRun.Held());
+    DialogSeam::Script(DialogSeam::Kind::Form, DialogSeam::Answer::Acting([&](TForm& form) {
+                           QTest::mouseClick(dynamic_cast<TRestoreRunDlg&>(form).btRestore->Widget(),
+                                             Qt::LeftButton);
+                       }));
+    QSignalSpy ended(window_.get(), &TMain::RunEnded);
+    ClickLink("btRestore");
+    const QString waiting = QStringLiteral("Waiting for another run on \"%1\" to finish.").arg(forms_);
+    QElapsedTimer guard;
+    guard.start();
+    while (!Find<TLogView>("m")->Text().endsWith(waiting) && guard.elapsed() < 60000)
+        QTest::qWait(5);
+    ASSERT_TRUE(Find<TLogView>("m")->Text().endsWith(waiting)) << Find<TLogView>("m")->Text().toStdString();
+    ClickButton("btCancel");
+    ASSERT_TRUE(ended.wait(60000));
+    EXPECT_TRUE(Find<TLogView>("m")->Text().endsWith(
+        waiting + QStringLiteral("\nCANCELLED while waiting for another run on \"%1\" to finish: nothing was "
+                                 "changed.")
+                      .arg(forms_)))
+        << Find<TLogView>("m")->Text().toStdString();
+    EXPECT_EQ(TestFiles::TreeBytes(forms_), before);
+}
+
 // "Restore a run...": the runs with backups listed latest first with their counts; the picked
 // one is restored on the worker, its lines in the memo, and the tree is as before the run.
 TEST_F(MainWindowRun, RestoreARunPutsItsFormsBack) {
