@@ -88,11 +88,11 @@ void BackupJournal::Backup(StagedRewrite& rewrite) {
 }
 
 void BackupJournal::TakeBackAhead() {
-    // The lines go first: a line must never name a copy that is not there.
-    if (list_.CutBackTo(kept_) != 0)
-        return;
-    for (const Expected& form : expected_)
-        if (!form.copyName.isEmpty())
-            ::unlinkat(folder_.Fd(), form.copyName.constData(), 0);
+    // The lines go first: a line must never name a copy that is not there. The forms ahead are
+    // forgotten either way: the run that staged them is over.
+    if (list_.CutBackTo(kept_) == 0)
+        for (const Expected& form : expected_)
+            if (!form.copyName.isEmpty())
+                ::unlinkat(folder_.Fd(), form.copyName.constData(), 0);
     expected_.clear();
 }
