@@ -160,11 +160,10 @@ FormDiff DiffForm(QByteArrayView bytes, TEncoding encoding, const FormLines& lin
             unified.Removed(before);
             unified.Added(written.Keep(before.first(before.size() - 1), "\r\n"));
         } else {
-            // Built where it is reused, and kept only when it differs: a form whose lines all
-            // change their line end (LF to CR LF) would otherwise take a buffer for every line.
+            // Built where it is reused, and kept only when it differs from the old side.
             scratch.resize(0);
             if (bomToPlace) {
-                before = written.Keep(QByteArray(bom.toByteArray() + before));
+                before = written.Keep(bom, before);
                 scratch += bom;
                 bomToPlace = false;
             }

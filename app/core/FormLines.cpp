@@ -189,7 +189,7 @@ bool MayBeKeyword(const Unit* line, qsizetype word) {
 
 template <typename Unit>
 Q_NEVER_INLINE void FormLines::Classify(const Unit* units, qsizetype lineStart, qsizetype first,
-                                        qsizetype last, qsizetype equals, int index, Line& line) {
+                                        qsizetype last, int index, Line& line) {
     const Unit* text = units + lineStart;
     const Part w{int(first - lineStart), int(last - lineStart)};
     line.link = index;
@@ -202,12 +202,6 @@ Q_NEVER_INLINE void FormLines::Classify(const Unit* units, qsizetype lineStart, 
         line.kind = LineToken::Header;
     } else if (keyword && IsWord(text, w, QLatin1StringView("end"))) {
         line.kind = LineToken::End;
-        return;
-    } else if (equals >= 0) {
-        const int eq = int(equals - lineStart);
-        line.kind = LineToken::Property;
-        line.parts[0] = TrimmedPart(text, w.begin, eq);
-        line.parts[1] = TrimmedPart(text, eq + 1, w.end);
         return;
     } else if (keyword && FirstWordIs(text, w, QLatin1StringView("inline"))) {
         // Not a header for the first-end scope, whose rules never match inline frames; only the
@@ -443,7 +437,7 @@ struct FormLines::Reader {
             added.kind = LineToken::End;
         } else {
             if (keyword && FirstWordIs(text, w, QLatin1StringView("inline")))
-                lines.Classify(text, 0, first, last, -1, i, added);
+                lines.Classify(text, 0, first, last, i, added);
             else
                 added.kind = keyword && FirstWordIs(text, w, QLatin1StringView("item")) ? LineToken::Item
                                                                                         : LineToken::Other;
@@ -502,7 +496,7 @@ struct FormLines::Reader {
             added.parts[0] = name == eq ? Part{eq, eq} : Part{name, TrimmedEnd(text, name, eq)};
             added.parts[1] = {valueBegin, valueEnd};
         } else {
-            lines.Classify(s, start, first, last, equals < last ? equals : -1, i, added);
+            lines.Classify(s, start, first, last, i, added);
         }
         switch (added.kind) {
         case LineToken::Header: lines.headers_.push_back(i); break;

@@ -140,10 +140,10 @@ private:
     template <bool SplitLines, typename Unit>
     void Tokenise(const Unit* units, qsizetype size);
     // Sets what the line at lineStart is, seen on its own, from where its units above a blank
-    // are [first, last), and where its first "=" is (-1: none).
+    // are [first, last): a line without "=", or a header (the reader takes the properties).
     template <typename Unit>
-    void Classify(const Unit* units, qsizetype lineStart, qsizetype first, qsizetype last, qsizetype equals,
-                  int index, Line& line);
+    void Classify(const Unit* units, qsizetype lineStart, qsizetype first, qsizetype last, int index,
+                  Line& line);
     LineToken::Part PartOf(int index, int part) const {
         const Line& line = lines_[size_t(index)];
         if (line.kind == LineToken::Header || line.kind == LineToken::Inline)
