@@ -125,6 +125,10 @@ TEST(RuleTableFile, ReadsWhatOtherProgramsWrite) {
              u"*\tCaption\t\t'\u041f'\t\t\t\r\n",
              TEncoding::Unicode()),
          {{"*", "Caption", "", "'\u041f'", false, "", ""}}},
+        {"UTF-8 with byte-order mark, a character beyond the 16-bit range",
+         "a.csv",
+         "\xef\xbb\xbf" + titles + "\r\n*,Caption,,'\xf0\x9f\x98\x80',,,\r\n",
+         {{"*", "Caption", "", "'\U0001F600'", false, "", ""}}},
         {"semicolons, quoted titles, TRUE for a tick",
          "a.csv",
          "\"Class name\";\"Property name\";\"Old value\";\"New value\";\"Delete\";\"Component name\";"
