@@ -25,8 +25,8 @@ void TGridChangeLog::Add(int col, int row) {
         FRowSet.insert(row);
         FRows.Add(QString::number(row));
     }
-    if (!cellSet_.contains(CellId(col, row))) {
-        cellSet_.insert(CellId(col, row));
+    if (!FCellSet.contains(CellId(col, row))) {
+        FCellSet.insert(CellId(col, row));
         FCells.Add(CellKey(col, row));
     }
 }
@@ -35,7 +35,7 @@ void TGridChangeLog::Clear() {
     FRows.Clear();
     FCells.Clear();
     FRowSet.clear();
-    cellSet_.clear();
+    FCellSet.clear();
 }
 
 void TGridChangeLog::Shift(bool IsRow, int From, int Delta) {
@@ -58,7 +58,7 @@ void TGridChangeLog::Shift(bool IsRow, int From, int Delta) {
         else
             col = Shifted(*col, From, Delta);
         if (col && row) {
-            cellSet_.insert(CellId(*col, *row));
+            FCellSet.insert(CellId(*col, *row));
             FCells.Add(CellKey(*col, *row));
         }
     }

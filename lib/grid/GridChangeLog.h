@@ -14,7 +14,7 @@ public:
     const TStringList& Cells() const { return FCells; }
 
     void Add(int col, int row);
-    bool Contains(int col, int row) const { return cellSet_.contains(CellId(col, row)); }
+    bool Contains(int col, int row) const { return FCellSet.contains(CellId(col, row)); }
     void Clear();
     // Row (IsRow) or column numbers from From on move by Delta; one that lands below From
     // belonged to a deleted row or column and is dropped.
@@ -27,5 +27,5 @@ private:
     TStringList FRows;
     TStringList FCells;
     QSet<int> FRowSet;
-    QSet<quint64> cellSet_;
+    QSet<quint64> FCellSet;
 };
