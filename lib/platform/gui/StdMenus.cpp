@@ -121,8 +121,10 @@ const QList<QPointer<QWidget>>& TMenuItem::ShortcutHosts() const {
 }
 
 void TMenuItem::AddShortcutsTo(QWidget* host) {
-    if (!parent_)
+    if (!parent_) {
+        shortcutHosts_.removeAll(nullptr);  // controls gone since
         shortcutHosts_.append(host);
+    }
     host->addAction(action_);
     for (TMenuItem* item : items_)
         item->AddShortcutsTo(host);
